@@ -1,0 +1,51 @@
+#include "drawing/backgrounds.hpp"
+
+#include "drawing/arrows.hpp"
+#include "model/experiment_state.hpp"
+#include "platform/bitmap.hpp"
+#include "platform/paint_box.hpp"
+#include "window/unit1.hpp"
+
+namespace {
+void SetUpCanvas(TCanvas& canvas) {
+  canvas.Font.Name = "MS Sans Serif";
+  canvas.Font.SetSize(8);
+  canvas.Brush.Color = clWhite;
+  canvas.Brush.Style = bsSolid;
+  canvas.Pen.Color = clBlack;
+  canvas.Font.Color = clBlack;
+  canvas.FloodFill(1, 1, clBlack, fsBorder);
+}
+}  // namespace
+
+void CreateBackgrounds() {
+  State.ChartBackground = new TBitmap;
+  TBitmap& chart = *State.ChartBackground;
+  chart.SetWidth(Form1->PaintBox1->Width());
+  chart.SetHeight(Form1->PaintBox1->Height());
+  TCanvas& c = *chart.Canvas();
+  SetUpCanvas(c);
+  const int w = chart.Width();
+  const int h = chart.Height();
+  State.ChartBaseline = h - 37;
+  State.ChartScale = State.ChartBaseline - 20;
+  DrawAxisArrow(5, State.ChartBaseline, w - 5, State.ChartBaseline);
+  DrawAxisArrow(16, h - 5, 16, 5);
+  c.TextOut(21, 0, "Amplitudenquadrat");
+  c.TextOut(w - 65, State.ChartBaseline + 16, "Wegdifferenz");
+  c.TextOut(8, State.ChartBaseline + 4, "0");
+
+  State.PhasorBackground = new TBitmap;
+  TBitmap& phasors = *State.PhasorBackground;
+  phasors.SetWidth(Form1->PaintBox2->Width());
+  phasors.SetHeight(Form1->PaintBox2->Height());
+  SetUpCanvas(*phasors.Canvas());
+  phasors.Canvas()->TextOut(5, 0, "Zeigerbild");
+}
+
+void ReleaseBackgrounds() {
+  delete State.ChartBackground;
+  State.ChartBackground = nullptr;
+  delete State.PhasorBackground;
+  State.PhasorBackground = nullptr;
+}

@@ -1,0 +1,34 @@
+// interferenz: light interference behind grating and slit, with phasors.
+#include <cstdio>
+#include <cstdlib>
+
+#include "drawing/backgrounds.hpp"
+#include "platform/application.hpp"
+#include "window/unit1.hpp"
+
+namespace {
+bool HaveDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform) return true;  // the caller chose a platform
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (wayland && *wayland);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!HaveDisplay()) {
+    std::fprintf(stderr,
+                 "interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
+                 "start it from a desktop session or under a virtual one, e.g. xvfb-run ./build/interferenz\n");
+    return 1;
+  }
+  int code = 0;
+  {
+    TApplication Application(argc, argv);
+    Application.CreateForm(Form1);
+    code = Application.Run();
+  }
+  ReleaseBackgrounds();
+  return code;
+}

@@ -1,0 +1,3 @@
+#include "model/experiment_state.hpp"
+
+ExperimentState State;

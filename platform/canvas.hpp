@@ -1,0 +1,79 @@
+#pragma once
+// TCanvas: pixel-exact drawing onto a retained RGB image.
+#include <QImage>
+#include <QRect>
+#include <functional>
+#include <string>
+
+#include "platform/vcl_types.hpp"
+
+class TBitmap;
+
+struct TPen {
+  TColor Color = clBlack;
+};
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+enum TFillStyle { fsBorder };
+
+class TFont {
+ public:
+  std::string Name = "MS Sans Serif";
+  TColor Color = clWindowText;
+  // Character height [px] when negative, as the window system counts it.
+  int Height = -11;
+
+  // Size [points] at 96 pixels per inch.
+  int Size() const;
+  void SetSize(int points);
+};
+
+class TCanvas {
+ public:
+  // Draws into image; changed() gets every rectangle whose pixels may have changed.
+  explicit TCanvas(QImage* image, std::function<void(const QRect&)> changed = {});
+
+  TPen Pen;
+  TBrush Brush;
+  TFont Font;
+
+  void MoveTo(int x, int y);
+  // A one-pixel line from the pen position to (x, y) in the pen colour: the
+  // first point included, the last one not; the pen ends at (x, y).
+  void LineTo(int x, int y);
+  TPoint PenPos() const { return pen_; }
+
+  // Text with the top-left of its cell at (x, y); the cell is filled with the
+  // brush colour when the brush is solid. The pen moves to the cell's right end.
+  void TextOut(int x, int y, const std::string& text);
+  int TextWidth(const std::string& text) const;   // [px]
+  int TextHeight(const std::string& text) const;  // [px]
+
+  // Copies the whole picture with its top-left at (x, y).
+  void Draw(int x, int y, const TBitmap& picture);
+
+  // Fills with the brush colour from (x, y) over every 4-connected pixel that
+  // is not of the border colour.
+  void FloodFill(int x, int y, TColor border, TFillStyle style);
+
+  TColor Pixel(int x, int y) const;  // clWhite outside the picture
+  int Width() const { return image_->width(); }
+  int Height() const { return image_->height(); }
+
+ private:
+  void Changed(const QRect& r);
+
+  QImage* image_;
+  std::function<void(const QRect&)> changed_;
+  TPoint pen_;
+};
+
+// The Qt font that a canvas or control font stands for.
+class QFont;
+QFont ToQFont(const TFont& font);

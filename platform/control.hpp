@@ -1,0 +1,52 @@
+#pragma once
+// Position, size and visibility of a control, as the window's layout code sets them.
+#include <QWidget>
+#include <string>
+
+#include "platform/vcl_types.hpp"
+
+class TForm;
+
+// What the window needs of a control that can hold the keyboard focus.
+class TWinControl {
+ public:
+  virtual ~TWinControl() = default;
+  TNotifyEvent OnExit;
+  int TabOrder = 0;
+
+  // Gives this control the keyboard focus; nothing when it is the window's
+  // active control already. The control losing the focus runs its exit event
+  // before this returns.
+  void SetFocus();
+
+  virtual QWidget* AsWidget() = 0;
+  // Runs when the focus leaves this control for another one of the window.
+  virtual void DoExit() {
+    if (OnExit) OnExit(AsWidget());
+  }
+};
+
+template <class QtWidget>
+class TControlOf : public QtWidget {
+ public:
+  using QtWidget::QtWidget;
+
+  int Left() const { return this->x(); }
+  int Top() const { return this->y(); }
+  int Width() const { return this->width(); }
+  int Height() const { return this->height(); }
+  void SetLeft(int v) { this->move(v, this->y()); }
+  void SetTop(int v) { this->move(this->x(), v); }
+  void SetWidth(int v) { this->resize(v, this->height()); }
+  void SetHeight(int v) { this->resize(this->width(), v); }
+  void SetBounds(int left, int top, int width, int height) {
+    this->setGeometry(left, top, width, height);
+  }
+  // The control's own flag, whatever its parent shows.
+  bool Visible() const { return !this->isHidden(); }
+  void SetVisible(bool v) { this->setVisible(v); }
+};
+
+// The window's caption text (UTF-8) with the accelerator marked by "&".
+QString ToQString(const std::string& text);
+std::string ToStdString(const QString& text);

@@ -1,0 +1,47 @@
+#include "platform/paint_box.hpp"
+
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "platform/bitmap.hpp"
+
+TPaintBox::TPaintBox(QWidget* parent)
+    : TControlOf<QWidget>(parent),
+      buffer_(WhiteImage(0, 0)),
+      canvas_(&buffer_, [this](const QRect& r) { Changed(r); }) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
+}
+
+void TPaintBox::FirePaint() {
+  if (OnPaint) OnPaint(this);
+}
+
+void TPaintBox::Changed(const QRect& r) {
+  // Many strokes per event: collect them and repaint their union once, when
+  // the event has been handled.
+  pending_ |= r;
+  if (flushPosted_) return;
+  flushPosted_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        flushPosted_ = false;
+        update(pending_);
+        pending_ = QRect();
+      },
+      Qt::QueuedConnection);
+}
+
+void TPaintBox::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const QRect r = event->rect();
+  painter.drawImage(r.topLeft(), buffer_, r);
+}
+
+void TPaintBox::resizeEvent(QResizeEvent*) {
+  if (buffer_.size() == size()) return;
+  QImage next = WhiteImage(width(), height());
+  QPainter(&next).drawImage(0, 0, buffer_);
+  buffer_ = std::move(next);
+}

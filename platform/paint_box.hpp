@@ -1,0 +1,34 @@
+#pragma once
+// TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
+#include <QImage>
+#include <QWidget>
+
+#include "platform/canvas.hpp"
+#include "platform/control.hpp"
+
+class TPaintBox : public TControlOf<QWidget> {
+ public:
+  explicit TPaintBox(QWidget* parent);
+
+  TCanvas* Canvas() { return &canvas_; }
+  const QImage& Buffer() const { return buffer_; }
+  // The font the canvas starts from.
+  void SetFont(const TFont& font) { canvas_.Font = font; }
+
+  // Fires only when the window system needs the area drawn anew (first show,
+  // uncovering, restoring), never for our own drawing.
+  TNotifyEvent OnPaint;
+  void FirePaint();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Changed(const QRect& r);
+
+  QImage buffer_;
+  TCanvas canvas_;
+  QRect pending_;
+  bool flushPosted_ = false;
+};

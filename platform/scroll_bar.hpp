@@ -1,0 +1,26 @@
+#pragma once
+// TScrollBar: a horizontal slider from Min to Max that reports every change.
+#include <QScrollBar>
+
+#include "platform/control.hpp"
+
+class TScrollBar : public TControlOf<QScrollBar>, public TWinControl {
+ public:
+  explicit TScrollBar(QWidget* parent);
+
+  int Min() const { return minimum(); }
+  int Max() const { return maximum(); }
+  // A position beyond the new Max moves to Max and fires OnChange.
+  void SetMax(int v) { setMaximum(v); }
+  int Position() const { return value(); }
+  // Clamps into Min..Max; fires OnChange inside the write when it moves.
+  void SetPosition(int v) { setValue(v); }
+  bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
+  void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+  TNotifyEvent OnChange;
+  QWidget* AsWidget() override { return this; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};

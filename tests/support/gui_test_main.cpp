@@ -1,0 +1,12 @@
+// GoogleTest main for tests that need widgets: one QApplication for the run.
+#include <QApplication>
+#include <gtest/gtest.h>
+
+#include "platform/application.hpp"
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  QApplication app(argc, argv);
+  InitialisePlatformLook();
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,266 @@
+#include "window/unit1.hpp"
+
+#include <string>
+
+#include "drawing/backgrounds.hpp"
+#include "drawing/intensity_chart.hpp"
+#include "drawing/phasor_picture.hpp"
+#include "model/apply_mode_parameters.hpp"
+#include "platform/button.hpp"
+#include "platform/label.hpp"
+#include "platform/paint_box.hpp"
+#include "platform/radio_button.hpp"
+#include "platform/radio_group.hpp"
+#include "platform/screen.hpp"
+#include "platform/scroll_bar.hpp"
+#include "platform/spin_edit.hpp"
+
+namespace {
+TFont FontOf(int height) {
+  TFont f;
+  f.Name = "MS Sans Serif";
+  f.Height = height;
+  f.Color = clBlack;
+  return f;
+}
+
+template <class T>
+T* Create(QWidget* parent, int left, int top, int width, int height) {
+  T* control = new T(parent);
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+TLabel* CreateLabel(QWidget* parent, int left, int top, int width, int height, const char* caption) {
+  TLabel* label = Create<TLabel>(parent, left, top, width, height);
+  label->SetCaption(caption);
+  return label;
+}
+
+TSpinEdit* CreateSpinEdit(QWidget* parent, int left, int top, int value, int maxValue) {
+  TSpinEdit* field = Create<TSpinEdit>(parent, left, top, 45, 26);
+  field->setFont(ToQFont(FontOf(-13)));
+  field->MinValue = 1;
+  field->MaxValue = maxValue;
+  field->SetValue(value);
+  return field;
+}
+
+TRadioButton* CreateRadioButton(QWidget* parent, int left, int top, int width, const char* caption) {
+  TRadioButton* button = Create<TRadioButton>(parent, left, top, width, 20);
+  button->SetCaption(caption);
+  return button;
+}
+
+bool ViewsReady() {
+  return State.WavelengthPx >= 1 && State.SlitCount >= 1 && State.WavesPerSlit >= 1 &&
+         State.ChartBackground && State.PhasorBackground;
+}
+}  // namespace
+
+TForm1::TForm1() {
+  Form1 = this;  // the handlers reach the window through Form1 from the start
+  SetCaption("Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001");
+  setFont(ToQFont(FontOf(-11)));
+  SetFixedFrame(true);
+  SetBounds(167, 36, 640, 461);
+  SetClientSize(640, 461);
+
+  PaintBox1 = Create<TPaintBox>(this, 8, 8, 321, 337);
+  PaintBox1->SetFont(FontOf(-11));
+  PaintBox2 = Create<TPaintBox>(this, 336, 8, 297, 337);
+  Label1 = CreateLabel(this, 8, 352, 188, 13, "Wegdifferenz zwischen Nachbarspalten");
+  Label2 = CreateLabel(this, 8, 392, 119, 13, "Einheit der Wegdiffferenz");
+  Label3 = CreateLabel(this, 536, 368, 83, 13, "Anzahl der Spalte");
+  Label4 = CreateLabel(this, 536, 392, 84, 13, "offener Anteil in %");
+  Label5 = CreateLabel(this, 347, 368, 22, 13, "0");
+  Label6 = CreateLabel(this, 345, 408, 24, 13, "0");
+  SpinEdit1 = CreateSpinEdit(this, 484, 360, 4, 100);
+  SpinEdit1->TabOrder = 1;
+  ScrollBar1 = Create<TScrollBar>(this, 8, 368, 337, 16);
+  ScrollBar1->SetMax(288);
+  ScrollBar1->SetPosition(0);
+  ScrollBar1->TabOrder = 0;
+  ScrollBar2 = Create<TScrollBar>(this, 8, 408, 337, 16);
+  ScrollBar2->SetMax(288);
+  ScrollBar2->SetPosition(120);
+  ScrollBar2->TabOrder = 3;
+  ScrollBar2->SetTabStop(false);
+  Button1 = Create<TButton>(this, 484, 424, 93, 25);
+  Button1->SetCaption("&Ende");
+  Button1->Cancel = true;
+  Button1->TabOrder = 2;
+  RadioGroup1 = Create<TRadioGroup>(this, 368, 356, 105, 73);
+  RadioButton1 = CreateRadioButton(this, 376, 364, 81, "&Ideales Gitter");
+  RadioButton1->SetChecked(true);
+  RadioButton1->TabOrder = 5;
+  RadioButton2 = CreateRadioButton(this, 376, 386, 73, "Einzel&spalt");
+  RadioButton2->TabOrder = 6;
+  RadioButton3 = CreateRadioButton(this, 376, 408, 81, "&Vielfachspalt");
+  RadioButton3->TabOrder = 7;
+  SpinEdit2 = CreateSpinEdit(this, 484, 388, 25, 99);
+  SpinEdit2->TabOrder = 8;
+  ApplyTabOrder();
+
+  // Events are connected once every design value is in place, so that none
+  // of them fires while the window is being built.
+  OnCreate = [this](TObject* s) { FormCreate(s); };
+  PaintBox1->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
+  PaintBox2->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
+  SpinEdit1->OnChange = [this](TObject* s) { SpinEdit1Change(s); };
+  SpinEdit1->OnExit = [this](TObject* s) { SpinEdit1Exit(s); };
+  SpinEdit1->OnKeyPress = [this](TObject* s, char& k) { SpinEdit1KeyPress(s, k); };
+  SpinEdit1->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit1KeyUp(s, k, sh); };
+  ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
+  ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
+  Button1->OnClick = [this](TObject* s) { Button1Click(s); };
+  RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
+  RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
+  RadioButton3->OnClick = [this](TObject* s) { RadioButton3Click(s); };
+  SpinEdit2->OnChange = [this](TObject* s) { SpinEdit2Change(s); };
+  SpinEdit2->OnExit = [this](TObject* s) { SpinEdit2Exit(s); };
+  SpinEdit2->OnKeyPress = [this](TObject* s, char& k) { SpinEdit2KeyPress(s, k); };
+  SpinEdit2->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit2KeyUp(s, k, sh); };
+}
+
+void TForm1::FormCreate(TObject*) {
+  TForm1& f = *Form1;
+  SetBounds(-4, -4, TScreen::Width() + 8, TScreen::Height() + 8);
+  const int w = OuterBounds().width();
+  const int h = OuterBounds().height();
+  f.ScrollBar1->SetLeft(8);
+  f.ScrollBar1->SetTop(h - 108);
+  f.Label1->SetTop(f.ScrollBar1->Top() - 16);
+  f.ScrollBar1->SetWidth(w / 2 + 16);
+  f.ScrollBar1->SetHeight(16);
+  f.ScrollBar1->SetMax(f.ScrollBar1->Width() - 48);
+  f.Label5->SetTop(f.ScrollBar1->Top() + 2);
+  f.Label5->SetLeft(f.ScrollBar1->Width() + 10);
+  f.ScrollBar2->SetLeft(f.ScrollBar1->Left());
+  f.ScrollBar2->SetTop(f.ScrollBar1->Top() + 40);
+  f.Label2->SetTop(f.ScrollBar2->Top() - 16);
+  f.ScrollBar2->SetWidth(w / 2 + 16);
+  f.ScrollBar2->SetHeight(16);
+  f.ScrollBar2->SetMax(f.ScrollBar2->Width() - 48);
+  f.Label6->SetTop(f.ScrollBar2->Top() + 2);
+  f.Label6->SetLeft(f.ScrollBar2->Width() + 10);
+  f.RadioGroup1->SetTop(f.ScrollBar1->Top() - 8);
+  f.RadioButton1->SetTop(f.RadioGroup1->Top() + 8);
+  f.RadioButton2->SetTop(f.RadioGroup1->Top() + 30);
+  f.RadioButton3->SetTop(f.RadioGroup1->Top() + 52);
+  f.SpinEdit1->SetTop(f.RadioGroup1->Top() + 4);
+  f.Label3->SetTop(f.SpinEdit1->Top() + 4);
+  f.SpinEdit2->SetTop(f.RadioGroup1->Top() + 32);
+  f.Button1->SetTop(f.RadioGroup1->Top() + 60);
+  f.PaintBox1->SetLeft(8);
+  f.PaintBox1->SetTop(8);
+  f.PaintBox1->SetWidth(w / 2);
+  f.PaintBox1->SetHeight(h - 140);
+  f.PaintBox2->SetLeft(f.PaintBox1->Width() + 16);
+  f.PaintBox2->SetTop(8);
+  f.PaintBox2->SetWidth(w / 2 - 30);
+  f.PaintBox2->SetHeight(h - 140);
+  f.RadioGroup1->SetLeft(f.ScrollBar1->Width() + 36);
+  f.RadioButton1->SetLeft(f.RadioGroup1->Left() + 12);
+  f.RadioButton2->SetLeft(f.RadioGroup1->Left() + 12);
+  f.RadioButton3->SetLeft(f.RadioGroup1->Left() + 12);
+  f.SpinEdit1->SetLeft(f.RadioGroup1->Left() + 120);
+  f.Label3->SetLeft(f.SpinEdit1->Left() + 52);
+  f.SpinEdit2->SetLeft(f.RadioGroup1->Left() + 120);
+  f.Label4->SetLeft(f.SpinEdit2->Left() + 52);
+  f.Button1->SetLeft(f.SpinEdit1->Left());
+  CreateBackgrounds();
+}
+
+void TForm1::Button1Click(TObject*) { Form1->Close(); }
+
+void TForm1::ScrollBar1Change(TObject*) {
+  State.PrevPathDiff = State.PathDiff;
+  State.PathDiff = Form1->ScrollBar1->Position();
+  Form1->Label5->SetCaption(std::to_string(State.PathDiff));
+  // Keys queued while the window first appears can move the slider before the
+  // first redraw has set the model up; the views are drawn by that redraw.
+  if (!ViewsReady()) return;
+  UpdatePlot();
+}
+
+void TForm1::ScrollBar2Change(TObject*) {
+  if (Form1->ScrollBar2->Position() < 20) Form1->ScrollBar2->SetPosition(20);
+  Form1->Label6->SetCaption(std::to_string(Form1->ScrollBar2->Position()));
+  RedrawAll();
+}
+
+void TForm1::SpinEdit1Change(TObject*) {
+  if (Form1->SpinEdit1->Value() < 1) Form1->SpinEdit1->SetValue(1);
+  if (Form1->SpinEdit1->Value() > 100) Form1->SpinEdit1->SetValue(100);
+}
+
+void TForm1::SpinEdit1Exit(TObject*) {
+  if (Form1->SpinEdit1->Value() < 1) Form1->SpinEdit1->SetValue(1);
+  RedrawAll();
+}
+
+namespace {
+void KeepDigits(char& key) {
+  if ((key < '0' || key > '9') && key != 8) key = 0;
+}
+}  // namespace
+
+void TForm1::SpinEdit1KeyPress(TObject*, char& Key) { KeepDigits(Key); }
+
+void TForm1::SpinEdit1KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
+  if (Key == 13) RedrawAll();
+}
+
+void TForm1::RadioButton1Click(TObject*) { RedrawAll(); }
+void TForm1::RadioButton2Click(TObject*) { RedrawAll(); }
+void TForm1::RadioButton3Click(TObject*) { RedrawAll(); }
+
+void TForm1::SpinEdit2Change(TObject*) {
+  if (Form1->SpinEdit2->Value() < 1) Form1->SpinEdit2->SetValue(1);
+  if (Form1->SpinEdit2->Value() > 99) Form1->SpinEdit2->SetValue(99);
+}
+
+void TForm1::SpinEdit2Exit(TObject*) { RedrawAll(); }
+
+void TForm1::SpinEdit2KeyPress(TObject*, char& Key) { KeepDigits(Key); }
+
+void TForm1::SpinEdit2KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
+  if (Key == 13) RedrawAll();
+}
+
+void RedrawAll() {
+  TForm1& f = *Form1;
+  State.PathDiff = 0;
+  State.PrevPathDiff = 0;
+  if (f.RadioButton1->Checked()) {
+    f.SpinEdit1->SetVisible(true);
+    f.Label3->SetVisible(true);
+    f.SpinEdit2->SetVisible(false);
+    f.Label4->SetVisible(true);
+    f.Label1->SetCaption("Wegdifferenz zwischen Nachbarspalten");
+    f.Label4->SetTop(f.SpinEdit2->Top() - 12);
+    f.Label4->SetCaption("(Elementarwellen)");
+  }
+  if (f.RadioButton2->Checked()) {
+    f.SpinEdit1->SetVisible(false);
+    f.Label3->SetVisible(false);
+    f.SpinEdit2->SetVisible(false);
+    f.Label4->SetVisible(false);
+    f.Label1->SetCaption("Wegdifferenz zwischen den Randstrahlen");
+  }
+  if (f.RadioButton3->Checked()) {
+    f.SpinEdit1->SetVisible(true);
+    f.Label3->SetVisible(true);
+    f.SpinEdit2->SetVisible(true);
+    f.Label4->SetVisible(true);
+    f.Label1->SetCaption("Wegdifferenz zwischen den Mitten von Nachbarspalten");
+    f.Label4->SetTop(f.SpinEdit2->Top() + 4);
+    f.Label4->SetCaption("offener Anteil in %");
+  }
+  ApplyModeParameters();
+  f.ScrollBar1->SetPosition(0);
+  f.ScrollBar1->SetFocus();
+  ClearPhasors();
+  RedrawChart();
+}
