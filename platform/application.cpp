@@ -2,18 +2,33 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 
 #include "platform/form.hpp"
+
+namespace {
+// Fusion with the classic desktop's narrower gap between a radio button's
+// circle and its caption, so that the captions fit the design widths.
+class ClassicMetricsStyle : public QProxyStyle {
+ public:
+  explicit ClassicMetricsStyle(QStyle* base) : QProxyStyle(base) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    if (metric == PM_RadioButtonLabelSpacing || metric == PM_CheckBoxLabelSpacing) return 3;
+    if (metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight) return 13;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+}  // namespace
 
 void InitialisePlatformLook() {
   // The program names a face that Linux does not have; Liberation Sans has
   // nearly its widths, DejaVu Sans stands in where it is missing.
   QFont::insertSubstitutions("MS Sans Serif", {"Liberation Sans", "Arimo", "DejaVu Sans"});
   if (QStyle* fusion = QStyleFactory::create("Fusion")) {
-    QApplication::setStyle(fusion);
     QApplication::setPalette(fusion->standardPalette());
+    QApplication::setStyle(new ClassicMetricsStyle(fusion));
   }
 }
 

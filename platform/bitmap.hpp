@@ -13,8 +13,8 @@ class TBitmap {
   TBitmap(const TBitmap&) = delete;
   TBitmap& operator=(const TBitmap&) = delete;
 
-  int Width() const { return image_.width(); }
-  int Height() const { return image_.height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   // Resizing keeps what is drawn; new pixels are white.
   void SetWidth(int w);
   void SetHeight(int h);
@@ -25,6 +25,9 @@ class TBitmap {
  private:
   void Resize(int w, int h);
 
+  // Kept apart from the image: an image with one side 0 forgets the other.
+  int width_ = 0;
+  int height_ = 0;
   QImage image_;
   TCanvas canvas_;
 };

@@ -1,0 +1,195 @@
+#!/usr/bin/env python3
+"""Regenerate packaging/interferenz.png, the 32x32 16-colour program icon.
+
+Only the Python standard library is used, so any developer can rebuild the
+icon without extra packages. The PNG is committed; this script exists so the
+icon stays reproducible and editable.
+
+Usage: scripts/make_icon.py [--preview FILE [--scale N]]
+  --preview writes an enlarged RGB copy (transparency shown as a checkerboard)
+  for looking at the pixels; it is not meant to be committed.
+"""
+
+import argparse
+import math
+import struct
+import zlib
+from pathlib import Path
+
+SIZE = 32
+
+# Classic 16-colour VGA palette. The last slot (white) is the transparent
+# key: viewers without alpha show white there, which is an acceptable
+# background for the icon.
+PALETTE = [
+    (0x00, 0x00, 0x00),  # 0 black
+    (0x80, 0x00, 0x00),  # 1 dark red
+    (0x00, 0x80, 0x00),  # 2 dark green
+    (0x80, 0x80, 0x00),  # 3 olive
+    (0x00, 0x00, 0x80),  # 4 navy
+    (0x80, 0x00, 0x80),  # 5 purple
+    (0x00, 0x80, 0x80),  # 6 teal
+    (0xC0, 0xC0, 0xC0),  # 7 silver
+    (0x80, 0x80, 0x80),  # 8 grey
+    (0xFF, 0x00, 0x00),  # 9 red
+    (0x00, 0xFF, 0x00),  # 10 green
+    (0xFF, 0xFF, 0x00),  # 11 yellow
+    (0x00, 0x00, 0xFF),  # 12 blue
+    (0xFF, 0x00, 0xFF),  # 13 magenta
+    (0x00, 0xFF, 0xFF),  # 14 cyan
+    (0xFF, 0xFF, 0xFF),  # 15 white, used as transparent
+]
+BLACK, OLIVE, RED, GREEN, YELLOW, BLUE, CLEAR = 0, 3, 9, 10, 11, 12, 15
+
+# Disc geometry in pixel-centre coordinates; centred so the icon is
+# symmetric about both middle lines.
+CX = CY = (SIZE - 1) / 2
+DISC_R = 15.2
+RIM_R = 14.2  # pixels between RIM_R and DISC_R form the olive rim
+
+# Axes: origin at (AX, AY), arrow tips at (AX, TOP) and (RIGHT, AY).
+AX, AY = 6, 25
+TOP, RIGHT = 4, 27
+
+# Intensity curve: double slit with slit spacing three times the slit width,
+# i.e. cos^2 fringes under a sinc^2 envelope. That gives a tall central
+# maximum, clearly lower first orders and small second orders, which reads
+# as "interference pattern" even at 32 pixels.
+CURVE_MID = 16      # column of the central maximum
+FRINGE = 4          # pixels between neighbouring maxima
+HALF_WIDTH = 8      # curve spans CURVE_MID - HALF_WIDTH .. CURVE_MID + HALF_WIDTH
+BASE = 23           # row of the intensity zero (one pixel above the x axis)
+PEAK = 6            # row reached by the central maximum
+SPACING_OVER_WIDTH = 3.0
+
+
+def intensity(dx):
+    """Relative double-slit intensity at dx pixels from the centre."""
+    phase = math.pi * dx / FRINGE
+    if dx == 0:
+        envelope = 1.0
+    else:
+        beta = phase / SPACING_OVER_WIDTH
+        envelope = (math.sin(beta) / beta) ** 2
+    return envelope * math.cos(phase) ** 2
+
+
+def draw():
+    img = [[CLEAR] * SIZE for _ in range(SIZE)]
+
+    def put(x, y, c):
+        if 0 <= x < SIZE and 0 <= y < SIZE:
+            img[y][x] = c
+
+    # Disc with a one-pixel olive rim; olive is the midpoint of black and
+    # yellow, so the edge looks soft without needing more colours.
+    for y in range(SIZE):
+        for x in range(SIZE):
+            r = math.hypot(x - CX, y - CY)
+            if r <= RIM_R:
+                img[y][x] = YELLOW
+            elif r <= DISC_R:
+                img[y][x] = OLIVE
+
+    # Colour patches in three corners (red, green, blue: the additive
+    # primaries of light), each a small quarter disc kept clear of the rim.
+    corners = [((0, 0), RED), ((SIZE - 1, 0), GREEN), ((SIZE - 1, SIZE - 1), BLUE)]
+    for (ox, oy), c in corners:
+        for y in range(SIZE):
+            for x in range(SIZE):
+                if math.hypot(x - ox, y - oy) <= 6.5 and math.hypot(x - CX, y - CY) > DISC_R + 0.9:
+                    img[y][x] = c
+
+    # Axes.
+    for y in range(TOP, AY + 1):
+        put(AX, y, BLACK)
+    for x in range(AX, RIGHT + 1):
+        put(x, AY, BLACK)
+    # Open arrowheads: two-pixel diagonal strokes behind each tip.
+    for d in (1, 2):
+        put(AX - d, TOP + d, BLACK)
+        put(AX + d, TOP + d, BLACK)
+        put(RIGHT - d, AY - d, BLACK)
+        put(RIGHT - d, AY + d, BLACK)
+
+    # Curve: one sample per column, neighbouring samples joined by vertical
+    # runs so the line stays connected on steep flanks. Only the left half
+    # is computed and then mirrored, which keeps the pattern exactly
+    # symmetric despite rounding.
+    height = BASE - PEAK
+    rows = {}
+    for dx in range(0, HALF_WIDTH + 1):
+        rows[dx] = BASE - round(height * intensity(dx))
+    for dx in range(-HALF_WIDTH, HALF_WIDTH + 1):
+        x = CURVE_MID + dx
+        y = rows[abs(dx)]
+        put(x, y, BLACK)
+        if dx < HALF_WIDTH:
+            ny = rows[abs(dx + 1)]
+            # Fill the vertical gap on the column closer to the higher point,
+            # so peaks stay one pixel wide and sharp.
+            if ny < y - 1:
+                for yy in range(ny + 1, y):
+                    put(x + 1, yy, BLACK)
+            elif y < ny - 1:
+                for yy in range(y + 1, ny):
+                    put(x, yy, BLACK)
+    return img
+
+
+def chunk(tag, data):
+    body = tag + data
+    return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+
+def png_indexed(img):
+    """4-bit palette PNG (colour type 3) with a tRNS chunk."""
+    raw = bytearray()
+    for row in img:
+        raw.append(0)  # filter type: none
+        for i in range(0, SIZE, 2):
+            raw.append((row[i] << 4) | row[i + 1])
+    plte = b"".join(bytes(c) for c in PALETTE)
+    trns = bytes(0 if i == CLEAR else 255 for i in range(len(PALETTE)))
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 4, 3, 0, 0, 0))
+            + chunk(b"PLTE", plte)
+            + chunk(b"tRNS", trns)
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def png_preview(img, scale):
+    """Enlarged 8-bit RGB copy; transparent pixels become a checkerboard."""
+    n = SIZE * scale
+    raw = bytearray()
+    for y in range(n):
+        raw.append(0)
+        for x in range(n):
+            c = img[y // scale][x // scale]
+            if c == CLEAR:
+                raw += bytes((0xCC,) * 3 if ((x // 8) + (y // 8)) % 2 else (0x99,) * 3)
+            else:
+                raw += bytes(PALETTE[c])
+    return (b"\x89PNG\r\n\x1a\n"
+            + chunk(b"IHDR", struct.pack(">IIBBBBB", n, n, 8, 2, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(bytes(raw), 9))
+            + chunk(b"IEND", b""))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--output", type=Path,
+                        default=Path(__file__).resolve().parent.parent / "packaging" / "interferenz.png")
+    parser.add_argument("--preview", type=Path)
+    parser.add_argument("--scale", type=int, default=8)
+    args = parser.parse_args()
+
+    img = draw()
+    args.output.write_bytes(png_indexed(img))
+    if args.preview:
+        args.preview.write_bytes(png_preview(img, args.scale))
+
+
+if __name__ == "__main__":
+    main()
