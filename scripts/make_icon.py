@@ -49,24 +49,25 @@ RIM_R = 14.2  # pixels between RIM_R and DISC_R form the olive rim
 
 # Axes: origin at (AX, AY), arrow tips at (AX, TOP) and (RIGHT, AY).
 AX, AY = 6, 25
-TOP, RIGHT = 4, 27
+TOP, RIGHT = 6, 25
 
 # Intensity curve: double slit with slit spacing three times the slit width,
 # i.e. cos^2 fringes under a sinc^2 envelope. That gives a tall central
 # maximum, clearly lower first orders and small second orders, which reads
 # as "interference pattern" even at 32 pixels.
-CURVE_MID = 16      # column of the central maximum
-FRINGE = 4          # pixels between neighbouring maxima
-HALF_WIDTH = 8      # curve spans CURVE_MID - HALF_WIDTH .. CURVE_MID + HALF_WIDTH
-BASE = 23           # row of the intensity zero (one pixel above the x axis)
-PEAK = 6            # row reached by the central maximum
+CURVE_MID = 15      # column of the central maximum
+FRINGE = 5          # pixels between neighbouring maxima
+CURVE_HALF = 7.5    # curve spans CURVE_MID - CURVE_HALF .. CURVE_MID + CURVE_HALF
+INK = 0.55
+BASE = 22           # row of the intensity zero (one pixel above the x axis)
+PEAK = 7            # row reached by the central maximum
 SPACING_OVER_WIDTH = 3.0
 
 
 def intensity(dx):
     """Relative double-slit intensity at dx pixels from the centre."""
     phase = math.pi * dx / FRINGE
-    if dx == 0:
+    if abs(dx) < 1e-9:
         envelope = 1.0
     else:
         beta = phase / SPACING_OVER_WIDTH
@@ -97,7 +98,7 @@ def draw():
     for (ox, oy), c in corners:
         for y in range(SIZE):
             for x in range(SIZE):
-                if math.hypot(x - ox, y - oy) <= 6.5 and math.hypot(x - CX, y - CY) > DISC_R + 0.9:
+                if math.hypot(x - ox, y - oy) <= 5.0 and math.hypot(x - CX, y - CY) > DISC_R + 0.9:
                     img[y][x] = c
 
     # Axes.
@@ -112,28 +113,22 @@ def draw():
         put(RIGHT - d, AY - d, BLACK)
         put(RIGHT - d, AY + d, BLACK)
 
-    # Curve: one sample per column, neighbouring samples joined by vertical
-    # runs so the line stays connected on steep flanks. Only the left half
-    # is computed and then mirrored, which keeps the pattern exactly
-    # symmetric despite rounding.
+    # Curve: a pixel is inked when its centre lies within half a pixel of
+    # the finely sampled continuous curve. The centre column is a pixel
+    # centre and the intensity is even, so the result is mirror symmetric.
     height = BASE - PEAK
-    rows = {}
-    for dx in range(0, HALF_WIDTH + 1):
-        rows[dx] = BASE - round(height * intensity(dx))
-    for dx in range(-HALF_WIDTH, HALF_WIDTH + 1):
-        x = CURVE_MID + dx
-        y = rows[abs(dx)]
-        put(x, y, BLACK)
-        if dx < HALF_WIDTH:
-            ny = rows[abs(dx + 1)]
-            # Fill the vertical gap on the column closer to the higher point,
-            # so peaks stay one pixel wide and sharp.
-            if ny < y - 1:
-                for yy in range(ny + 1, y):
-                    put(x + 1, yy, BLACK)
-            elif y < ny - 1:
-                for yy in range(y + 1, ny):
-                    put(x, yy, BLACK)
+    pts = []
+    steps = 2000
+    for i in range(steps + 1):
+        dx = -CURVE_HALF + 2 * CURVE_HALF * i / steps
+        pts.append((CURVE_MID + dx, BASE - height * intensity(dx)))
+    for y in range(SIZE):
+        for x in range(SIZE):
+            if x < CURVE_MID - CURVE_HALF - 1 or x > CURVE_MID + CURVE_HALF + 1:
+                continue
+            d = min(math.hypot(px - x, py - y) for px, py in pts)
+            if d < INK:
+                put(x, y, BLACK)
     return img
 
 
