@@ -44,35 +44,22 @@ BLACK, OLIVE, RED, GREEN, YELLOW, BLUE, CLEAR = 0, 3, 9, 10, 11, 12, 15
 # Disc geometry in pixel-centre coordinates; centred so the icon is
 # symmetric about both middle lines.
 CX = CY = (SIZE - 1) / 2
-DISC_R = 15.2
-RIM_R = 14.2  # pixels between RIM_R and DISC_R form the olive rim
+DISC_R = 15.6
+RIM_R = 14.6  # pixels between RIM_R and DISC_R form the olive rim
+PATCH_R2 = 20  # squared radius of the corner patches
 
-# Axes: origin at (AX, AY), arrow tips at (AX, TOP) and (RIGHT, AY).
+# Axes: origin at (AX, AY), arrow tips at (AX, TOP) and (RIGHT, AY). All of
+# it stays inside the yellow part of the disc.
 AX, AY = 6, 25
 TOP, RIGHT = 6, 25
 
-# Intensity curve: double slit with slit spacing three times the slit width,
-# i.e. cos^2 fringes under a sinc^2 envelope. That gives a tall central
-# maximum, clearly lower first orders and small second orders, which reads
-# as "interference pattern" even at 32 pixels.
-CURVE_MID = 15      # column of the central maximum
-FRINGE = 5          # pixels between neighbouring maxima
-CURVE_HALF = 7.5    # curve spans CURVE_MID - CURVE_HALF .. CURVE_MID + CURVE_HALF
-INK = 0.55
-BASE = 22           # row of the intensity zero (one pixel above the x axis)
-PEAK = 7            # row reached by the central maximum
-SPACING_OVER_WIDTH = 3.0
-
-
-def intensity(dx):
-    """Relative double-slit intensity at dx pixels from the centre."""
-    phase = math.pi * dx / FRINGE
-    if abs(dx) < 1e-9:
-        envelope = 1.0
-    else:
-        beta = phase / SPACING_OVER_WIDTH
-        envelope = (math.sin(beta) / beta) ** 2
-    return envelope * math.cos(phase) ** 2
+# Intensity curve, drawn with its zero on the x axis: a stylised single-slit
+# pattern, tall central maximum and one side maximum either way. The side
+# maxima are exaggerated (real ones are under 5 % of the centre) so they
+# survive at 32 pixels. HEIGHTS[i] is the height in pixels i columns away
+# from the centre; the other half is the mirror image.
+CURVE_MID = 15
+HEIGHTS = [18, 14, 6, 0, 4, 7, 4, 0]
 
 
 def draw():
@@ -93,12 +80,14 @@ def draw():
                 img[y][x] = OLIVE
 
     # Colour patches in three corners (red, green, blue: the additive
-    # primaries of light), each a small quarter disc kept clear of the rim.
+    # primaries of light), each a quarter disc that echoes the big one and
+    # fits in the corner without touching the rim.
     corners = [((0, 0), RED), ((SIZE - 1, 0), GREEN), ((SIZE - 1, SIZE - 1), BLUE)]
     for (ox, oy), c in corners:
         for y in range(SIZE):
             for x in range(SIZE):
-                if math.hypot(x - ox, y - oy) <= 5.0 and math.hypot(x - CX, y - CY) > DISC_R + 0.9:
+                if (x - ox) ** 2 + (y - oy) ** 2 <= PATCH_R2:
+                    assert math.hypot(x - CX, y - CY) > DISC_R + 1, "patch touches disc"
                     img[y][x] = c
 
     # Axes.
@@ -113,22 +102,28 @@ def draw():
         put(RIGHT - d, AY - d, BLACK)
         put(RIGHT - d, AY + d, BLACK)
 
-    # Curve: a pixel is inked when its centre lies within half a pixel of
-    # the finely sampled continuous curve. The centre column is a pixel
-    # centre and the intensity is even, so the result is mirror symmetric.
-    height = BASE - PEAK
-    pts = []
-    steps = 2000
-    for i in range(steps + 1):
-        dx = -CURVE_HALF + 2 * CURVE_HALF * i / steps
-        pts.append((CURVE_MID + dx, BASE - height * intensity(dx)))
-    for y in range(SIZE):
-        for x in range(SIZE):
-            if x < CURVE_MID - CURVE_HALF - 1 or x > CURVE_MID + CURVE_HALF + 1:
-                continue
-            d = min(math.hypot(px - x, py - y) for px, py in pts)
-            if d < INK:
-                put(x, y, BLACK)
+    # Curve: one sample per column; consecutive samples are joined like a
+    # line, the upper half of each vertical step on the column of the higher
+    # sample and the lower half on the other. The last step drops straight
+    # onto the axis so the curve keeps clear of the arrowhead. Only the left
+    # half is rasterised and then mirrored, so the result stays symmetric.
+    rows = [AY - h for h in HEIGHTS]
+    last = len(HEIGHTS) - 1
+    half = set()
+    for dx in range(0, last + 1):
+        half.add((-dx, rows[dx]))
+        if dx < last:
+            hi, lo = rows[dx], rows[dx + 1]  # column -dx, column -dx-1
+            top, bottom = min(hi, lo), max(hi, lo)
+            mid = (top + bottom) / 2
+            for yy in range(top + 1, bottom):
+                # Column of the higher sample takes the rows nearer to it.
+                upper_col = -dx if hi < lo else -dx - 1
+                lower_col = -dx - 1 if hi < lo else -dx
+                half.add((upper_col if (yy <= mid or dx + 1 == last) else lower_col, yy))
+    for dx, y in half:
+        put(CURVE_MID + dx, y, BLACK)
+        put(CURVE_MID - dx, y, BLACK)
     return img
 
 
