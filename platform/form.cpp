@@ -50,11 +50,22 @@ void TForm::ApplyBounds() {
 
 void TForm::FocusControl(TWinControl* control) {
   if (control == active_) return;
-  TWinControl* old = active_;
-  active_ = control;
-  if (old) old->DoExit();
+  MakeActive(control);
   // The exit event may have sent the focus elsewhere already.
   if (active_ == control && control) control->AsWidget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::MakeActive(TWinControl* control) {
+  TWinControl* old = active_;
+  active_ = control;
+  // A control that the focus left again while the previous one's exit event
+  // ran was never entered, so it has nothing to exit.
+  if (old && old != notYetEntered_) {
+    TWinControl* outer = notYetEntered_;
+    notYetEntered_ = control;
+    old->DoExit();
+    notYetEntered_ = outer;
+  }
 }
 
 void TForm::PlatformFocusChanged(QWidget* now) {
@@ -65,9 +76,7 @@ void TForm::PlatformFocusChanged(QWidget* now) {
     control = dynamic_cast<TWinControl*>(w);
   }
   if (!control || control == active_) return;
-  TWinControl* old = active_;
-  active_ = control;
-  if (old) old->DoExit();
+  MakeActive(control);
 }
 
 void TForm::ApplyTabOrder() {

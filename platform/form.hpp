@@ -54,10 +54,12 @@ class TForm : public TControlOf<QWidget> {
 
  private:
   void PlatformFocusChanged(QWidget* now);
+  void MakeActive(TWinControl* control);
   bool Accelerate(QChar letter);
   void ApplyBounds();
 
   TWinControl* active_ = nullptr;
+  TWinControl* notYetEntered_ = nullptr;
   QRect outer_;
   bool fixedFrame_ = false;
   bool filterInstalled_ = false;

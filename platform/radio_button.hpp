@@ -17,4 +17,8 @@ class TRadioButton : public TControlOf<QRadioButton>, public TWinControl {
   // button already selected.
   TNotifyEvent OnClick;
   QWidget* AsWidget() override { return this; }
+
+ protected:
+  // The arrow keys move to the neighbouring radio button and select it.
+  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -4,36 +4,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
-#include <limits>
+#include <utility>
 
 #include "platform/key_codes.hpp"
-
-std::optional<std::int32_t> ParseWholeNumber(const QString& text) {
-  qsizetype i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-    negative = text[i] == u'-';
-    ++i;
-  }
-  if (i == text.size()) return std::nullopt;
-  long long magnitude = 0;
-  const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
-                                   : std::numeric_limits<std::int32_t>::max();
-  for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
-    if (c < u'0' || c > u'9') return std::nullopt;
-    magnitude = magnitude * 10 + (c - u'0');
-    if (magnitude > limit) return std::nullopt;
-  }
-  return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
-}
-
-bool SpinEditAcceptsChar(char32_t ch, char32_t decimalSeparator) {
-  if (ch >= U'0' && ch <= U'9') return true;
-  if (ch == U'+' || ch == U'-' || ch == decimalSeparator) return true;
-  if (ch == U'\r') return false;  // Enter is rejected like a letter
-  return ch < 0x20 || ch == 0x7F;
-}
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : TControlOf<QLineEdit>(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -44,7 +17,11 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     b->setAutoRepeat(true);
     b->setCursor(Qt::ArrowCursor);
     b->setIconSize(QSize(6, 6));
-    connect(b, &QToolButton::pressed, this, [this] { SetFocus(); });
+    b->installEventFilter(this);
+    connect(b, &QToolButton::pressed, this, [this] {
+      if (std::exchange(pressFocused_, false)) return;
+      SetFocus();
+    });
     connect(b, &QToolButton::clicked, this, [this, b] { Step(b == up_ ? 1 : -1); });
   }
   connect(this, &QLineEdit::textChanged, this, [this] {
@@ -133,6 +110,16 @@ void TSpinEdit::keyReleaseEvent(QKeyEvent* event) {
   std::uint16_t key = KeyCodeOf(*event);
   if (OnKeyUp) OnKeyUp(this, key, ShiftStateOf(event->modifiers()));
   event->accept();
+}
+
+bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+  // A real press on a button that takes no focus gives it to this field before
+  // the button sees the press, and the exit event of the field left may have
+  // moved the focus on already (to ScrollBar1); asking again would take it back.
+  if ((watched == up_ || watched == down_) && event->type() == QEvent::MouseButtonPress) {
+    pressFocused_ = event->spontaneous();
+  }
+  return QLineEdit::eventFilter(watched, event);
 }
 
 void TSpinEdit::resizeEvent(QResizeEvent* event) {

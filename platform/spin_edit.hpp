@@ -6,17 +6,9 @@
 #include <string>
 
 #include "platform/control.hpp"
+#include "platform/whole_number.hpp"
 
 class QToolButton;
-
-// text read as a decimal whole number: an optional sign and ASCII digits,
-// nothing else, within the 32-bit range; nullopt otherwise.
-std::optional<std::int32_t> ParseWholeNumber(const QString& text);
-
-// Whether the field itself lets a typed character through to OnKeyPress: the
-// digits, "+", "-", the locale's decimal separator and control characters other
-// than Enter.
-bool SpinEditAcceptsChar(char32_t ch, char32_t decimalSeparator);
 
 class TSpinEdit : public TControlOf<QLineEdit>, public TWinControl {
  public:
@@ -49,10 +41,12 @@ class TSpinEdit : public TControlOf<QLineEdit>, public TWinControl {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Step(int delta);
 
   QToolButton* up_;
   QToolButton* down_;
+  bool pressFocused_ = false;  // the window system has focused us for this press
 };

@@ -1,0 +1,15 @@
+#pragma once
+// How a value field reads its text and which typed characters it lets through;
+// kept free of widgets so that they can be exercised on their own.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// text read as a decimal whole number: an optional sign and ASCII digits,
+// nothing else, within the 32-bit range; nullopt otherwise.
+std::optional<std::int32_t> ParseWholeNumber(const QString& text);
+
+// Whether the field itself lets a typed character through to OnKeyPress: the
+// digits, "+", "-", the locale's decimal separator and control characters other
+// than Enter.
+bool SpinEditAcceptsChar(char32_t ch, char32_t decimalSeparator);

@@ -1,0 +1,142 @@
+// TPaintBox: what is drawn reaches the screen; paint events come only from the
+// window system, for the boxes it touches, in the order the boxes were made.
+#include "platform/paint_box.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QExposeEvent>
+#include <QScreen>
+#include <QWindow>
+#include <string>
+#include <vector>
+
+#include "platform_fixture.hpp"
+
+namespace {
+
+// Two paint boxes side by side, box 1 made first, each recording its paint events.
+class PaintBoxes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    box1 = new TPaintBox(form.Window());
+    box1->SetBounds(8, 8, 120, 100);
+    box2 = new TPaintBox(form.Window());
+    box2->SetBounds(140, 8, 110, 100);
+    box1->OnPaint = [this](TObject* sender) { Record(sender); };
+    box2->OnPaint = [this](TObject* sender) { Record(sender); };
+  }
+  void Record(TObject* sender) { painted.push_back(sender == box1 ? "box1" : sender == box2 ? "box2" : "?"); }
+
+  // What the window shows where box is, from the window system's buffer.
+  QImage OnScreen(TPaintBox* box) const {
+    QWindow* w = form.Window()->windowHandle();
+    return w->screen()
+        ->grabWindow(w->winId(), box->x(), box->y(), box->width(), box->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+
+  ShownForm form{300, 200};
+  TPaintBox* box1 = nullptr;
+  TPaintBox* box2 = nullptr;
+  std::vector<std::string> painted;
+};
+
+using Names = std::vector<std::string>;
+
+TEST_F(PaintBoxes, FirstShowPaintsBothInCreationOrder) {
+  form.Show();
+  ASSERT_FALSE(painted.empty());
+  EXPECT_EQ(Names(painted.begin(), painted.begin() + std::min<std::size_t>(2, painted.size())),
+            (Names{"box1", "box2"}));
+}
+
+TEST_F(PaintBoxes, TheCanvasHasTheBoxSizeAndStartsWhite) {
+  form.Show();
+  EXPECT_EQ(box1->Canvas()->Width(), 120);
+  EXPECT_EQ(box1->Canvas()->Height(), 100);
+  EXPECT_EQ(PixelsOf(box1->Buffer(), clWhite).size(), 120u * 100u);
+}
+
+TEST_F(PaintBoxes, DrawingShowsOnScreenWithoutAPaintEvent) {
+  form.Show();
+  painted.clear();
+  TCanvas& c = *box2->Canvas();
+  c.Pen.Color = clBlack;
+  c.MoveTo(3, 4);
+  c.LineTo(100, 90);
+  c.Pen.Color = clRed;
+  c.MoveTo(0, 99);
+  c.LineTo(109, 0);
+  c.TextOut(10, 10, "Zeigerbild");
+  Settle();
+  EXPECT_TRUE(painted.empty()) << "OnPaint fired for our own drawing";
+  const QImage shown = OnScreen(box2);
+  ASSERT_EQ(shown.size(), box2->Buffer().size());
+  EXPECT_EQ(PixelsOf(shown, clBlack), PixelsOf(box2->Buffer(), clBlack));
+  EXPECT_EQ(PixelsOf(shown, clRed), PixelsOf(box2->Buffer(), clRed));
+  EXPECT_TRUE(shown == box2->Buffer().convertToFormat(QImage::Format_RGB32));
+  EXPECT_GT(PixelsOf(box2->Buffer(), clRed).size(), 100u);
+
+  // A second drawing into the same region updates it again.
+  c.Pen.Color = clWhite;
+  c.MoveTo(0, 99);
+  c.LineTo(109, 0);
+  Settle();
+  EXPECT_TRUE(OnScreen(box2) == box2->Buffer().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(painted.empty());
+}
+
+struct ExposeCase {
+  const char* name;
+  QRect region;  // window coordinates; empty: the whole window
+  Names expected;
+};
+std::ostream& operator<<(std::ostream& out, const ExposeCase& c) { return out << c.name; }
+
+const ExposeCase kExposeCases[] = {
+    {"both", QRect(0, 0, 300, 200), {"box1", "box2"}},
+    {"box2_only", QRect(200, 50, 10, 10), {"box2"}},
+    {"box1_corner_pixel", QRect(127, 107, 1, 1), {"box1"}},
+    {"gap_between", QRect(129, 0, 10, 200), {}},
+    {"below_both", QRect(0, 108, 300, 92), {}},
+    {"spanning_the_gap", QRect(120, 50, 30, 5), {"box1", "box2"}},
+};
+
+class ExposedRegion : public PaintBoxes, public ::testing::WithParamInterface<ExposeCase> {};
+
+TEST_P(ExposedRegion, FiresOnPaintOfTheTouchedBoxes) {
+  form.Show();
+  painted.clear();
+  form.Window()->Exposed(QRegion(GetParam().region));
+  EXPECT_EQ(painted, GetParam().expected);
+}
+
+TEST_P(ExposedRegion, ARealExposeEventReachesOnPaint) {
+  form.Show();
+  painted.clear();
+  QExposeEvent ev{QRegion(GetParam().region)};
+  QCoreApplication::sendEvent(form.Window()->windowHandle(), &ev);
+  EXPECT_EQ(painted, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(PaintBox, ExposedRegion, ::testing::ValuesIn(kExposeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PaintBoxes, AnExposeEventWithoutRegionPaintsBoth) {
+  form.Show();
+  painted.clear();
+  QExposeEvent ev{QRegion()};
+  QCoreApplication::sendEvent(form.Window()->windowHandle(), &ev);
+  EXPECT_EQ(painted, (Names{"box1", "box2"}));
+}
+
+TEST_F(PaintBoxes, AHiddenBoxGetsNoPaintEvent) {
+  form.Show();
+  box1->SetVisible(false);
+  painted.clear();
+  form.Window()->Exposed(QRegion(form.Window()->rect()));
+  EXPECT_EQ(painted, (Names{"box2"}));
+}
+
+}  // namespace
