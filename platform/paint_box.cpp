@@ -39,7 +39,9 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   painter.drawImage(r.topLeft(), buffer_, r);
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) {
+void TPaintBox::resizeEvent(QResizeEvent*) { FitBuffer(); }
+
+void TPaintBox::FitBuffer() {
   if (buffer_.size() == size()) return;
   QImage next = WhiteImage(width(), height());
   QPainter(&next).drawImage(0, 0, buffer_);

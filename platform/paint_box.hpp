@@ -10,7 +10,10 @@ class TPaintBox : public TControlOf<QWidget> {
  public:
   explicit TPaintBox(QWidget* parent);
 
-  TCanvas* Canvas() { return &canvas_; }
+  TCanvas* Canvas() {
+    FitBuffer();
+    return &canvas_;
+  }
   const QImage& Buffer() const { return buffer_; }
   // The font the canvas starts from.
   void SetFont(const TFont& font) { canvas_.Font = font; }
@@ -26,6 +29,9 @@ class TPaintBox : public TControlOf<QWidget> {
 
  private:
   void Changed(const QRect& r);
+  // Qt tells a hidden widget of its new size only when it is shown; the buffer
+  // follows the size at once.
+  void FitBuffer();
 
   QImage buffer_;
   TCanvas canvas_;
