@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs the end-to-end driver on an X server of its own, 1024 x 768 x 24, and
+# stops that server afterwards, however the driver ends.
+#   run_under_xvfb.sh DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]
+set -u
+
+if [ $# -lt 3 ]; then
+  echo "usage: $0 DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]" >&2
+  exit 2
+fi
+driver=$1
+program=$2
+shots=$3
+shift 3
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "e2e: $tool is not installed (apt-get install xvfb xdotool); skipping" >&2
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-e2e.XXXXXX")
+xvfb_pid=
+driver_pid=
+cleanup() {
+  if [ -n "$driver_pid" ]; then
+    kill "$driver_pid" 2>/dev/null
+    wait "$driver_pid" 2>/dev/null
+  fi
+  # The program under test loses its display with the server and ends, too.
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# Display numbers below 100 are left to people and other tools. The start
+# depends on our pid so that parallel runs rarely try the same number; a
+# number that another server holds makes Xvfb exit at once, and we move on.
+mkfifo "$work/ready"
+display=
+for attempt in $(seq 0 63); do
+  n=$((100 + ($$ + attempt * 37) % 900))
+  [ -e "/tmp/.X$n-lock" ] && continue
+  Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+    3>"$work/ready" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  # Xvfb writes its display number once it accepts clients, or closes the
+  # pipe unwritten when it gives up.
+  reply=
+  read -r -t 20 reply <"$work/ready" || true
+  if [ "$reply" = "$n" ]; then
+    display=$n
+    break
+  fi
+  kill "$xvfb_pid" 2>/dev/null
+  wait "$xvfb_pid" 2>/dev/null
+  xvfb_pid=
+done
+if [ -z "$display" ]; then
+  echo "e2e: could not start Xvfb on a free display" >&2
+  cat "$work/xvfb.log" >&2 2>/dev/null
+  exit 1
+fi
+
+mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
+# In the background, so that a signal reaches the traps at once instead of
+# after the driver.
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+  "$driver" "--program=$program" "--screenshots=$shots" "$@" &
+driver_pid=$!
+wait "$driver_pid"
+status=$?
+driver_pid=
+exit "$status"

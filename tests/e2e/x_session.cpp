@@ -1,0 +1,196 @@
+#include "x_session.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+constexpr int kShownProblems = 12;
+constexpr const char* kWindowTitle = "Interferenz an Gitter";
+
+int& ScreenshotCounter() {
+  static int n = 0;
+  return n;
+}
+}  // namespace
+
+DriverOptions& Options() {
+  static DriverOptions options;
+  return options;
+}
+
+void Problems::Add(const std::string& message) {
+  if (static_cast<int>(shown_.size()) < kShownProblems) shown_.push_back(message);
+  ++count_;
+}
+
+void Problems::Append(const Problems& other) {
+  for (const std::string& m : other.shown_) Add(m);
+  // Messages beyond the other's shown ones still count.
+  count_ += other.count_ - static_cast<int>(other.shown_.size());
+}
+
+std::string Problems::Text() const {
+  std::string text;
+  for (const std::string& m : shown_) text += "  " + m + "\n";
+  if (count_ > static_cast<int>(shown_.size())) {
+    text += "  ... " + std::to_string(count_ - static_cast<int>(shown_.size())) + " more\n";
+  }
+  return text;
+}
+
+QRgb ColourAt(const QImage& screen, QPoint p) {
+  if (!screen.rect().contains(p)) return 0x1000000;  // no colour matches it
+  return screen.pixel(p) & 0xFFFFFFu;
+}
+
+std::string ColourName(QRgb c) {
+  if (c > 0xFFFFFF) return "off-screen";
+  char text[16];
+  std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(c));
+  return text;
+}
+
+QImage GrabScreen() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return {};
+  return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void SaveScreenshot(const QImage& screen, const std::string& name) {
+  const QString dir = Options().screenshotDir;
+  if (dir.isEmpty()) return;
+  const int n = ++ScreenshotCounter();
+  const QString file = QDir(dir).filePath(QString::asprintf("%02d-", n) + QString::fromStdString(name) + ".png");
+  if (!screen.save(file, "PNG")) ADD_FAILURE() << "could not save " << file.toStdString();
+}
+
+bool Xdotool(const QStringList& args) {
+  QProcess xdotool;
+  xdotool.start("xdotool", args);
+  if (!xdotool.waitForStarted(5000)) {
+    ADD_FAILURE() << "xdotool does not start";
+    return false;
+  }
+  if (!xdotool.waitForFinished(20000)) {
+    xdotool.kill();
+    xdotool.waitForFinished(1000);
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " hangs";
+    return false;
+  }
+  if (xdotool.exitStatus() != QProcess::NormalExit || xdotool.exitCode() != 0) {
+    ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " failed: "
+                  << QString::fromLocal8Bit(xdotool.readAllStandardError()).toStdString();
+    return false;
+  }
+  return true;
+}
+
+Awaited WaitForScreen(const ScreenCheck& check, int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  Awaited result;
+  for (;;) {
+    QCoreApplication::processEvents();
+    result.screen = GrabScreen();
+    result.problems = check(result.screen);
+    if (result.problems.Empty() || timer.elapsed() > timeoutMs) return result;
+    QThread::msleep(20);
+  }
+}
+
+QImage WaitForStableScreen(int timeoutMs) {
+  QElapsedTimer timer;
+  timer.start();
+  QCoreApplication::processEvents();
+  QImage last = GrabScreen();
+  while (timer.elapsed() <= timeoutMs) {
+    QThread::msleep(40);
+    QCoreApplication::processEvents();
+    QImage next = GrabScreen();
+    if (next == last) return next;
+    last = std::move(next);
+  }
+  return last;
+}
+
+ProgramRun::ProgramRun() {
+  process_.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+ProgramRun::~ProgramRun() {
+  if (process_.state() != QProcess::NotRunning) {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+}
+
+bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot) {
+  // The pointer rests over the phasor view, away from every control. (No
+  // --sync: it would wait for a motion that does not come when the pointer
+  // is there already; the server applies the input in order anyway.)
+  Xdotool({"mousemove", "700", "300"});
+  process_.start(Options().program, {});
+  if (!process_.waitForStarted(10000)) {
+    *whyNot = "the program does not start: " + process_.errorString().toStdString();
+    return false;
+  }
+  QElapsedTimer timer;
+  timer.start();
+  while (window_.isEmpty()) {
+    if (process_.state() == QProcess::NotRunning) {
+      *whyNot = "the program ended before showing its window";
+      return false;
+    }
+    if (timer.elapsed() > 15000) {
+      *whyNot = "no window titled \"Interferenz an Gitter ...\" appeared";
+      return false;
+    }
+    QProcess search;
+    search.start("xdotool", {"search", "--onlyvisible", "--name", kWindowTitle});
+    search.waitForFinished(5000);
+    const QStringList ids = QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    if (ids.size() == 1) window_ = ids.front().trimmed();
+    if (ids.size() > 1) {
+      *whyNot = "more than one window titled \"Interferenz an Gitter ...\"";
+      return false;
+    }
+    if (window_.isEmpty()) QThread::msleep(50);
+  }
+  if (!FocusWindow()) {
+    *whyNot = "the window cannot take the input focus";
+    return false;
+  }
+  Awaited first = WaitForScreen(firstDrawing, 10000);
+  if (!first.problems.Empty()) {
+    SaveScreenshot(first.screen, "first-drawing-missing");
+    *whyNot = "the first drawing does not appear:\n" + first.problems.Text();
+    return false;
+  }
+  return true;
+}
+
+bool ProgramRun::FocusWindow() { return Xdotool({"windowfocus", "--sync", window_}); }
+
+bool ProgramRun::Keys(const QStringList& keys) {
+  // A short gap between keys, as a quick typist leaves.
+  return Xdotool(QStringList{"key", "--delay", "5"} + keys);
+}
+
+bool ProgramRun::Running() const { return process_.state() != QProcess::NotRunning; }
+
+bool ProgramRun::WaitForExit(int timeoutMs) {
+  if (process_.state() == QProcess::NotRunning) return true;
+  return process_.waitForFinished(timeoutMs);
+}
+
+int ProgramRun::ExitCode() const { return process_.exitCode(); }
+
+bool ProgramRun::ExitedNormally() const { return process_.exitStatus() == QProcess::NormalExit; }
