@@ -54,6 +54,27 @@ void TCanvas::LineTo(int x1, int y1) {
                           QPoint(std::max(x, x1), std::max(y, y1)))
                         .intersected(image_->rect());
 
+  // Vertical and horizontal runs (the chart's columns, the ticks) set exactly
+  // the pixels of the loop below, without stepping through it pixel by pixel.
+  if (x == x1 || y == y1) {
+    // The pixels from the first point up to, not including, the last one.
+    const bool vertical = x == x1;
+    const int from = vertical ? y : x;
+    const int to = vertical ? y1 : x1;
+    int lo = from < to ? from : to + 1;
+    int hi = from < to ? to - 1 : from;
+    lo = std::max(lo, 0);
+    hi = std::min(hi, (vertical ? h : w) - 1);
+    if (vertical && static_cast<unsigned>(x) < static_cast<unsigned>(w)) {
+      for (int row = lo; row <= hi; ++row) reinterpret_cast<QRgb*>(bits + row * stride)[x] = colour;
+    } else if (!vertical && static_cast<unsigned>(y) < static_cast<unsigned>(h) && lo <= hi) {
+      QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+      std::fill(line + lo, line + hi + 1, colour);
+    }
+    Changed(box);
+    return;
+  }
+
   // Bresenham over all octants; it stops before plotting the end point.
   const long long dx = std::llabs(static_cast<long long>(x1) - x);
   const long long dy = -std::llabs(static_cast<long long>(y1) - y);
@@ -121,30 +142,52 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
   if (Brush.Style != bsSolid || x < 0 || y < 0 || x >= w || y >= h) return;
   const QRgb fill = ToRgb(Brush.Color);
   const QRgb stop = ToRgb(border);
-  auto at = [&](int px, int py) -> QRgb& {
-    return reinterpret_cast<QRgb*>(image_->scanLine(py))[px];
-  };
-  if ((at(x, y) | 0xFF000000u) == stop) return;
+  uchar* bits = image_->bits();  // detaches once
+  const qsizetype stride = image_->bytesPerLine();
+  auto pixels = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
+  if ((pixels(y)[x] | 0xFF000000u) == stop) return;
+  // Without a single border pixel the region is the whole picture (a new
+  // background is filled that way).
+  bool anyBorder = false;
+  for (int py = 0; py < h && !anyBorder; ++py) {
+    const QRgb* line = pixels(py);
+    for (int px = 0; px < w; ++px) anyBorder |= (line[px] | 0xFF000000u) == stop;
+  }
+  if (!anyBorder) {
+    for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
+    Changed(QRect(0, 0, w, h));
+    return;
+  }
+  // Filled pixels are marked, since the fill colour may be the colour they had.
   std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
+  auto marks = [&](int py) { return seen.data() + static_cast<std::size_t>(py) * w; };
   std::vector<TPoint> todo{{x, y}};
   QRect box;
   while (!todo.empty()) {
-    TPoint p = todo.back();
+    const TPoint p = todo.back();
     todo.pop_back();
-    auto fillable = [&](int px, int py) {
-      return !seen[static_cast<std::size_t>(py) * w + px] && (at(px, py) | 0xFF000000u) != stop;
-    };
-    if (!fillable(p.x, p.y)) continue;
-    // Fill the whole run of this row, then look above and below it.
+    QRgb* line = pixels(p.y);
+    char* done = marks(p.y);
+    auto fillable = [&](int px) { return !done[px] && (line[px] | 0xFF000000u) != stop; };
+    if (!fillable(p.x)) continue;
+    // Fill the whole run of this row, then look above and below it, with one
+    // seed per run of fillable pixels there.
     int left = p.x;
-    while (left > 0 && fillable(left - 1, p.y)) --left;
+    while (left > 0 && fillable(left - 1)) --left;
     int right = p.x;
-    while (right + 1 < w && fillable(right + 1, p.y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      seen[static_cast<std::size_t>(p.y) * w + px] = 1;
-      at(px, p.y) = fill;
-      if (p.y > 0 && fillable(px, p.y - 1)) todo.push_back({px, p.y - 1});
-      if (p.y + 1 < h && fillable(px, p.y + 1)) todo.push_back({px, p.y + 1});
+    while (right + 1 < w && fillable(right + 1)) ++right;
+    std::fill(done + left, done + right + 1, 1);
+    std::fill(line + left, line + right + 1, fill);
+    for (const int ny : {p.y - 1, p.y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const QRgb* next = pixels(ny);
+      const char* nextDone = marks(ny);
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool f = !nextDone[px] && (next[px] | 0xFF000000u) != stop;
+        if (f && !inRun) todo.push_back({px, ny});
+        inRun = f;
+      }
     }
     box |= QRect(left, p.y, right - left + 1, 1);
   }

@@ -1,0 +1,61 @@
+// The fast walk against the walk written step by step in extended: identical
+// points, bit for bit, for every mode and a wide spread of settings.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "model/phasor_walk.hpp"
+#include "model_fixture.hpp"
+
+namespace {
+
+struct Reported {
+  std::int32_t i, j;
+  Extended v[5];
+};
+
+bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+
+template <class Walk>
+std::vector<Reported> Record(Walk walk, ChainEnd& end) {
+  std::vector<Reported> out;
+  auto report = [&](std::int32_t i, std::int32_t j, Extended x, Extended y, Extended x1, Extended y1,
+                    Extended a) { out.push_back({i, j, {x, y, x1, y1, a}}); };
+  end = walk(report);
+  return out;
+}
+
+TEST(WalkEquivalence, FastWalkReportsExactlyTheWrittenSteps) {
+  std::mt19937 rng(1893);
+  for (int n = 0; n < 3000; ++n) {
+    const ModelCase c{static_cast<Mode>(n % 3), static_cast<std::int32_t>(1 + rng() % 100),
+                      static_cast<std::int32_t>(1 + rng() % 99), static_cast<std::int32_t>(20 + rng() % 1900)};
+    SetUpModel(c);
+    // Geometry of screens from 640 to 3840 pixels wide.
+    const std::int32_t width = 294 + static_cast<std::int32_t>(rng() % 1630);
+    State.PhasorOriginX = width / 6;
+    State.PhasorOriginY = static_cast<std::int32_t>(100 + rng() % 1000);
+    State.ChainLength = width - State.PhasorOriginX - State.PhasorOriginX / 2;
+    const std::int32_t d = static_cast<std::int32_t>(rng() % 1893);
+
+    ChainEnd fastEnd{}, plainEnd{};
+    const auto fast = Record([&](auto& r) { return PhasorWalk(d, r); }, fastEnd);
+    const auto plain = Record(
+        [&](auto& r) { return walk_detail::WalkExtended(walk_detail::ChainFor(State, d), r); }, plainEnd);
+    ASSERT_EQ(fast.size(), plain.size());
+    for (std::size_t k = 0; k < fast.size(); ++k) {
+      ASSERT_EQ(fast[k].i, plain[k].i);
+      ASSERT_EQ(fast[k].j, plain[k].j);
+      for (int v = 0; v < 5; ++v) {
+        ASSERT_TRUE(SameBits(fast[k].v[v], plain[k].v[v]))
+            << "case " << n << " phasor " << k << " value " << v << ": N " << State.SlitCount << " M "
+            << State.WavesPerSlit << " lambda " << c.lambda << " d " << d;
+      }
+    }
+    ASSERT_TRUE(SameBits(fastEnd.x, plainEnd.x) && SameBits(fastEnd.y, plainEnd.y)) << "case " << n;
+  }
+}
+
+}  // namespace
