@@ -44,6 +44,6 @@ void TPaintBox::resizeEvent(QResizeEvent*) { FitBuffer(); }
 void TPaintBox::FitBuffer() {
   if (buffer_.size() == size()) return;
   QImage next = WhiteImage(width(), height());
-  QPainter(&next).drawImage(0, 0, buffer_);
+  if (!buffer_.isNull()) QPainter(&next).drawImage(0, 0, buffer_);
   buffer_ = std::move(next);
 }
