@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Regenerate packaging/interferenz.png, the 32x32 16-colour program icon.
+"""Regenerate packaging/interferenz.png, the 32x32 16-colour program icon, and
+packaging/interferenz.svg, the same pixels as a scalable picture.
 
 Only the Python standard library is used, so any developer can rebuild the
 icon without extra packages. The PNG is committed; this script exists so the
@@ -149,6 +150,28 @@ def png_indexed(img):
             + chunk(b"IEND", b""))
 
 
+def svg(img):
+    """The same pixels as squares of a 32-unit picture, one rectangle per run
+    of equal colour in a row; crispEdges keeps them sharp at any size."""
+    rects = []
+    for y, row in enumerate(img):
+        x = 0
+        while x < SIZE:
+            c = row[x]
+            end = x
+            while end < SIZE and row[end] == c:
+                end += 1
+            if c != CLEAR:
+                r, g, b = PALETTE[c]
+                rects.append(f'<rect x="{x}" y="{y}" width="{end - x}" height="1" '
+                             f'fill="#{r:02x}{g:02x}{b:02x}"/>')
+            x = end
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            f'<svg xmlns="http://www.w3.org/2000/svg" width="{SIZE}" height="{SIZE}" '
+            f'viewBox="0 0 {SIZE} {SIZE}" shape-rendering="crispEdges">\n'
+            + "\n".join(rects) + "\n</svg>\n")
+
+
 def png_preview(img, scale):
     """Enlarged 8-bit RGB copy; transparent pixels become a checkerboard."""
     n = SIZE * scale
@@ -171,12 +194,15 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--output", type=Path,
                         default=Path(__file__).resolve().parent.parent / "packaging" / "interferenz.png")
+    parser.add_argument("--svg", type=Path,
+                        default=Path(__file__).resolve().parent.parent / "packaging" / "interferenz.svg")
     parser.add_argument("--preview", type=Path)
     parser.add_argument("--scale", type=int, default=8)
     args = parser.parse_args()
 
     img = draw()
     args.output.write_bytes(png_indexed(img))
+    args.svg.write_text(svg(img))
     if args.preview:
         args.preview.write_bytes(png_preview(img, args.scale))
 

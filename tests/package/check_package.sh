@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package from a build directory, unpacks it into a scratch
+# root and checks it the way a desktop would meet it: the entry and metadata
+# validate, a menu finds the program with its German name, icon and command,
+# and the installed program starts in a real window and ends with Esc.
+#   check_package.sh BUILD_DIR
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+build="$(cd "$1" && pwd)"
+
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli python3; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "package: $tool is not installed; skipping" >&2
+    exit 77
+  fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+
+echo "== cpack"
+cpack -G DEB -B "$work/out" --config "$build/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
+  || { cat "$work/cpack.log" >&2; exit 1; }
+debs=("$work"/out/interferenz_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || { echo "expected one interferenz_*.deb" >&2; exit 1; }
+deb=${debs[0]}
+
+echo "== control fields"
+fail=0
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = interferenz ] || { echo "Package is '$(field Package)'" >&2; fail=1; }
+depends=$(field Depends)
+for need in libqt6widgets6 libqt6gui6 fonts-liberation2; do
+  [[ "$depends" == *"$need"* ]] || { echo "Depends lacks $need: $depends" >&2; fail=1; }
+done
+[ "$fail" = 0 ]
+
+echo "== unpack"
+dpkg -x "$deb" "$work/root"
+root="$work/root"
+[ -x "$root/usr/bin/interferenz" ] || { echo "no /usr/bin/interferenz in the package" >&2; exit 1; }
+# Nothing of the build tree belongs in the package.
+if dpkg-deb -c "$deb" | grep -E -q 'test|bench|\.a$|\.h(pp)?$'; then
+  echo "the package carries build or test files:" >&2
+  dpkg-deb -c "$deb" | grep -E 'test|bench|\.a$|\.h(pp)?$' >&2
+  exit 1
+fi
+
+echo "== desktop-file-validate"
+# Hints are fine (the entry names two main categories on purpose); errors and
+# warnings fail.
+out=$(desktop-file-validate "$root/usr/share/applications/interferenz.desktop" 2>&1) || { echo "$out" >&2; exit 1; }
+if grep -E -q '(error|warning):' <<<"$out"; then echo "$out" >&2; exit 1; fi
+
+echo "== appstreamcli validate --no-net"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml
+
+echo "== menu entry"
+python3 "$here/installed_entry.py" "$root"
+
+echo "== installed program under Xvfb"
+bash "$here/../e2e/run_under_xvfb.sh" "$here/start_installed.sh" "$root/usr/bin/interferenz" "$work/shots"
+echo "package checks passed"
