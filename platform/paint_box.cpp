@@ -35,6 +35,9 @@ void TPaintBox::Changed(const QRect& r) {
 
 void TPaintBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
+  // On a screen with a scale factor each pixel of the picture becomes a block
+  // of screen pixels; smoothing would blur the one-pixel lines.
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
   painter.drawImage(r.topLeft(), buffer_, r);
 }

@@ -151,6 +151,9 @@ TEST_F(StartUp, ShowsTheDesignSettings) {
   for (int x : {164, 256, 347}) EXPECT_EQ(phasor(x, kPhasorRow - 2), kBlack) << "barb of the phasor ending near " << x + 8;
 
   // Label5 shows "0": the same glyph as the chart's own "0" beside the origin.
+  // (On a scaled screen the label's text is drawn at the screen's resolution
+  // and the chart's as blocks, so only the unscaled screen compares them.)
+  if (Options().scale > 1) return;
   const std::string label = InkMask(startUp_, kLabel5);
   const std::string caption = InkMask(startUp_, kOriginCaption);
   EXPECT_FALSE(caption.empty());
@@ -308,7 +311,8 @@ class Cover : public QRasterWindow {
  public:
   Cover() {
     setFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::X11BypassWindowManagerHint);
-    setGeometry(150, 200, 200, 150);
+    const int k = Options().scale;  // the driver itself runs unscaled
+    setGeometry(150 * k, 200 * k, 200 * k, 150 * k);
   }
 
  protected:
@@ -434,9 +438,11 @@ int main(int argc, char** argv) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg.startsWith("--program=")) Options().program = arg.mid(10);
     if (arg.startsWith("--screenshots=")) Options().screenshotDir = arg.mid(14);
+    if (arg.startsWith("--scale=")) Options().scale = std::max(1, arg.mid(8).toInt());
   }
+  if (Options().scale > 1) Options().crispAreas = {ClientToScreen(kPaintBox1), ClientToScreen(kPaintBox2)};
   if (Options().program.isEmpty()) {
-    std::fprintf(stderr, "usage: %s --program=PATH [--screenshots=DIR] [gtest options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --program=PATH [--screenshots=DIR] [--scale=N] [gtest options]\n", argv[0]);
     return 2;
   }
   qputenv("QT_QPA_PLATFORM", "xcb");

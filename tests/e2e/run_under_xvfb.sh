@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the end-to-end driver on an X server of its own, 1024 x 768 x 24, and
-# stops that server afterwards, however the driver ends.
+# Runs the end-to-end driver on an X server of its own, 1024 x 768 x 24 unless
+# E2E_SCREEN says otherwise (2048x1536x24, say), and stops that server
+# afterwards, however the driver ends.
 #   run_under_xvfb.sh DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]
 set -u
 
@@ -8,6 +9,7 @@ if [ $# -lt 3 ]; then
   echo "usage: $0 DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]" >&2
   exit 2
 fi
+screen=${E2E_SCREEN:-1024x768x24}
 driver=$1
 program=$2
 shots=$3
@@ -46,7 +48,7 @@ display=
 for attempt in $(seq 0 63); do
   n=$((100 + ($$ + attempt * 37) % 900))
   [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+  Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
     3>"$work/ready" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   # Xvfb writes its display number once it accepts clients, or closes the

@@ -19,6 +19,13 @@ int& ScreenshotCounter() {
   static int n = 0;
   return n;
 }
+
+// The last grab as the screen holds it, saved beside each picture on a
+// scaled screen so that one can look at the real pixels.
+QImage& LastDeviceGrab() {
+  static QImage grab;
+  return grab;
+}
 }  // namespace
 
 DriverOptions& Options() {
@@ -58,10 +65,36 @@ std::string ColourName(QRgb c) {
   return text;
 }
 
+namespace {
+QImage Unscaled(const QImage& device, int k) {
+  QImage logical(device.width() / k, device.height() / k, QImage::Format_RGB32);
+  for (int y = 0; y < logical.height(); ++y) {
+    for (int x = 0; x < logical.width(); ++x) logical.setPixel(x, y, device.pixel(x * k, y * k));
+  }
+  for (const QRect& area : Options().crispAreas) {
+    const QRect a = area & logical.rect();
+    for (int y = a.top(); y <= a.bottom(); ++y) {
+      for (int x = a.left(); x <= a.right(); ++x) {
+        const QRgb c = device.pixel(x * k, y * k);
+        bool uniform = true;
+        for (int dy = 0; dy < k && uniform; ++dy) {
+          for (int dx = 0; dx < k && uniform; ++dx) uniform = device.pixel(x * k + dx, y * k + dy) == c;
+        }
+        if (!uniform) logical.setPixel(x, y, kNotCrisp);
+      }
+    }
+  }
+  return logical;
+}
+}  // namespace
+
 QImage GrabScreen() {
   QScreen* screen = QGuiApplication::primaryScreen();
   if (!screen) return {};
-  return screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  QImage device = screen->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+  if (Options().scale <= 1) return device;
+  LastDeviceGrab() = device;
+  return Unscaled(device, Options().scale);
 }
 
 void SaveScreenshot(const QImage& screen, const std::string& name) {
@@ -70,9 +103,21 @@ void SaveScreenshot(const QImage& screen, const std::string& name) {
   const int n = ++ScreenshotCounter();
   const QString file = QDir(dir).filePath(QString::asprintf("%02d-", n) + QString::fromStdString(name) + ".png");
   if (!screen.save(file, "PNG")) ADD_FAILURE() << "could not save " << file.toStdString();
+  if (Options().scale > 1 && !LastDeviceGrab().isNull()) {
+    const QString device = QDir(dir).filePath(QString::asprintf("%02d-", n) + QString::fromStdString(name) + "-device.png");
+    if (!LastDeviceGrab().save(device, "PNG")) ADD_FAILURE() << "could not save " << device.toStdString();
+  }
 }
 
-bool Xdotool(const QStringList& args) {
+bool Xdotool(const QStringList& given) {
+  QStringList args = given;
+  // Mouse positions are in 1024 x 768 coordinates: the middle of the block.
+  for (qsizetype i = 0; Options().scale > 1 && i + 2 < args.size(); ++i) {
+    if (args[i] != "mousemove") continue;
+    for (qsizetype j = i + 1; j <= i + 2; ++j) {
+      args[j] = QString::number(args[j].toInt() * Options().scale + Options().scale / 2);
+    }
+  }
   QProcess xdotool;
   xdotool.start("xdotool", args);
   if (!xdotool.waitForStarted(5000)) {
@@ -137,6 +182,13 @@ bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot) {
   // --sync: it would wait for a motion that does not come when the pointer
   // is there already; the server applies the input in order anyway.)
   Xdotool({"mousemove", "700", "300"});
+  if (Options().scale > 1) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_SCALE_FACTOR", QString::number(Options().scale));
+    env.remove("QT_SCREEN_SCALE_FACTORS");
+    env.remove("QT_ENABLE_HIGHDPI_SCALING");
+    process_.setProcessEnvironment(env);
+  }
   process_.start(Options().program, {});
   if (!process_.waitForStarted(10000)) {
     *whyNot = "the program does not start: " + process_.errorString().toStdString();

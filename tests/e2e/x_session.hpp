@@ -14,6 +14,13 @@
 struct DriverOptions {
   QString program;         // the interferenz executable
   QString screenshotDir;   // where NN-name.png files go
+  // The program runs with this scale factor on a screen that many times
+  // 1024 x 768; screenshots are turned back into 1024 x 768 pictures, and
+  // mouse positions are scaled up.
+  int scale = 1;
+  // Screen areas (in 1024 x 768 coordinates) where every pixel must come out
+  // as a block of one colour on the scaled screen: the two views.
+  std::vector<QRect> crispAreas;
 };
 DriverOptions& Options();
 
@@ -42,8 +49,11 @@ inline constexpr QRgb kRed = 0xFF0000;
 QRgb ColourAt(const QImage& screen, QPoint p);
 std::string ColourName(QRgb c);
 
-// The whole root window, as RGB32.
+// The whole root window, as RGB32, in 1024 x 768 coordinates: on a scaled
+// screen each pixel is the top-left one of its block, and inside the crisp
+// areas a block that is not of one colour shows as kNotCrisp.
 QImage GrabScreen();
+inline constexpr QRgb kNotCrisp = 0xFF00FF;
 // Saves the screenshot as NN-name.png, NN counting up through the run.
 void SaveScreenshot(const QImage& screen, const std::string& name);
 
