@@ -6,6 +6,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "platform/accessibility.hpp"
 #include "platform/form.hpp"
 
 namespace {
@@ -36,6 +37,7 @@ TApplication::TApplication(int& argc, char** argv) : app_(std::make_unique<QAppl
   QApplication::setWindowIcon(QIcon(":/interferenz.png"));
   QGuiApplication::setDesktopFileName("interferenz");
   InitialisePlatformLook();
+  InstallAccessibility();
 }
 
 TApplication::~TApplication() { delete main_; }

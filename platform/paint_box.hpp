@@ -1,5 +1,6 @@
 #pragma once
 // TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
+#include <QAccessible>
 #include <QImage>
 #include <QWidget>
 
@@ -17,6 +18,8 @@ class TPaintBox : public TControlOf<QWidget> {
   const QImage& Buffer() const { return buffer_; }
   // The font the canvas starts from.
   void SetFont(const TFont& font) { canvas_.Font = font; }
+  // What a screen reader calls this view: a picture, or a chart of values.
+  QAccessible::Role AccessibleRole = QAccessible::Graphic;
 
   // Fires only when the window system needs the area drawn anew (first show,
   // uncovering, restoring), never for our own drawing.

@@ -1,6 +1,7 @@
 #pragma once
 // TScrollBar: a horizontal slider from Min to Max that reports every change.
 #include <QScrollBar>
+#include <string>
 
 #include "platform/control.hpp"
 
@@ -17,6 +18,9 @@ class TScrollBar : public TControlOf<QScrollBar>, public TWinControl {
   void SetPosition(int v) { setValue(v); }
   bool TabStop() const { return focusPolicy() & Qt::TabFocus; }
   void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+
+  // What a screen reader says after the position, e.g. "Pixel"; none when empty.
+  std::string AccessibleUnit;
 
   TNotifyEvent OnChange;
   QWidget* AsWidget() override { return this; }

@@ -1,5 +1,7 @@
 #include "window/unit1.hpp"
 
+#include <QAccessible>
+#include <QToolButton>
 #include <string>
 
 #include "drawing/backgrounds.hpp"
@@ -56,6 +58,66 @@ bool ViewsReady() {
   return State.WavelengthPx >= 1 && State.SlitCount >= 1 && State.WavesPerSlit >= 1 &&
          State.ChartBackground && State.PhasorBackground;
 }
+
+// An empty name leaves the one Qt takes from the caption or the title.
+void Describe(QWidget* control, const std::string& name, const std::string& description) {
+  if (!name.empty()) control->setAccessibleName(ToQString(name));
+  control->setAccessibleDescription(ToQString(description));
+}
+
+void DescribeField(TSpinEdit* field, const std::string& name, const std::string& description,
+                   const std::string& what) {
+  Describe(field, name, description);
+  Describe(field->UpButton(), what + " erhöhen", "");
+  Describe(field->DownButton(), what + " verringern", "");
+}
+
+// What a screen reader says of the window and its controls. The radio buttons
+// and the button are named by their captions, the labels by their text.
+void DescribeForScreenReaders(TForm1& f) {
+  Describe(&f, "",
+           "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
+           "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild.");
+  Describe(f.PaintBox1, "Intensitätsverlauf",
+           "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
+           "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
+           "Vielfache der halben Wellenlänge.");
+  f.PaintBox1->AccessibleRole = QAccessible::Chart;
+  Describe(f.PaintBox2, "Zeigerbild",
+           "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
+           "Wegdifferenz.");
+  Describe(f.ScrollBar1, "Wegdifferenz",
+           "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
+           "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt.");
+  f.ScrollBar1->AccessibleUnit = "Pixel";
+  Describe(f.ScrollBar2, "Wellenlänge",
+           "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
+           "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.");
+  f.ScrollBar2->AccessibleUnit = "Pixel";
+  DescribeField(f.SpinEdit1, "Anzahl der Spalte",
+                "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
+                "nach der Eingabetaste oder beim Verlassen des Feldes.",
+                "Anzahl der Spalte");
+  DescribeField(f.SpinEdit2, "Offener Anteil in Prozent",
+                "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
+                "der Eingabetaste oder beim Verlassen des Feldes.",
+                "Offenen Anteil");
+  Describe(f.RadioGroup1, "Anordnung", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt.");
+  Describe(f.RadioButton1, "", "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar.");
+  Describe(f.RadioButton2, "", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt.");
+  Describe(f.RadioButton3, "",
+           "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
+           "einstellbar.");
+  Describe(f.Button1, "", "Beendet das Programm, auch mit Esc.");
+  Describe(f.Label5, "", "Eingestellte Wegdifferenz in Pixel");
+  Describe(f.Label6, "", "Eingestellte Wellenlänge in Pixel");
+  // A reader can go from a control to the label beside it, which says more:
+  // between which rays the path difference lies, for instance.
+  f.Label1->setBuddy(f.ScrollBar1);
+  f.Label2->setBuddy(f.ScrollBar2);
+  f.Label3->setBuddy(f.SpinEdit1);
+  f.Label4->setBuddy(f.SpinEdit2);
+}
 }  // namespace
 
 TForm1::TForm1() {
@@ -101,6 +163,7 @@ TForm1::TForm1() {
   SpinEdit2 = CreateSpinEdit(this, 484, 388, 25, 99);
   SpinEdit2->TabOrder = 8;
   ApplyTabOrder();
+  DescribeForScreenReaders(*this);
 
   // Events are connected once every design value is in place, so that none
   // of them fires while the window is being built.

@@ -1,0 +1,9 @@
+#pragma once
+// What a screen reader learns of the controls that Qt cannot describe by
+// itself: the paint boxes as a chart or a picture, the sliders' values with
+// their unit, and the main window as a window.
+
+// Makes Qt ask our factory first for those controls. Call it once the
+// application object exists, or Qt's own factory, installed with it, would
+// answer first.
+void InstallAccessibility();
