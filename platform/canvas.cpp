@@ -147,14 +147,21 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
   auto pixels = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
   if ((pixels(y)[x] | 0xFF000000u) == stop) return;
   // Without a single border pixel the region is the whole picture (a new
-  // background is filled that way).
+  // background is filled that way); a new picture mostly has the fill colour
+  // already, and then it is only read.
   bool anyBorder = false;
+  bool allFilled = true;
   for (int py = 0; py < h && !anyBorder; ++py) {
     const QRgb* line = pixels(py);
-    for (int px = 0; px < w; ++px) anyBorder |= (line[px] | 0xFF000000u) == stop;
+    for (int px = 0; px < w; ++px) {
+      anyBorder |= (line[px] | 0xFF000000u) == stop;
+      allFilled &= line[px] == fill;
+    }
   }
   if (!anyBorder) {
-    for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
+    if (!allFilled) {
+      for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
+    }
     Changed(QRect(0, 0, w, h));
     return;
   }
