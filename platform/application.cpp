@@ -1,7 +1,12 @@
 #include "platform/application.hpp"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
@@ -175,6 +180,50 @@ bool UseOwnFontConfiguration(std::initializer_list<const char*> files, std::u32s
   return ok;
 }
 
+namespace {
+// A PNG file read by Qt's own PNG reader. Reading a picture with the format
+// guessed, as QIcon and QPixmap do, first loads every image format plugin
+// (a library each) to ask whether it would rather read it.
+QImage ReadPng(const QString& path) {
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
+// The cache key under which QPixmap::load keeps the picture of path: the
+// path, the file's time and size as bytes in hexadecimal (low digit first),
+// and the pixel type (0, a pixmap).
+QString LoadedPixmapKey(const QString& path) {
+  const QFileInfo info(path);
+  const auto hex = [](const void* value, int bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    QString text;
+    const auto* b = static_cast<const unsigned char*>(value);
+    for (int i = 0; i < bytes; ++i) {
+      text += QLatin1Char(kDigits[b[i] & 0xF]);
+      text += QLatin1Char(kDigits[b[i] >> 4]);
+    }
+    return text;
+  };
+  const auto time = static_cast<quint32>(info.lastModified().toSecsSinceEpoch());
+  const auto size = static_cast<quint64>(info.size());
+  const quint32 pixmapType = 0;
+  return QStringLiteral("qt_pixmap") + info.absoluteFilePath() + hex(&time, 4) + hex(&size, 8) +
+         hex(&pixmapType, 4);
+}
+}  // namespace
+
+void PreloadStylePictures() {
+  // Fusion draws the frame of a group box from this picture, through
+  // QPixmap::load, which looks in the pixmap cache first. Should the key ever
+  // differ from Qt's, Fusion reads the file itself, only more slowly.
+  const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
+  const QImage image = ReadPng(frame);
+  if (!image.isNull()) QPixmapCache::insert(LoadedPixmapKey(frame), QPixmap::fromImage(image));
+}
+
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/interferenz.png")))); }
+
 void InitialisePlatformLook() {
   // The program names a face that Linux does not have; Liberation Sans has
   // nearly its widths, DejaVu Sans stands in where it is missing.
@@ -182,11 +231,12 @@ void InitialisePlatformLook() {
   if (QStyle* fusion = QStyleFactory::create("Fusion")) {
     QApplication::setPalette(fusion->standardPalette());
     QApplication::setStyle(new ClassicMetricsStyle(fusion));
+    PreloadStylePictures();
   }
 }
 
 TApplication::TApplication(int& argc, char** argv) : app_(std::make_unique<QApplication>(BeforeQt(argc), argv)) {
-  QApplication::setWindowIcon(QIcon(":/interferenz.png"));
+  QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName("interferenz");
   InitialisePlatformLook();
   InstallAccessibility();

@@ -1,6 +1,7 @@
 #pragma once
 // TApplication: starts the window system, creates the main window, runs the loop.
 #include <QApplication>
+#include <QIcon>
 #include <initializer_list>
 #include <memory>
 #include <string_view>
@@ -9,6 +10,14 @@ class TForm;
 
 // Sets up the fonts the program names, and a plain light style.
 void InitialisePlatformLook();
+
+// Puts the pictures the style draws controls with where it will look for them,
+// read without loading Qt's image format plugins.
+void PreloadStylePictures();
+
+// The program's icon (the resource :/interferenz.png), read without loading
+// Qt's image format plugins; empty when the resource is not linked in.
+QIcon ProgramIcon();
 
 // Gives fontconfig a configuration that holds only the given font files (as
 // its caches of their directories describe them) and Debian's default
