@@ -160,6 +160,16 @@ TEST_F(StartUp, ShowsTheDesignSettings) {
   EXPECT_EQ(label, caption) << "Label5 does not show the digit 0";
 }
 
+TEST_F(StartUp, OffersTheWindowManagerTheProgramIcon) {
+  const QImage icon = WindowIcon(run_.Window());
+  ASSERT_FALSE(icon.isNull()) << "the window has no icon";
+  const QImage expected = QImage(PROGRAM_ICON);
+  ASSERT_FALSE(expected.isNull()) << PROGRAM_ICON;
+  // Premultiplied, so that the colour of a fully transparent pixel is moot.
+  EXPECT_EQ(icon.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+}
+
 // ---------------------------------------------------------------------------
 // The path-difference slider: the chart grows and shrinks column by column.
 

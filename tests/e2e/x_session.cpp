@@ -9,7 +9,11 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QThread>
+#include <xcb/xcb.h>
+
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 namespace {
 constexpr int kShownProblems = 12;
@@ -107,6 +111,32 @@ void SaveScreenshot(const QImage& screen, const std::string& name) {
     const QString device = QDir(dir).filePath(QString::asprintf("%02d-", n) + QString::fromStdString(name) + "-device.png");
     if (!LastDeviceGrab().save(device, "PNG")) ADD_FAILURE() << "could not save " << device.toStdString();
   }
+}
+
+QImage WindowIcon(const QString& window) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11) return {};
+  xcb_connection_t* c = x11->connection();
+  bool ok = false;
+  const auto id = static_cast<xcb_window_t>(window.toULong(&ok));
+  if (!ok) return {};
+  static constexpr char kName[] = "_NET_WM_ICON";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr), &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return {};
+  // Up to 1024 x 1024 pixels and the two sizes.
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, id, atom->atom, XCB_ATOM_CARDINAL, 0, 2 + 1024 * 1024), nullptr),
+      &std::free);
+  if (!property || property->format != 32) return {};
+  const int n = xcb_get_property_value_length(property.get()) / 4;
+  const auto* v = static_cast<const quint32*>(xcb_get_property_value(property.get()));
+  if (n < 2) return {};
+  const int w = static_cast<int>(v[0]), h = static_cast<int>(v[1]);
+  if (w <= 0 || h <= 0 || static_cast<qint64>(w) * h > n - 2) return {};
+  QImage icon(w, h, QImage::Format_ARGB32);
+  for (int y = 0; y < h; ++y) std::memcpy(icon.scanLine(y), v + 2 + y * w, static_cast<std::size_t>(w) * 4);
+  return icon;
 }
 
 bool Xdotool(const QStringList& given) {

@@ -57,6 +57,10 @@ inline constexpr QRgb kNotCrisp = 0xFF00FF;
 // Saves the screenshot as NN-name.png, NN counting up through the run.
 void SaveScreenshot(const QImage& screen, const std::string& name);
 
+// The icon a window offers the window manager (_NET_WM_ICON): its first
+// picture as ARGB32, or a null picture when it has none.
+QImage WindowIcon(const QString& window);
+
 // Runs xdotool with the arguments; false (with a test failure) when it fails.
 bool Xdotool(const QStringList& args);
 
