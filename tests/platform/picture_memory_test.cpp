@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
 #include <fstream>
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/bitmap.hpp"
 
@@ -83,6 +88,62 @@ TEST(PictureMemory, IsGivenBackWithTheLastCopy) {
     ASSERT_TRUE(InPictureMemory(copy));
   }
   EXPECT_LT(AddressSpaceKiB() - before, 64 * 1024);
+}
+
+// What the kernel's transparent huge pages are set to: always, madvise or never.
+std::string LargePageMode() {
+  std::ifstream file("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string text;
+  std::getline(file, text);
+  for (const char* mode : {"always", "madvise", "never"}) {
+    if (text.find(std::string("[") + mode + "]") != std::string::npos) return mode;
+  }
+  return "";
+}
+
+// AnonHugePages of the mapping that holds address [KiB], -1 if not found.
+long LargePagesKiBAt(const void* address) {
+  std::ifstream maps("/proc/self/smaps");
+  const auto a = reinterpret_cast<std::uintptr_t>(address);
+  std::string line;
+  bool inside = false;
+  while (std::getline(maps, line)) {
+    std::uintptr_t begin = 0, end = 0;
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR, &begin, &end) == 2 && line.find(':') > line.find(' ')) {
+      inside = begin <= a && a < end;
+    } else if (inside && line.rfind("AnonHugePages:", 0) == 0) {
+      return std::stol(line.substr(14));
+    }
+  }
+  return -1;
+}
+
+TEST(PictureMemory, LiesOnLargePagesWhereTheKernelOffersThem) {
+  const std::string mode = LargePageMode();
+  if (mode != "always" && mode != "madvise") GTEST_SKIP() << "no transparent huge pages here";
+  // The four pictures of a 1024 x 768 window: both views and their backgrounds.
+  std::vector<QImage> pictures;
+  for (int i = 0; i < 4; ++i) pictures.push_back(WhiteImage(516, 636));
+  long kib = 0;
+  for (const QImage& p : pictures) kib = std::max(kib, LargePagesKiBAt(p.constBits()));
+  // Laid one after the other, they fill at least two large pages whole.
+  EXPECT_GE(kib, 2 * 2048);
+}
+
+TEST(PictureMemory, PicturesOneAfterTheOtherDoNotOverlap) {
+  std::vector<QImage> pictures;
+  for (int i = 0; i < 12; ++i) pictures.push_back(WhiteImage(516 + i, 636));
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    QPainter(&pictures[i]).fillRect(pictures[i].rect(), QColor::fromRgb(0xFF000000u | static_cast<QRgb>(i)));
+  }
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_TRUE(AllOf(pictures[i], 0xFF000000u | static_cast<QRgb>(i))) << i;
+  }
+  // Giving back every other one leaves the rest untouched.
+  for (std::size_t i = 0; i < pictures.size(); i += 2) pictures[i] = QImage();
+  for (std::size_t i = 1; i < pictures.size(); i += 2) {
+    EXPECT_TRUE(AllOf(pictures[i], 0xFF000000u | static_cast<QRgb>(i))) << i;
+  }
 }
 
 TEST(PictureMemory, ABitmapKeepsItsDrawingWhenItGrows) {
