@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -149,15 +150,19 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
   // Without a single border pixel the region is the whole picture (a new
   // background is filled that way); a new picture mostly has the fill colour
   // already, and then it is only read.
+  // (Word-wide accumulators, so that the compiler reads the row in vectors.)
   bool anyBorder = false;
-  bool allFilled = true;
+  std::uint32_t unlikeFill = 0;
   for (int py = 0; py < h && !anyBorder; ++py) {
     const QRgb* line = pixels(py);
+    std::uint32_t hits = 0;
     for (int px = 0; px < w; ++px) {
-      anyBorder |= (line[px] | 0xFF000000u) == stop;
-      allFilled &= line[px] == fill;
+      hits |= static_cast<std::uint32_t>((line[px] | 0xFF000000u) == stop);
+      unlikeFill |= line[px] ^ fill;
     }
+    anyBorder = hits != 0;
   }
+  const bool allFilled = unlikeFill == 0;
   if (!anyBorder) {
     if (!allFilled) {
       for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
