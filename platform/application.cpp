@@ -21,6 +21,7 @@
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
+#include "embedded_pictures.hpp"  // written at build time
 #include "platform/accessibility.hpp"
 #include "platform/form.hpp"
 
@@ -190,11 +191,16 @@ QImage ReadPng(const QString& path) {
   return reader.read();
 }
 
-// The cache key under which QPixmap::load keeps the picture of path: the
-// path, the file's time and size as bytes in hexadecimal (low digit first),
-// and the pixel type (0, a pixmap).
-QString LoadedPixmapKey(const QString& path) {
-  const QFileInfo info(path);
+// A picture embedded at build time, without a copy of its pixels.
+QImage Pixels(const EmbeddedPicture& picture) {
+  return QImage(reinterpret_cast<const uchar*>(picture.pixels), picture.width, picture.height, picture.width * 4,
+                QImage::Format_ARGB32);
+}
+
+// The cache key under which QPixmap::load keeps the picture of a file: its
+// path, its time and size as bytes in hexadecimal (low digit first), and the
+// pixel type (0, a pixmap).
+QString LoadedPixmapKey(const QFileInfo& info) {
   const auto hex = [](const void* value, int bytes) {
     static constexpr char kDigits[] = "0123456789abcdef";
     QString text;
@@ -216,13 +222,17 @@ QString LoadedPixmapKey(const QString& path) {
 void PreloadStylePictures() {
   // Fusion draws the frame of a group box from this picture, through
   // QPixmap::load, which looks in the pixmap cache first. Should the key ever
-  // differ from Qt's, Fusion reads the file itself, only more slowly.
-  const QString frame = QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png");
-  const QImage image = ReadPng(frame);
+  // differ from Qt's, Fusion reads the file itself, only more slowly. The
+  // pixels embedded at build time stand for the file as long as it is the
+  // same file (size and time); otherwise it is read.
+  const QFileInfo frame(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+  const bool embedded = frame.size() == kGroupBoxFrame.fileSize &&
+                        frame.lastModified().toSecsSinceEpoch() == kGroupBoxFrame.fileTime;
+  const QImage image = embedded ? Pixels(kGroupBoxFrame) : ReadPng(frame.filePath());
   if (!image.isNull()) QPixmapCache::insert(LoadedPixmapKey(frame), QPixmap::fromImage(image));
 }
 
-QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(ReadPng(QStringLiteral(":/interferenz.png")))); }
+QIcon ProgramIcon() { return QIcon(QPixmap::fromImage(Pixels(kIcon))); }
 
 void InitialisePlatformLook() {
   // The program names a face that Linux does not have; Liberation Sans has

@@ -15,8 +15,8 @@ void InitialisePlatformLook();
 // read without loading Qt's image format plugins.
 void PreloadStylePictures();
 
-// The program's icon (the resource :/interferenz.png), read without loading
-// Qt's image format plugins; empty when the resource is not linked in.
+// The program's icon (packaging/interferenz.png), embedded as pixels at build
+// time.
 QIcon ProgramIcon();
 
 // Gives fontconfig a configuration that holds only the given font files (as

@@ -1,6 +1,6 @@
-// The program's icon and the pictures the style draws controls with are read
-// without Qt's image format plugins, and they are the same pictures Qt reads
-// with them. The first test must run first: it looks at what this process has
+// The program's icon and the pictures the style draws controls with come
+// without Qt's image format plugins (embedded as pixels at build time), and
+// they are the same pictures Qt reads with them. The first test must run first: it looks at what this process has
 // loaded so far.
 #include <gtest/gtest.h>
 
@@ -43,9 +43,9 @@ TEST(StylePictures, IconAndGroupBoxLoadNoImageFormatPlugin) {
   EXPECT_FALSE(ImageFormatPluginLoaded());
 }
 
-TEST(StylePictures, TheIconIsThePictureOfTheResource) {
-  ASSERT_EQ(ReadAsQtDoes(":/interferenz.png").size(), QSize(32, 32));
-  const QImage expected = QIcon(":/interferenz.png").pixmap(32, 32).toImage();
+TEST(StylePictures, TheIconIsThePictureOfItsFile) {
+  ASSERT_EQ(ReadAsQtDoes(ICON_PNG).size(), QSize(32, 32));
+  const QImage expected = QIcon(ICON_PNG).pixmap(32, 32).toImage();
   const QImage icon = ProgramIcon().pixmap(32, 32).toImage();
   EXPECT_EQ(icon.format(), expected.format());
   EXPECT_EQ(icon, expected);
