@@ -5,28 +5,35 @@
 # window with one line of text), taking turns, and reports the medians of the
 # time from launch to the first complete frame and of the peak memory.
 #
-#   bench/startup.sh [--runs N] [--xvfb [WxH]] [--bin DIR]
+#   bench/startup.sh [--runs N] [--gap S] [--xvfb [WxH]] [--bin DIR]
 #
 # --runs N   runs of each program (default 21)
+# --gap S    seconds of rest after each run (default 0.1): a program started
+#            while the X server and the machine still clear up after the one
+#            before starts slower, the more so the heavier that one was
 # --xvfb     on a virtual X server of its own (default screen 1024x768)
 #            instead of Qt's offscreen platform
 # --bin DIR  where the programs are (default: build/bench beside this script)
 set -euo pipefail
 
 runs=21
+gap=0.1
 xvfb=""
 bin="$(cd "$(dirname "$0")/.." && pwd)/build/bench"
 while [ $# -gt 0 ]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
+    --gap) gap="$2"; shift 2 ;;
     --xvfb)
       xvfb="1024x768"
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+x[0-9]+$ ]]; then xvfb="$2"; shift; fi
       shift ;;
     --bin) bin="$2"; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--xvfb [WxH]] [--bin DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--gap S] [--xvfb [WxH]] [--bin DIR]" >&2; exit 2 ;;
   esac
 done
+
+[[ "$gap" =~ ^[0-9]+(\.[0-9]+)?$ ]] || { echo "error: --gap wants seconds, e.g. 0.1" >&2; exit 2; }
 
 programs=(startup_bare startup_text startup_interferenz)
 for p in "${programs[@]}"; do
@@ -70,6 +77,7 @@ for p in "${programs[@]}"; do times[$p]=""; rss[$p]=""; done
 # frame, and the peak resident memory [KiB].
 run_once() {
   local p="$1" record="${2:-yes}" start out frame
+  sleep "$gap"
   start=${EPOCHREALTIME/./}
   out=$("$bin/$p" 2>/dev/null | grep '^first_frame_us=') || {
     echo "error: $p did not report its first frame" >&2
@@ -90,7 +98,7 @@ done
 median() { tr ' ' '\n' | grep -v '^$' | sort -n | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : int((v[NR/2]+v[NR/2+1])/2)}'; }
 minimum() { tr ' ' '\n' | grep -v '^$' | sort -n | head -1; }
 
-echo "Start-up to the first complete frame, $runs runs each, $platform:"
+echo "Start-up to the first complete frame, $runs runs each, ${gap} s apart, $platform:"
 printf "  %-22s %12s %12s %14s\n" program "median [ms]" "fastest [ms]" "peak RSS [MiB]"
 declare -A med medrss
 for p in "${programs[@]}"; do

@@ -24,19 +24,11 @@ class BareWindow : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter(this).fillRect(rect(), Qt::white);
-    if (painted_) return;
-    painted_ = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          ReportFirstFrame();
-          QApplication::quit();
-        },
-        Qt::QueuedConnection);
+    painted = true;
   }
 
- private:
-  bool painted_ = false;
+ public:
+  bool painted = false;
 };
 
 }  // namespace
@@ -52,5 +44,7 @@ int main(int argc, char** argv) {
     caption.move(8, 8);
   }
   window.show();
+  FirstFlush watch(
+      &window, [&window] { return window.painted; }, [&window] { window.painted = false; });
   return QApplication::exec();
 }

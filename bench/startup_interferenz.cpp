@@ -1,56 +1,57 @@
 // The program's own start-up, exactly as main.cpp runs it, ended right after
-// the first complete frame: both views drawn for the design settings and
-// painted into the window. Reports when that was and the peak memory.
+// the first complete frame: both views drawn for the design settings, painted
+// and flushed to the window. Reports when that was and the peak memory.
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QObject>
+#include <algorithm>
 
 #include "bench/startup_report.hpp"
 #include "drawing/backgrounds.hpp"
-#include "model/experiment_state.hpp"
 #include "platform/application.hpp"
 #include "platform/paint_box.hpp"
 #include "window/unit1.hpp"
 
 namespace {
 
-// Watches the paint events of both paint boxes; once each has been painted
-// with its view drawn, the event loop ends as soon as the frame is complete.
-class FirstFrame : public QObject {
+// Watches the paint events of both paint boxes: the frame is complete once
+// both have been painted in one pass with their views drawn into their
+// pictures (the chart's axis and the red resultant of the phasor view).
+class ViewsPainted : public QObject {
  public:
-  FirstFrame() {
+  ViewsPainted() {
     Form1->PaintBox1->installEventFilter(this);
     Form1->PaintBox2->installEventFilter(this);
   }
 
+  void NewPass() { chart_ = phasors_ = false; }
+  bool Complete() const { return chart_ && phasors_ && ChartDrawn() && PhasorsDrawn(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !done_ && ViewsDrawn()) {
+    if (event->type() == QEvent::Paint) {
       if (watched == Form1->PaintBox1) chart_ = true;
       if (watched == Form1->PaintBox2) phasors_ = true;
-      if (chart_ && phasors_) {
-        done_ = true;
-        // Queued: runs once this paint pass has been flushed to the window.
-        QMetaObject::invokeMethod(
-            qApp,
-            [] {
-              ReportFirstFrame();
-              QApplication::quit();
-            },
-            Qt::QueuedConnection);
-      }
     }
     return false;
   }
 
  private:
-  // RedrawAll has run for the design settings.
-  static bool ViewsDrawn() {
-    return State.ChartBackground && State.PhasorBackground && State.WavelengthPx >= 1 &&
-           State.SlitCount >= 1;
+  static bool ChartDrawn() {
+    const QImage& chart = Form1->PaintBox1->Buffer();
+    return chart.height() > 20 && chart.pixel(16, chart.height() / 2) == 0xFF000000u;
+  }
+  static bool PhasorsDrawn() {
+    const QImage& phasors = Form1->PaintBox2->Buffer();
+    for (int y = 0; y < phasors.height(); ++y) {
+      const auto* line = reinterpret_cast<const QRgb*>(phasors.constScanLine(y));
+      if (std::find(line, line + phasors.width(), 0xFFFF0000u) != line + phasors.width()) return true;
+    }
+    return false;
   }
 
-  bool chart_ = false, phasors_ = false, done_ = false;
+  bool chart_ = false, phasors_ = false;
 };
 
 }  // namespace
@@ -60,7 +61,9 @@ int main(int argc, char** argv) {
   {
     TApplication Application(argc, argv);
     Application.CreateForm(Form1);
-    FirstFrame watch;
+    ViewsPainted views;
+    FirstFlush watch(
+        Form1, [&views] { return views.Complete(); }, [&views] { views.NewPass(); });
     code = Application.Run();
   }
   ReleaseBackgrounds();
