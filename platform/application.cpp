@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QThreadPool>
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -245,7 +246,17 @@ void InitialisePlatformLook() {
   }
 }
 
+void LimitPaintThreads() {
+  // Qt's raster engine hands a fill of more than 96 spans (the half-
+  // transparent lines of a scroll bar, say) to its global thread pool, one
+  // task for each 64, and waits for them; a pool as wide as the machine
+  // starts a thread for each task and wakes them all. The program's fills are
+  // small: one helper thread, the least Qt will use, waits less than many.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
+}
+
 TApplication::TApplication(int& argc, char** argv) : app_(std::make_unique<QApplication>(BeforeQt(argc), argv)) {
+  LimitPaintThreads();
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName("interferenz");
   InitialisePlatformLook();

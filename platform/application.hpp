@@ -11,6 +11,9 @@ class TForm;
 // Sets up the fonts the program names, and a plain light style.
 void InitialisePlatformLook();
 
+// Lets Qt's painting use one helper thread instead of one per core.
+void LimitPaintThreads();
+
 // Puts the pictures the style draws controls with where it will look for them,
 // read without loading Qt's image format plugins.
 void PreloadStylePictures();
