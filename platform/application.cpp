@@ -25,6 +25,7 @@
 #include "embedded_pictures.hpp"  // written at build time
 #include "platform/accessibility.hpp"
 #include "platform/form.hpp"
+#include "platform/session_bus.hpp"
 
 namespace {
 // Fusion with the classic desktop's narrower gap between a radio button's
@@ -127,9 +128,11 @@ std::string FontsOf(std::initializer_list<const char*> files) {
   return xml;
 }
 
-// The font configuration goes in before the QApplication is created.
+// The font configuration and the session bus's environment go in before the
+// QApplication is created.
 int& BeforeQt(int& argc) {
   UseOwnFontConfiguration({kLiberationSans, kDejaVuSans}, kBeyondAscii);
+  SkipUnreachableSessionBus();
   return argc;
 }
 }  // namespace
