@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QTest>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -17,14 +16,13 @@
 #include <string>
 #include <vector>
 
-#include "drawing/backgrounds.hpp"
 #include "model/experiment_state.hpp"
 #include "model/intensity.hpp"
 #include "platform/application.hpp"
 #include "platform/radio_button.hpp"
-#include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "tests/support/form_fixture.hpp"
 #include "window/unit1.hpp"
 
 namespace {
@@ -138,31 +136,17 @@ void BM_LibmSinlCosl(benchmark::State& st) {
 // multiple-slit mode with two slits and drawn once.
 class BenchWindow {
  public:
-  BenchWindow(int screenWidth, int screenHeight) : width_(screenWidth), height_(screenHeight) {
-    State = ExperimentState{};
-    TScreen::OverrideSize(screenWidth, screenHeight);
-    Form1 = new TForm1();
-    Form1->DoCreate();
-    Form1->show();
-    (void)QTest::qWaitForWindowExposed(Form1);
-    QApplication::processEvents();
+  BenchWindow(int screenWidth, int screenHeight)
+      : form_(screenWidth, screenHeight), width_(screenWidth), height_(screenHeight) {
     Form1->SpinEdit1->SetValue(2);
     Form1->RadioButton3->SetChecked(true);
     RedrawAll();
     QApplication::processEvents();
   }
-  ~BenchWindow() {
-    delete Form1;
-    Form1 = nullptr;
-    ReleaseBackgrounds();
-    State = ExperimentState{};
-    TScreen::OverrideSize(0, 0);
-  }
-  BenchWindow(const BenchWindow&) = delete;
-  BenchWindow& operator=(const BenchWindow&) = delete;
   bool Is(int w, int h) const { return w == width_ && h == height_; }
 
  private:
+  FormUnderTest form_;
   int width_, height_;
 };
 
