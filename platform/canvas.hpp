@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 class TBitmap;
 

@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <string>
 
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 class TForm;
 

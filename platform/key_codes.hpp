@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <cstdint>
 
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 inline constexpr std::uint16_t VK_RETURN = 13;
 inline constexpr std::uint16_t VK_ESCAPE = 27;

@@ -4,7 +4,7 @@
 
 #include "model/experiment_state.hpp"
 #include "platform/form.hpp"
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 class TSpinEdit;
 class TPaintBox;

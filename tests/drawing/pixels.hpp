@@ -11,7 +11,7 @@
 
 #include "platform/bitmap.hpp"
 #include "platform/canvas.hpp"
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 inline TColor ColourAt(const QImage& image, int x, int y) {
   return image.pixel(x, y) & 0xFFFFFFu;

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "platform/form.hpp"
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 using PixelSet = std::set<std::pair<int, int>>;
 

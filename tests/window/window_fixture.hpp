@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../support/form_fixture.hpp"
-#include "platform/vcl_types.hpp"
+#include "platform/types.hpp"
 
 class TScrollBar;
 class TSpinEdit;
