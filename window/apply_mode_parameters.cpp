@@ -1,4 +1,4 @@
-#include "model/apply_mode_parameters.hpp"
+#include "window/apply_mode_parameters.hpp"
 
 #include "model/experiment_state.hpp"
 #include "platform/radio_button.hpp"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/apply_mode_parameters.hpp"
+#include "window/apply_mode_parameters.hpp"
 #include "model/float48.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/spin_edit.hpp"

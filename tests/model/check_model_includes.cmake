@@ -1,0 +1,26 @@
+# Fails when a file of the numeric core includes anything but the standard
+# library and the core itself: no Qt, nothing of the window, the drawing or
+# the platform layer. Run as: cmake -DMODEL_DIR=... -P check_model_includes.cmake
+file(GLOB sources "${MODEL_DIR}/*.cpp" "${MODEL_DIR}/*.hpp")
+if(NOT sources)
+  message(FATAL_ERROR "no sources found in ${MODEL_DIR}")
+endif()
+set(bad "")
+foreach(source IN LISTS sources)
+  file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include")
+  foreach(line IN LISTS includes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*" "" target "${line}")
+    # The core's own headers, and standard headers (lower case, no Qt prefix).
+    if(target MATCHES "^\"model/[a-z0-9_]+\\.hpp\"" OR target MATCHES "^<[a-z0-9_]+>")
+      continue()
+    endif()
+    get_filename_component(name "${source}" NAME)
+    list(APPEND bad "${name}: ${line}")
+  endforeach()
+endforeach()
+if(bad)
+  list(JOIN bad "\n  " text)
+  message(FATAL_ERROR "model/ must include only the standard library and model/ itself:\n  ${text}")
+endif()
+list(LENGTH sources count)
+message(STATUS "model/: ${count} files include only the standard library and model/")
