@@ -1,8 +1,8 @@
 #include "platform/bitmap.hpp"
 
 #include <QPainter>
+#include <algorithm>
 
-#include "platform/picture_memory.hpp"
 
 TBitmap::TBitmap() : image_(WhiteImage(0, 0)), canvas_(&image_) {}
 
@@ -20,7 +20,7 @@ void TBitmap::Resize(int w, int h) {
 }
 
 QImage WhiteImage(int w, int h) {
-  QImage image = UnfilledRgb32Image(w, h);
+  QImage image(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
   image.fill(0xFFFFFFFFu);
   return image;
 }

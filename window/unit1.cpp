@@ -7,7 +7,7 @@
 #include "drawing/backgrounds.hpp"
 #include "drawing/intensity_chart.hpp"
 #include "drawing/phasor_picture.hpp"
-#include "model/apply_mode_parameters.hpp"
+#include "window/apply_mode_parameters.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"

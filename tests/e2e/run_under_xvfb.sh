@@ -71,8 +71,9 @@ fi
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 # In the background, so that a signal reaches the traps at once instead of
-# after the driver.
-DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" \
+# after the driver. There is no session bus here: libdbus is told so, instead
+# of autolaunching one for every program the driver starts.
+DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
   "$driver" "--program=$program" "--screenshots=$shots" "$@" &
 driver_pid=$!
 wait "$driver_pid"
