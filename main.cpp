@@ -2,9 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "drawing/backgrounds.hpp"
-#include "platform/application.hpp"
-#include "window/unit1.hpp"
+#include "window/program.hpp"
 
 namespace {
 bool HaveDisplay() {
@@ -23,12 +21,5 @@ int main(int argc, char** argv) {
                  "start it from a desktop session or under a virtual one, e.g. xvfb-run ./build/interferenz\n");
     return 1;
   }
-  int code = 0;
-  {
-    TApplication Application(argc, argv);
-    Application.CreateForm(Form1);
-    code = Application.Run();
-  }
-  ReleaseBackgrounds();
-  return code;
+  return RunProgram(argc, argv);
 }

@@ -6,11 +6,11 @@
 #include <QImage>
 #include <QObject>
 #include <algorithm>
+#include <memory>
 
 #include "bench/startup_report.hpp"
-#include "drawing/backgrounds.hpp"
-#include "platform/application.hpp"
 #include "platform/paint_box.hpp"
+#include "window/program.hpp"
 #include "window/unit1.hpp"
 
 namespace {
@@ -57,15 +57,13 @@ class ViewsPainted : public QObject {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int code = 0;
-  {
-    TApplication Application(argc, argv);
-    Application.CreateForm(Form1);
-    ViewsPainted views;
-    FirstFlush watch(
-        Form1, [&views] { return views.Complete(); }, [&views] { views.NewPass(); });
-    code = Application.Run();
-  }
-  ReleaseBackgrounds();
+  // Watchers made before the loop runs and kept until it ends.
+  std::unique_ptr<ViewsPainted> views;
+  std::unique_ptr<FirstFlush> watch;
+  const int code = RunProgram(argc, argv, [&] {
+    views = std::make_unique<ViewsPainted>();
+    watch = std::make_unique<FirstFlush>(
+        Form1, [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });
+  });
   return code;
 }
