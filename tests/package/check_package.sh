@@ -33,6 +33,10 @@ depends=$(field Depends)
 for need in libqt6widgets6 libqt6gui6 fonts-liberation2; do
   [[ "$depends" == *"$need"* ]] || { echo "Depends lacks $need: $depends" >&2; fail=1; }
 done
+# The captions are laid out for Liberation Sans: an alternative that apt may
+# satisfy with another font is not enough.
+tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *(.*//' | grep -qx fonts-liberation2 ||
+  { echo "fonts-liberation2 is not a dependency of its own: $depends" >&2; fail=1; }
 [ "$fail" = 0 ]
 
 echo "== unpack"
