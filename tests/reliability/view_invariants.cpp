@@ -63,8 +63,11 @@ bool IsWholeNumberInRange(const TSpinEdit& field, std::string& why) {
   const std::optional<std::int32_t> v = ParseWholeNumber(field.text());
   if (!v) return true;  // reads as MinValue
   if (*v >= field.MinValue && *v <= field.MaxValue) return true;
-  why = "\"" + field.Text() + "\" is a whole number outside " + std::to_string(field.MinValue) +
-        ".." + std::to_string(field.MaxValue);
+  why = QStringLiteral("\"%1\" is a whole number outside %2..%3")
+            .arg(field.text())
+            .arg(field.MinValue)
+            .arg(field.MaxValue)
+            .toStdString();
   return false;
 }
 
