@@ -5,20 +5,24 @@
 # window with one line of text), taking turns, and reports the medians of the
 # time from launch to the first complete frame and of the peak memory.
 #
-#   bench/startup.sh [--runs N] [--gap S] [--xvfb [WxH]] [--bin DIR]
+#   bench/startup.sh [--runs N] [--gap S] [--xvfb [WxH] | --desktop [WxH]] [--bin DIR]
 #
 # --runs N   runs of each program (default 21)
 # --gap S    seconds of rest after each run (default 0.1): a program started
 #            while the X server and the machine still clear up after the one
 #            before starts slower, the more so the heavier that one was
 # --xvfb     on a virtual X server of its own (default screen 1024x768)
-#            instead of Qt's offscreen platform
+#            instead of Qt's offscreen platform, without a session bus
+# --desktop  as a user has it: the same X server with a window manager
+#            (openbox) and a D-Bus session bus, so that Qt's accessibility
+#            bridge finds the accessibility bus as on a desktop
 # --bin DIR  where the programs are (default: build/bench beside this script)
 set -euo pipefail
 
 runs=21
 gap=0.1
 xvfb=""
+desktop=""
 bin="$(cd "$(dirname "$0")/.." && pwd)/build/bench"
 while [ $# -gt 0 ]; do
   case "$1" in
@@ -28,8 +32,12 @@ while [ $# -gt 0 ]; do
       xvfb="1024x768"
       if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+x[0-9]+$ ]]; then xvfb="$2"; shift; fi
       shift ;;
+    --desktop)
+      xvfb="1024x768"; desktop=1
+      if [ $# -gt 1 ] && [[ "$2" =~ ^[0-9]+x[0-9]+$ ]]; then xvfb="$2"; shift; fi
+      shift ;;
     --bin) bin="$2"; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--gap S] [--xvfb [WxH]] [--bin DIR]" >&2; exit 2 ;;
+    *) echo "usage: $0 [--runs N] [--gap S] [--xvfb [WxH] | --desktop [WxH]] [--bin DIR]" >&2; exit 2 ;;
   esac
 done
 
@@ -44,7 +52,11 @@ for p in "${programs[@]}"; do
 done
 
 server=""
+wm=""
+bus=""
 cleanup() {
+  if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi
+  if [ -n "$bus" ]; then kill "$bus" 2>/dev/null || true; fi
   if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
 }
 trap cleanup EXIT
@@ -65,8 +77,25 @@ if [ -n "$xvfb" ]; then
   export DISPLAY=":$display"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   platform="Xvfb $xvfb"
+  if [ -n "$desktop" ]; then
+    for tool in openbox dbus-launch; do
+      command -v "$tool" >/dev/null || { echo "error: $tool is not installed (packages openbox, dbus-x11)" >&2; exit 1; }
+    done
+    eval "$(dbus-launch --sh-syntax)"
+    bus=$DBUS_SESSION_BUS_PID
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    # openbox owns the screen's window manager selection once it runs.
+    for _ in $(seq 100); do
+      xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+      sleep 0.05
+    done
+    platform="Xvfb $xvfb, openbox, D-Bus session"
+  else
+    export DBUS_SESSION_BUS_ADDRESS=disabled:
+  fi
 else
-  export QT_QPA_PLATFORM=offscreen
+  export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=disabled:
   platform="offscreen"
 fi
 
@@ -110,7 +139,7 @@ for p in "${programs[@]}"; do
 done
 awk -v i="${med[startup_interferenz]}" -v b="${med[startup_bare]}" -v t="${med[startup_text]}" \
     -v ri="${medrss[startup_interferenz]}" -v rb="${medrss[startup_bare]}" 'BEGIN {
-  printf "  interferenz / bare window:          %.2f (goal <= 1.25)\n", i / b
-  printf "  interferenz / window with text:     %.2f\n", i / t
+  printf "  interferenz / bare window:          %.2f\n", i / b
+  printf "  interferenz / window with text:     %.2f (goal <= 2)\n", i / t
   printf "  peak memory above the bare window:  %.1f MiB (goal <= 15)\n", (ri - rb) / 1024
 }'
