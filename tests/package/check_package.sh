@@ -39,6 +39,16 @@ tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *(.*//' | grep -qx fonts-liberation
   { echo "fonts-liberation2 is not a dependency of its own: $depends" >&2; fail=1; }
 [ "$fail" = 0 ]
 
+echo "== lintian (errors fail)"
+if command -v lintian >/dev/null 2>&1; then
+  lintian --fail-on error "$deb" || { echo "lintian reports errors" >&2; exit 1; }
+else
+  echo "lintian is not installed (package lintian)" >&2; exit 77
+fi
+# The licence and the history travel with the package.
+dpkg-deb -c "$deb" | grep -q './usr/share/doc/interferenz/copyright$' || { echo "no copyright file" >&2; exit 1; }
+dpkg-deb -c "$deb" | grep -q './usr/share/doc/interferenz/changelog.gz$' || { echo "no changelog.gz" >&2; exit 1; }
+
 echo "== unpack"
 dpkg -x "$deb" "$work/root"
 root="$work/root"
