@@ -14,8 +14,8 @@
 # --xvfb     on a virtual X server of its own (default screen 1024x768)
 #            instead of Qt's offscreen platform, without a session bus
 # --desktop  as a user has it: the same X server with a window manager
-#            (openbox) and a D-Bus session bus, so that Qt's accessibility
-#            bridge finds the accessibility bus as on a desktop
+#            (openbox), a D-Bus session bus and the accessibility bus, which
+#            Qt's accessibility bridge asks at start as on a desktop
 # --bin DIR  where the programs are (default: build/bench beside this script)
 set -euo pipefail
 
@@ -54,8 +54,10 @@ done
 server=""
 wm=""
 bus=""
+a11y=""
 cleanup() {
   if [ -n "$wm" ]; then kill "$wm" 2>/dev/null || true; wait "$wm" 2>/dev/null || true; fi
+  if [ -n "$a11y" ]; then kill "$a11y" 2>/dev/null || true; wait "$a11y" 2>/dev/null || true; fi
   if [ -n "$bus" ]; then kill "$bus" 2>/dev/null || true; fi
   if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; wait "$server" 2>/dev/null || true; fi
 }
@@ -83,6 +85,18 @@ if [ -n "$xvfb" ]; then
     done
     eval "$(dbus-launch --sh-syntax)"
     bus=$DBUS_SESSION_BUS_PID
+    # A desktop session runs the accessibility bus from the start; Qt's bridge
+    # asks it whether a screen reader is on.
+    launcher=/usr/libexec/at-spi-bus-launcher
+    if [ -x "$launcher" ]; then
+      "$launcher" --launch-immediately >/dev/null 2>&1 &
+      a11y=$!
+      for _ in $(seq 100); do
+        dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+          org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+        sleep 0.05
+      done
+    fi
     openbox >/dev/null 2>&1 &
     wm=$!
     # openbox owns the screen's window manager selection once it runs.
@@ -90,7 +104,7 @@ if [ -n "$xvfb" ]; then
       xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
       sleep 0.05
     done
-    platform="Xvfb $xvfb, openbox, D-Bus session"
+    platform="Xvfb $xvfb, openbox, D-Bus session${a11y:+, AT-SPI bus}"
   else
     export DBUS_SESSION_BUS_ADDRESS=disabled:
   fi

@@ -27,7 +27,6 @@ class TApplication {
   }
   // Shows the main window and dispatches events until it is closed [exit code].
   int Run();
-  TForm* MainForm() const { return main_; }
 
  private:
   std::unique_ptr<QApplication> app_;
