@@ -1,0 +1,46 @@
+#include "drawing/theory_curve.hpp"
+
+#include "model/round_px.hpp"
+#include "model/theory.hpp"
+#include "platform/paint_box.hpp"
+#include "platform/scroll_bar.hpp"
+#include "window/unit1.hpp"
+
+namespace {
+// A line through the points (d + 16, row(d)) for d = 0 .. max; dashed: only
+// every other run of four columns is drawn.
+template <class Relative>
+void DrawCurve(TCanvas& c, std::int32_t max, Relative relative, bool dashed) {
+  int row = TheoryRow(relative(0));
+  for (std::int32_t d = 0; d <= max; ++d) {
+    const int next = d < max ? TheoryRow(relative(d + 1)) : row;
+    if (!dashed || (d / 4) % 2 == 0) {
+      c.MoveTo(d + 16, row);
+      // Last point excluded: a step to the next column, or one pixel at the end.
+      if (d < max) {
+        c.LineTo(d + 17, next);
+      } else {
+        c.LineTo(d + 17, row);
+      }
+    }
+    row = next;
+  }
+}
+}  // namespace
+
+int TheoryRow(long double relative) { return State.ChartBaseline - RoundPx(State.ChartScale * relative); }
+
+void UpdateTheoryCurve() {
+  TPaintBox& box = *Form1->PaintBox1;
+  box.ClearOverlay();
+  if (!State.TheoryCurve) return;
+  TCanvas& c = *box.OverlayCanvas();
+  const std::int32_t max = Form1->ScrollBar1->Max();
+  // The envelope first, so that the curve of the mode lies on top where they meet.
+  if (State.WavesPerSlit > 1 && State.SlitCount > 1) {
+    c.Pen.Color = kEnvelopeColour;
+    DrawCurve(c, max, [](std::int32_t d) { return SlitEnvelope(State, d); }, true);
+  }
+  c.Pen.Color = kTheoryColour;
+  DrawCurve(c, max, [](std::int32_t d) { return TheoryIntensity(State, d); }, false);
+}
