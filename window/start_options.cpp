@@ -96,6 +96,8 @@ int Export(int& argc, char** argv, const StartOptions& o) {
     TApplication application(argc, argv);
     application.CreateForm(Form1);
     ApplyStartOptions(o);
+    // No frame, as under a bare X server: the client area is the whole window.
+    Form1->setWindowFlag(Qt::FramelessWindowHint, true);
     Form1->show();
     // Drawn once the first paint has run and the path difference is reached.
     const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
