@@ -135,8 +135,16 @@ bool TViewMenu::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-      // The views are no controls: a right click there opens the menu, with "Anhalten".
-      if (inWindow && Playing() && widget != form_->PaintBox1 && widget != form_->PaintBox2) Stop();
+      // The views, the labels and the bare window are no controls: a right
+      // click on a view opens the menu, with "Anhalten".
+      if (inWindow && Playing()) {
+        for (QWidget* w = widget; w && w != form_; w = w->parentWidget()) {
+          if (dynamic_cast<TWinControl*>(w)) {
+            Stop();
+            break;
+          }
+        }
+      }
       break;
     default:
       break;
