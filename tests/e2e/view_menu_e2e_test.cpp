@@ -241,4 +241,39 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   EXPECT_TRUE(same.Empty()) << "still playing:\n" << same.Text();
   EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
 }
+
+// A lesson step from the command line, as a desktop launcher starts it: the
+// chart built up to the path difference once the window is first drawn.
+struct LaunchCase {
+  const char* name;
+  QStringList arguments;
+  ModelCase settings;
+  int pathDifference;
+  int timeoutMs;
+};
+void PrintTo(const LaunchCase& c, std::ostream* os) { *os << c.name; }
+
+class Launch : public ::testing::TestWithParam<LaunchCase> {};
+
+TEST_P(Launch, StartsWithTheLessonStep) {
+  const LaunchCase& c = GetParam();
+  ProgramRun run;
+  std::string whyNot;
+  ASSERT_TRUE(run.Start([](const QImage&) { return Problems(); }, &whyNot, c.arguments)) << whyNot;
+  Awaited a = WaitForScreen([&](const QImage& s) { return CheckChart(s, c.settings, c.pathDifference); }, c.timeoutMs);
+  SaveScreenshot(a.screen, std::string("launch-") + c.name);
+  EXPECT_TRUE(a.problems.Empty()) << a.problems.Text();
+  EXPECT_TRUE(run.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, Launch,
+    ::testing::Values(LaunchCase{"single_slit_at_200",
+                                 {"--mode", "single", "--wavelength", "100", "--path-difference", "200"},
+                                 {Mode::SingleSlit, 4, 25, 100}, 200, 10000},
+                      LaunchCase{"multiple_slit_at_484",
+                                 {"--mode", "multi", "--slits", "3", "--open", "40", "--path-difference", "484"},
+                                 {Mode::MultipleSlit, 3, 40, 120}, 484, 10000},
+                      LaunchCase{"play", {"--slits", "5", "--play"}, {Mode::IdealGrating, 5, 25, 120}, 484, 30000}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace

@@ -86,7 +86,7 @@ class ProgramRun {
 
   // Waits for the window, gives it the input focus (what a window manager
   // would do) and waits for the first drawing. False with a message otherwise.
-  bool Start(const ScreenCheck& firstDrawing, std::string* whyNot);
+  bool Start(const ScreenCheck& firstDrawing, std::string* whyNot, const QStringList& arguments = {});
   const QString& Window() const { return window_; }
 
   // Real key strokes, in the order given; false with a test failure when
