@@ -1,10 +1,10 @@
 #include "window/start_options.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <cstdio>
-#include <memory>
 
 #include "drawing/backgrounds.hpp"
 #include "platform/application.hpp"
@@ -40,11 +40,58 @@ int Clamped(const char* option, int value, int max) {
   return max;
 }
 
-// What ApplyStartOptions leaves for after the first paint.
-struct AfterFirstPaint {
-  int pathDifference = 0;
-  bool play = false;
-  bool done = false;
+// The path difference (and playing) of the start, put back after every paint
+// until the user first presses a key or a mouse button in the window: a
+// window manager may have the new window drawn more than once, and every
+// paint draws for path difference 0. From the first input on, paints are
+// what they always are.
+class StartStep : public QObject {
+ public:
+  StartStep(int pathDifference, bool play) : QObject(Form1), pathDifference_(pathDifference), play_(play) {
+    qApp->installEventFilter(this);
+    for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
+      box->OnPaint = [this, paint = box->OnPaint](TObject* sender) {
+        paint(sender);
+        Painted();
+      };
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type t = event->type();
+    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::Wheel) {
+      auto* widget = qobject_cast<QWidget*>(watched);
+      if (widget && widget->window() == Form1) {
+        touched_ = true;
+        qApp->removeEventFilter(this);
+      }
+    }
+    return false;
+  }
+
+ private:
+  // Both views' paints may come in one go: the move waits until they are done.
+  void Painted() {
+    if (touched_ || queued_) return;
+    queued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          queued_ = false;
+          if (touched_) return;
+          Form1->ScrollBar1->SetPosition(pathDifference_);
+          // Once: a play that has ended does not start again on a repaint.
+          if (play_) Form1->ViewMenu->Play();
+          play_ = false;
+        },
+        Qt::QueuedConnection);
+  }
+
+  int pathDifference_;
+  bool play_;
+  bool touched_ = false;
+  bool queued_ = false;
 };
 }  // namespace
 
@@ -67,23 +114,7 @@ void ApplyStartOptions(const StartOptions& o) {
   const int pathDifference = o.pathDifference ? Clamped("path-difference", *o.pathDifference, f.ScrollBar1->Max()) : 0;
   if (pathDifference == 0 && !o.play) return;
 
-  // Every paint redraws for path difference 0, and both views' paints may
-  // come in one go: the move waits until they have been handled.
-  auto after = std::make_shared<AfterFirstPaint>(AfterFirstPaint{pathDifference, o.play});
-  for (TPaintBox* box : {f.PaintBox1, f.PaintBox2}) {
-    box->OnPaint = [paint = box->OnPaint, after](TObject* sender) {
-      paint(sender);
-      if (after->done) return;
-      after->done = true;
-      QMetaObject::invokeMethod(
-          Form1,
-          [after] {
-            Form1->ScrollBar1->SetPosition(after->pathDifference);
-            if (after->play) Form1->ViewMenu->Play();
-          },
-          Qt::QueuedConnection);
-    };
-  }
+  new StartStep(pathDifference, o.play);  // owned by the window
 }
 
 void UseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }

@@ -5,8 +5,9 @@
 // Sets the window's controls as if the user had set them before the first
 // redraw (Form1 created, not yet shown), without running their redraws: the
 // first paint applies them. The path difference is moved to, and playing
-// starts, once that first paint has drawn the views. Values above a
-// slider's Max on this screen are clamped, with a warning on stderr.
+// starts, once a paint has drawn the views, and again after each later one
+// until the user first presses a key or a mouse button in the window. Values
+// above a slider's Max on this screen are clamped, with a warning on stderr.
 void ApplyStartOptions(const StartOptions& options);
 
 // The program with its options: the window as usual, or, with an export

@@ -242,8 +242,30 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
 }
 
+// Where the window manager put the window's client area [screen px]; on a
+// bare server that is (-4, -4).
+QPoint ClientOrigin(const QString& window) {
+  QProcess p;
+  p.start("xwininfo", {"-id", window});
+  p.waitForFinished(5000);
+  QPoint origin(-4, -4);
+  for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
+    const QString l = line.trimmed();
+    if (l.startsWith("Absolute upper-left X:")) origin.setX(l.section(':', 1).trimmed().toInt());
+    if (l.startsWith("Absolute upper-left Y:")) origin.setY(l.section(':', 1).trimmed().toInt());
+  }
+  return origin;
+}
+
+// The screen as a bare server would show the window: moved so that the
+// client area starts at (-4, -4), which the checks of the views expect.
+ScreenCheck OnClient(const ScreenCheck& check, QPoint origin) {
+  return [=](const QImage& s) { return check(s.copy(origin.x() + 4, origin.y() + 4, s.width(), s.height())); };
+}
+
 // A lesson step from the command line, as a desktop launcher starts it: the
-// chart built up to the path difference once the window is first drawn.
+// chart built up to the path difference once the window is drawn, also when
+// a window manager has it drawn more than once.
 struct LaunchCase {
   const char* name;
   QStringList arguments;
@@ -260,9 +282,15 @@ TEST_P(Launch, StartsWithTheLessonStep) {
   ProgramRun run;
   std::string whyNot;
   ASSERT_TRUE(run.Start([](const QImage&) { return Problems(); }, &whyNot, c.arguments)) << whyNot;
-  Awaited a = WaitForScreen([&](const QImage& s) { return CheckChart(s, c.settings, c.pathDifference); }, c.timeoutMs);
+  const QPoint origin = ClientOrigin(run.Window());
+  const ScreenCheck chart = [&](const QImage& s) { return CheckChart(s, c.settings, c.pathDifference); };
+  Awaited a = WaitForScreen(OnClient(chart, origin), c.timeoutMs);
   SaveScreenshot(a.screen, std::string("launch-") + c.name);
   EXPECT_TRUE(a.problems.Empty()) << a.problems.Text();
+  // Still so once the window manager is done with the new window.
+  QThread::msleep(500);
+  const Problems later = OnClient(chart, origin)(GrabScreen());
+  EXPECT_TRUE(later.Empty()) << later.Text();
   EXPECT_TRUE(run.Running());
 }
 
@@ -276,4 +304,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  {Mode::MultipleSlit, 3, 40, 120}, 484, 10000},
                       LaunchCase{"play", {"--slits", "5", "--play"}, {Mode::IdealGrating, 5, 25, 120}, 484, 30000}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a desktop (openbox and a panel): the menu from a right click, and the
+// theory curve it switches on.
+TEST(Desktop, TheoryCurveFromTheMenu) {
+  if (Options().desktop.isEmpty()) GTEST_SKIP() << "only with a window manager";
+  ProgramRun run;
+  std::string whyNot;
+  ASSERT_TRUE(run.Start([](const QImage&) { return Problems(); }, &whyNot)) << whyNot;
+  const QPoint origin = ClientOrigin(run.Window());
+  Awaited first = WaitForScreen(OnClient(FirstDrawing, origin));
+  ASSERT_TRUE(first.problems.Empty()) << first.problems.Text();
+  const QImage startUp = first.screen.copy(origin.x() + 4, origin.y() + 4, 1024, 768);
+  auto rightClick = [&] {
+    const QPoint p = origin + kChartPoint;
+    return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "3"};
+  };
+  ASSERT_TRUE(Xdotool(rightClick()));
+  Awaited menu = WaitForScreen(OnClient(MenuAt(kChartPoint, startUp), origin));
+  SaveScreenshot(menu.screen, "desktop-menu");
+  ASSERT_TRUE(menu.problems.Empty()) << menu.problems.Text();
+  ASSERT_TRUE(Xdotool(ChooseEntry(3)));
+  Awaited curve = WaitForScreen(OnClient(TheoryCurveOver(startUp), origin));
+  SaveScreenshot(curve.screen, "desktop-theory-curve");
+  EXPECT_TRUE(curve.problems.Empty()) << curve.problems.Text();
+}
 }  // namespace

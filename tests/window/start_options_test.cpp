@@ -131,6 +131,26 @@ INSTANTIATE_TEST_SUITE_P(
                       ApplyCase{"clamped", {"--wavelength", "5000", "--path-difference", "5000"}, 1, {}, {}, 484, 484}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A window manager may have the new window drawn more than once: until the
+// user's first input the start's path difference comes back after each
+// repaint; from then on a repaint starts from 0, as always.
+TEST(ApplyStart, PathDifferenceHoldsUntilTheFirstInput) {
+  FormUnderTest form(1024, 768, false);
+  ApplyStartOptions(Parsed({"--path-difference", "300"}));
+  form.Show();
+  QTRY_COMPARE(State.PathDiff, 300);
+  FormUnderTest::ExposeAll();
+  EXPECT_EQ(State.PathDiff, 0) << "a repaint draws for 0 first";
+  QTRY_COMPARE(State.PathDiff, 300);
+  ExpectConsistentViews("after a repaint before any input");
+
+  PressKey(Qt::Key_Shift, Qt::ShiftModifier);
+  FormUnderTest::ExposeAll();
+  QTest::qWait(50);
+  EXPECT_EQ(State.PathDiff, 0);
+  ExpectConsistentViews("after a repaint after a key");
+}
+
 TEST(ApplyStart, TheoryAndPlay) {
   FormUnderTest form(1024, 768, false);
   ApplyStartOptions(Parsed({"--theory", "--play", "--path-difference", "400"}));
