@@ -7,9 +7,12 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <vector>
 
 #include "platform/label.hpp"
@@ -116,6 +119,71 @@ TEST(WindowPicture, WritesAWholePngOrNothing) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"bild.png", "ordner.png"}));
 }
+
+// "Bild speichern …" through its dialog: the dialog is answered with a file
+// name, as a user types it; a file that cannot be written is reported in a
+// message box and leaves nothing behind.
+struct SaveCase {
+  const char* name;
+  const char* file;  // in a fresh directory
+  bool written;
+};
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SavePicture : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
+  FormUnderTest form;
+  Form1->ScrollBar1->SetPosition(150);
+  const QImage expected = WindowPicture();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(GetParam().file);
+  QString dialogTitle;
+  QString message;
+  // The dialog starts in the home directory: a scratch one here.
+  QTemporaryDir home;
+  const QByteArray realHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  // Whatever modal window comes up is answered as a user would: the file
+  // dialog by typing the path over the name it offers and Enter, the message
+  // box by closing it.
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialogTitle.isEmpty()) {
+      dialogTitle = dialog->windowTitle();
+      QWidget* field = dialog->focusWidget();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(field, file);
+      QTest::keyClick(field, Qt::Key_Return);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      message = box->text();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answer.start();
+  Entry("Bild speichern \u2026")->trigger();
+  answer.stop();
+  qputenv("HOME", realHome);
+  EXPECT_TRUE(QDir(home.path()).isEmpty()) << "written into the home directory";
+  EXPECT_EQ(dialogTitle, "Bild speichern");
+  if (GetParam().written) {
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+  } else {
+    EXPECT_TRUE(message.startsWith("Das Bild konnte nicht gespeichert werden")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
+  }
+  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  EXPECT_EQ(left, GetParam().written ? QStringList{GetParam().file} : QStringList{}) << "nothing half-written";
+  EXPECT_EQ(State.PathDiff, 150) << "the views are left as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SavePicture,
+                         ::testing::Values(SaveCase{"written", "bild.png", true},
+                                           SaveCase{"missing_directory", "fehlt/bild.png", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Playing
