@@ -242,8 +242,8 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
 }
 
-// Where the window manager put the window's client area [screen px]; on a
-// bare server that is (-4, -4).
+// Where the window manager put the window's client area, in the 1024 x 768
+// coordinates of the screenshots; on a bare server that is (-4, -4).
 QPoint ClientOrigin(const QString& window) {
   QProcess p;
   p.start("xwininfo", {"-id", window});
@@ -254,7 +254,7 @@ QPoint ClientOrigin(const QString& window) {
     if (l.startsWith("Absolute upper-left X:")) origin.setX(l.section(':', 1).trimmed().toInt());
     if (l.startsWith("Absolute upper-left Y:")) origin.setY(l.section(':', 1).trimmed().toInt());
   }
-  return origin;
+  return origin / Options().scale;
 }
 
 // The screen as a bare server would show the window: moved so that the
