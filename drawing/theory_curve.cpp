@@ -7,6 +7,9 @@
 #include "window/unit1.hpp"
 
 namespace {
+// The chart row [px] of a relative intensity (0 to 1).
+int TheoryRow(Extended relative) { return State.ChartBaseline - RoundPx(State.ChartScale * relative); }
+
 // A line through the points (d + 16, row(d)) for d = 0 .. max; dashed: only
 // every other run of four columns is drawn.
 template <class Relative>
@@ -15,20 +18,15 @@ void DrawCurve(TCanvas& c, std::int32_t max, Relative relative, bool dashed) {
   for (std::int32_t d = 0; d <= max; ++d) {
     const int next = d < max ? TheoryRow(relative(d + 1)) : row;
     if (!dashed || (d / 4) % 2 == 0) {
+      // The line stops short of the next column's point, which the next
+      // step starts from; at the end it sets the last point alone.
       c.MoveTo(d + 16, row);
-      // Last point excluded: a step to the next column, or one pixel at the end.
-      if (d < max) {
-        c.LineTo(d + 17, next);
-      } else {
-        c.LineTo(d + 17, row);
-      }
+      c.LineTo(d + 17, next);
     }
     row = next;
   }
 }
 }  // namespace
-
-int TheoryRow(long double relative) { return State.ChartBaseline - RoundPx(State.ChartScale * relative); }
 
 void UpdateTheoryCurve() {
   TPaintBox& box = *Form1->PaintBox1;

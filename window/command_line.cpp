@@ -3,7 +3,8 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
-#include <vector>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 struct Valued {

@@ -135,8 +135,10 @@ bool TViewMenu::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
       // The views, the labels and the bare window are no controls: a right
-      // click on a view opens the menu, with "Anhalten".
+      // click on a view opens the menu, with "Anhalten". The wheel over a
+      // control moves it, as a click does.
       if (inWindow && Playing()) {
         for (QWidget* w = widget; w && w != form_; w = w->parentWidget()) {
           if (dynamic_cast<TWinControl*>(w)) {

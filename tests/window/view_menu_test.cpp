@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <vector>
 
 #include "platform/label.hpp"
@@ -294,6 +295,16 @@ TEST(Play, AClickOnAControlStopsIt) {
   Form1->ViewMenu->Play();
   QTRY_VERIFY(State.PathDiff >= 5);
   ClickInto(Form1->SpinEdit1);
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+
+  // The wheel over the slider moves it as a click does.
+  PressKey(Qt::Key_Return);  // back to the slider
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  const QPoint at(100, 8);
+  QWheelEvent wheel(at, Form1->ScrollBar1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Form1->ScrollBar1, &wheel);
   EXPECT_FALSE(Form1->ViewMenu->Playing());
 }
 
