@@ -11,8 +11,8 @@ Extended PeriodPhase(const ExperimentState& s, Extended d) { return d * kTwoPi /
 
 Extended ChainFactor(int n, Extended x) {
   if (n <= 1) return 1.0L;
-  // Both sines change sign together when x moves by 2 pi, so only the rest
-  // r in [-pi, pi] matters; near r = 0 the quotient tends to 1.
+  // Moving x by 2 pi at most turns the sign of the quotient, so its square
+  // depends on the rest r in [-pi, pi] alone; near r = 0 it tends to 1.
   const Extended r = x - kTwoPi * std::nearbyint(x / kTwoPi);
   if (std::fabs(r) < 1e-12L) return 1.0L;
   const Extended below = static_cast<Extended>(n) * std::sin(r / 2.0L);
