@@ -127,33 +127,47 @@ INSTANTIATE_TEST_SUITE_P(Drawing, TheoryCurve,
 
 // The curve follows every redraw: a mode, a field, the wavelength, a repaint;
 // and moving the path difference leaves it as it is.
-TEST(TheoryCurveRedraw, FollowsModeWavelengthAndRepaint) {
-  FormUnderTest form;
-  ChooseTheoryCurve();
-  const QImage grating = Snapshot(Layer());
+void ClickMultipleSlit() {
   QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton, Qt::NoModifier, QPoint(7, Form1->RadioButton3->height() / 2));
   ASSERT_TRUE(Form1->RadioButton3->Checked());
-  EXPECT_NE(Differences(Layer(), grating).size(), 0u) << "the layer is that of the grating still";
-  EXPECT_TRUE(Follows(kTheoryColour, [](int d) { return TheoryIntensity(State, d); }, false));
-  EXPECT_TRUE(Follows(kEnvelopeColour, [](int d) { return SlitEnvelope(State, d); }, true));
+}
 
+TEST(TheoryCurveRedraw, FollowsModeWavelengthAndRepaint) {
+  QImage switchedOff;
+  {
+    FormUnderTest form;
+    ChooseTheoryCurve();
+    const QImage grating = Snapshot(Layer());
+    ClickMultipleSlit();
+    EXPECT_NE(Differences(Layer(), grating).size(), 0u) << "the layer is that of the grating still";
+    EXPECT_TRUE(Follows(kTheoryColour, [](int d) { return TheoryIntensity(State, d); }, false));
+    EXPECT_TRUE(Follows(kEnvelopeColour, [](int d) { return SlitEnvelope(State, d); }, true));
+
+    Form1->ScrollBar2->SetPosition(77);
+    ASSERT_EQ(State.WavelengthPx, 77);
+    EXPECT_TRUE(Follows(kTheoryColour, [](int d) { return TheoryIntensity(State, d); }, false));
+    const QImage at77 = Snapshot(Layer());
+
+    Form1->ScrollBar1->SetPosition(250);
+    EXPECT_EQ(Differences(Layer(), at77).size(), 0u) << "the path difference moves the columns only";
+    FormUnderTest::ExposeAll();
+    ASSERT_EQ(State.PathDiff, 0);
+    ASSERT_TRUE(Form1->PaintBox1->HasOverlay());
+    EXPECT_EQ(Differences(Layer(), at77).size(), 0u);
+
+    Form1->ScrollBar1->SetPosition(180);
+    ChooseTheoryCurve();  // off after all this
+    switchedOff = Snapshot(Form1->PaintBox1->Composed());
+  }
+  // A window that never showed the curve, with the same settings and moves.
+  FormUnderTest form;
+  ClickMultipleSlit();
   Form1->ScrollBar2->SetPosition(77);
-  ASSERT_EQ(State.WavelengthPx, 77);
-  EXPECT_TRUE(Follows(kTheoryColour, [](int d) { return TheoryIntensity(State, d); }, false));
-  const QImage at77 = Snapshot(Layer());
-
   Form1->ScrollBar1->SetPosition(250);
-  EXPECT_EQ(Differences(Layer(), at77).size(), 0u);
   FormUnderTest::ExposeAll();
-  ASSERT_EQ(State.PathDiff, 0);
-  ASSERT_TRUE(Form1->PaintBox1->HasOverlay());
-  EXPECT_EQ(Differences(Layer(), at77).size(), 0u);
-
-  // Off after all this: the chart as a window that never showed the curve.
-  ChooseTheoryCurve();
-  const QImage withOff = Snapshot(Form1->PaintBox1->Composed());
-  FormUnderTest::ExposeAll();
-  EXPECT_EQ(Differences(Form1->PaintBox1->Composed(), withOff).size(), 0u);
+  Form1->ScrollBar1->SetPosition(180);
+  EXPECT_EQ(Differences(Form1->PaintBox1->Composed(), switchedOff).size(), 0u)
+      << DescribeDifferences(switchedOff, Form1->PaintBox1->Composed());
 }
 
 TEST(TheoryCurveRedraw, OffByDefault) {
