@@ -1,6 +1,7 @@
 #include "drawing/intensity_chart.hpp"
 
 #include "drawing/phasor_picture.hpp"
+#include "drawing/theory_curve.hpp"
 #include "model/intensity.hpp"
 #include "model/round_px.hpp"
 #include "platform/bitmap.hpp"
@@ -35,6 +36,7 @@ void RedrawChart() {
     }
   }
   UpdatePlot();
+  UpdateTheoryCurve();
 }
 
 void UpdatePlot() {

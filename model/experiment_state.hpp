@@ -22,6 +22,7 @@ struct ExperimentState {
   Float48 OpenFraction;                 // p, 0 to 1
   std::int32_t PathDiff = 0;            // [px] path difference shown now
   std::int32_t PrevPathDiff = 0;        // [px] path difference shown before
+  bool TheoryCurve = false;             // the closed form over the chart; off unless asked for
 };
 
 // The single instance, zero at start.

@@ -40,6 +40,32 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect r = event->rect();
   painter.drawImage(r.topLeft(), buffer_, r);
+  if (!overlay_.isNull()) painter.drawImage(r.topLeft(), overlay_, r);
+}
+
+TCanvas* TPaintBox::OverlayCanvas() {
+  FitBuffer();
+  if (overlay_.size() != buffer_.size()) {
+    overlay_ = QImage(buffer_.size(), QImage::Format_ARGB32);
+    overlay_.fill(Qt::transparent);
+    overlayCanvas_ = std::make_unique<TCanvas>(&overlay_, [this](const QRect& r) { Changed(r); });
+    overlayCanvas_->Font = canvas_.Font;
+    update();
+  }
+  return overlayCanvas_.get();
+}
+
+void TPaintBox::ClearOverlay() {
+  if (overlay_.isNull()) return;
+  overlayCanvas_.reset();
+  overlay_ = QImage();
+  update();
+}
+
+QImage TPaintBox::Composed() const {
+  QImage out = buffer_.copy();
+  if (!overlay_.isNull()) QPainter(&out).drawImage(0, 0, overlay_);
+  return out;
 }
 
 void TPaintBox::resizeEvent(QResizeEvent*) { FitBuffer(); }

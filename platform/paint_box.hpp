@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 #include "platform/canvas.hpp"
 #include "platform/control.hpp"
@@ -18,6 +19,16 @@ class TPaintBox : public TControlOf<QWidget> {
   const QImage& Buffer() const { return buffer_; }
   // The font the canvas starts from.
   void SetFont(const TFont& font) { canvas_.Font = font; }
+  // A transparent layer drawn over the buffer on screen and in Composed(),
+  // created on first use; the buffer itself is never touched by it.
+  TCanvas* OverlayCanvas();
+  // Removes the layer: the view shows its buffer alone again.
+  void ClearOverlay();
+  bool HasOverlay() const { return !overlay_.isNull(); }
+  const QImage& Overlay() const { return overlay_; }
+  // What the view shows: the buffer with the layer over it.
+  QImage Composed() const;
+
   // What a screen reader calls this view: a picture, or a chart of values.
   QAccessible::Role AccessibleRole = QAccessible::Graphic;
 
@@ -38,6 +49,8 @@ class TPaintBox : public TControlOf<QWidget> {
 
   QImage buffer_;
   TCanvas canvas_;
+  QImage overlay_;
+  std::unique_ptr<TCanvas> overlayCanvas_;
   QRect pending_;
   bool flushPosted_ = false;
 };

@@ -8,6 +8,7 @@
 #include "drawing/intensity_chart.hpp"
 #include "drawing/phasor_picture.hpp"
 #include "window/apply_mode_parameters.hpp"
+#include "window/view_menu.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"
@@ -184,6 +185,7 @@ TForm1::TForm1() {
   SpinEdit2->OnExit = [this](TObject* s) { SpinEdit2Exit(s); };
   SpinEdit2->OnKeyPress = [this](TObject* s, char& k) { SpinEdit2KeyPress(s, k); };
   SpinEdit2->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit2KeyUp(s, k, sh); };
+  ViewMenu = new TViewMenu(this);
 }
 
 void TForm1::FormCreate(TObject*) {

@@ -13,6 +13,7 @@ class TButton;
 class TLabel;
 class TRadioGroup;
 class TRadioButton;
+class TViewMenu;
 
 class TForm1 : public TForm {
  public:
@@ -35,6 +36,8 @@ class TForm1 : public TForm {
   TLabel* Label4;
   TLabel* Label5;
   TLabel* Label6;
+  // The views' context menu (picture, theory curve, playing); opt-in.
+  TViewMenu* ViewMenu;
 
   void FormCreate(TObject* Sender);
   void Button1Click(TObject* Sender);

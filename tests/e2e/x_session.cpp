@@ -207,7 +207,7 @@ ProgramRun::~ProgramRun() {
   }
 }
 
-bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot) {
+bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot, const QStringList& arguments) {
   // The pointer rests over the phasor view, away from every control. (No
   // --sync: it would wait for a motion that does not come when the pointer
   // is there already; the server applies the input in order anyway.)
@@ -219,7 +219,7 @@ bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot) {
     env.remove("QT_ENABLE_HIGHDPI_SCALING");
     process_.setProcessEnvironment(env);
   }
-  process_.start(Options().program, {});
+  process_.start(Options().program, arguments);
   if (!process_.waitForStarted(10000)) {
     *whyNot = "the program does not start: " + process_.errorString().toStdString();
     return false;

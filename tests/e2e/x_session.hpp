@@ -21,6 +21,9 @@ struct DriverOptions {
   // Screen areas (in 1024 x 768 coordinates) where every pixel must come out
   // as a block of one colour on the scaled screen: the two views.
   std::vector<QRect> crispAreas;
+  // The desktop the server runs ("openbox": with a window manager and a
+  // panel), or empty for a bare X server.
+  QString desktop;
 };
 DriverOptions& Options();
 
@@ -86,7 +89,7 @@ class ProgramRun {
 
   // Waits for the window, gives it the input focus (what a window manager
   // would do) and waits for the first drawing. False with a message otherwise.
-  bool Start(const ScreenCheck& firstDrawing, std::string* whyNot);
+  bool Start(const ScreenCheck& firstDrawing, std::string* whyNot, const QStringList& arguments = {});
   const QString& Window() const { return window_; }
 
   // Real key strokes, in the order given; false with a test failure when

@@ -87,6 +87,34 @@ TEST_F(PaintBoxes, DrawingShowsOnScreenWithoutAPaintEvent) {
   EXPECT_TRUE(painted.empty());
 }
 
+// The overlay: drawn over the buffer on the screen, never into it, and gone
+// without a trace when cleared.
+TEST_F(PaintBoxes, TheOverlayShowsOverTheBufferAndLeavesItAlone) {
+  form.Show();
+  painted.clear();
+  TCanvas& c = *box1->Canvas();
+  c.MoveTo(0, 50);
+  c.LineTo(120, 50);
+  const QImage buffer = box1->Buffer().copy();
+  ASSERT_FALSE(box1->HasOverlay());
+  TCanvas& layer = *box1->OverlayCanvas();
+  layer.Pen.Color = 0x0000FF;
+  layer.MoveTo(60, 0);
+  layer.LineTo(60, 100);
+  Settle();
+  EXPECT_TRUE(painted.empty()) << "OnPaint fired for the overlay";
+  EXPECT_TRUE(box1->Buffer() == buffer) << "the overlay went into the buffer";
+  const QImage shown = OnScreen(box1);
+  EXPECT_TRUE(shown == box1->Composed().convertToFormat(QImage::Format_RGB32));
+  EXPECT_EQ(PixelsOf(shown, 0x0000FF).size(), 100u);
+  EXPECT_EQ(PixelsOf(shown, clBlack).size(), 119u) << "the buffer's line, but where the overlay crosses it";
+  box1->ClearOverlay();
+  Settle();
+  EXPECT_FALSE(box1->HasOverlay());
+  EXPECT_TRUE(OnScreen(box1) == buffer.convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(box1->Composed() == buffer);
+}
+
 struct ExposeCase {
   const char* name;
   QRect region;  // window coordinates; empty: the whole window

@@ -1,0 +1,328 @@
+// The views' context menu: its entries, the picture it copies, and playing
+// the path difference through by itself.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWheelEvent>
+#include <vector>
+
+#include "platform/label.hpp"
+#include "platform/paint_box.hpp"
+#include "platform/radio_button.hpp"
+#include "platform/scroll_bar.hpp"
+#include "platform/spin_edit.hpp"
+#include "window/view_menu.hpp"
+#include "window/window_picture.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+QStringList Entries() {
+  QStringList texts;
+  for (QAction* a : Form1->ViewMenu->Menu()->actions()) texts << (a->isSeparator() ? QString("--") : a->text());
+  return texts;
+}
+
+QAction* Entry(const QString& text) {
+  for (QAction* a : Form1->ViewMenu->Menu()->actions()) {
+    if (a->text() == text) return a;
+  }
+  return nullptr;
+}
+
+// Opens the menu as a right click on the chart does; the entry texts are
+// set for the moment it opens.
+QMenu* OpenedByRightClick() {
+  QWidget* box = Form1->PaintBox1;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), box->mapToGlobal(QPoint(100, 100)));
+  QApplication::sendEvent(box, &event);
+  return Form1->ViewMenu->Menu();
+}
+
+// Waits while the play runs, at most 30 s (484 steps at 60 per second take 8).
+void WaitForThePlayToEnd() {
+  QTRY_VERIFY_WITH_TIMEOUT(!Form1->ViewMenu->Playing(), 30000);
+}
+
+TEST(ViewMenu, HasItsEntriesInOrder) {
+  FormUnderTest form;
+  EXPECT_EQ(Entries(), (QStringList{"Bild kopieren", "Bild speichern \u2026", "--", "Theoriekurve", "--", "Abspielen"}));
+  EXPECT_TRUE(Entry("Theoriekurve")->isCheckable());
+  EXPECT_FALSE(Entry("Theoriekurve")->isChecked());
+}
+
+TEST(ViewMenu, OpensOnARightClickOnEitherView) {
+  FormUnderTest form;
+  for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 60), box->mapToGlobal(QPoint(50, 60)));
+    QApplication::sendEvent(box, &event);
+    QMenu* menu = Form1->ViewMenu->Menu();
+    QTRY_VERIFY(menu->isVisible());
+    EXPECT_EQ(menu->pos(), box->mapToGlobal(QPoint(50, 60)));
+    menu->close();
+  }
+}
+
+// From the keyboard: the Menu key on the focused slider, and Shift+F10.
+TEST(ViewMenu, OpensFromTheKeyboard) {
+  FormUnderTest form;
+  ASSERT_EQ(QApplication::focusWidget(), Form1->ScrollBar1);
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), Form1->ScrollBar1->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(Form1->ScrollBar1, &menuKey);
+  QMenu* menu = Form1->ViewMenu->Menu();
+  QTRY_VERIFY(menu->isVisible());
+  menu->close();
+  QTRY_VERIFY(!menu->isVisible());
+  Form1->activateWindow();
+  QTRY_VERIFY(Form1->isActiveWindow());
+  PressKey(Qt::Key_F10, Qt::ShiftModifier);
+  QTRY_VERIFY(menu->isVisible());
+  menu->close();
+}
+
+TEST(ViewMenu, CopiesTheWindowsClientArea) {
+  FormUnderTest form;
+  Form1->ScrollBar1->SetPosition(200);
+  Entry("Bild kopieren")->trigger();
+  const QImage copied = QGuiApplication::clipboard()->image();
+  ASSERT_FALSE(copied.isNull());
+  EXPECT_EQ(copied.size(), Form1->size());
+  const QImage window = WindowPicture();
+  EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), window);
+  // The views in it are exactly what they show.
+  for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
+    EXPECT_EQ(window.copy(box->geometry()), box->Composed().convertToFormat(QImage::Format_RGB32));
+  }
+}
+
+TEST(WindowPicture, WritesAWholePngOrNothing) {
+  FormUnderTest form;
+  QTemporaryDir dir;
+  QString reason;
+  const QImage picture = WindowPicture();
+  const QString good = dir.filePath("bild.png");
+  ASSERT_TRUE(WritePng(picture, good, &reason)) << reason.toStdString();
+  EXPECT_EQ(QImage(good).convertToFormat(QImage::Format_RGB32), picture);
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.png"));
+  EXPECT_FALSE(WritePng(picture, dir.filePath("ordner.png"), &reason));
+  EXPECT_FALSE(reason.isEmpty());
+  EXPECT_FALSE(WritePng(picture, dir.filePath("fehlt/bild.png"), &reason));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"bild.png", "ordner.png"}));
+}
+
+// "Bild speichern …" through its dialog: the dialog is answered with a file
+// name, as a user types it; a file that cannot be written is reported in a
+// message box and leaves nothing behind.
+struct SaveCase {
+  const char* name;
+  const char* file;  // in a fresh directory
+  bool written;
+};
+void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+class SavePicture : public ::testing::TestWithParam<SaveCase> {};
+
+TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
+  FormUnderTest form;
+  Form1->ScrollBar1->SetPosition(150);
+  const QImage expected = WindowPicture();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(GetParam().file);
+  QString dialogTitle;
+  QString message;
+  // The dialog starts in the home directory: a scratch one here.
+  QTemporaryDir home;
+  const QByteArray realHome = qgetenv("HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  // Whatever modal window comes up is answered as a user would: the file
+  // dialog by typing the path over the name it offers and Enter, the message
+  // box by closing it.
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialogTitle.isEmpty()) {
+      dialogTitle = dialog->windowTitle();
+      QWidget* field = dialog->focusWidget();
+      QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(field, file);
+      QTest::keyClick(field, Qt::Key_Return);
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      message = box->text();
+      box->done(QMessageBox::Ok);
+    }
+  });
+  answer.start();
+  Entry("Bild speichern \u2026")->trigger();
+  answer.stop();
+  qputenv("HOME", realHome);
+  EXPECT_TRUE(QDir(home.path()).isEmpty()) << "written into the home directory";
+  EXPECT_EQ(dialogTitle, "Bild speichern");
+  if (GetParam().written) {
+    EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+  } else {
+    EXPECT_TRUE(message.startsWith("Das Bild konnte nicht gespeichert werden")) << message.toStdString();
+    EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
+  }
+  const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  EXPECT_EQ(left, GetParam().written ? QStringList{GetParam().file} : QStringList{}) << "nothing half-written";
+  EXPECT_EQ(State.PathDiff, 150) << "the views are left as they were";
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SavePicture,
+                         ::testing::Values(SaveCase{"written", "bild.png", true},
+                                           SaveCase{"missing_directory", "fehlt/bild.png", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Playing
+
+TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
+  QImage chart;
+  QImage phasors;
+  {
+    FormUnderTest form;
+    std::vector<int> positions;
+    EventProbe probe(Form1->ScrollBar1->OnChange, {}, [&] { positions.push_back(State.PathDiff); });
+    OpenedByRightClick();
+    Entry("Abspielen")->trigger();
+    Form1->ViewMenu->Menu()->close();
+    EXPECT_TRUE(Form1->ViewMenu->Playing());
+    OpenedByRightClick();
+    EXPECT_EQ(Entry("Abspielen"), nullptr);
+    ASSERT_NE(Entry("Anhalten"), nullptr) << "the entry stops it while it plays";
+    Form1->ViewMenu->Menu()->close();
+    WaitForThePlayToEnd();
+
+    const int max = Form1->ScrollBar1->Max();
+    ASSERT_EQ(static_cast<int>(positions.size()), max);
+    for (int i = 0; i < max; ++i) ASSERT_EQ(positions[i], i + 1) << "one step per change event";
+    EXPECT_EQ(Form1->Label5->Caption(), std::to_string(max));
+    ExpectConsistentViews("after playing");
+    chart = Snapshot(*Form1->PaintBox1);
+    phasors = Snapshot(*Form1->PaintBox2);
+    OpenedByRightClick();
+    EXPECT_NE(Entry("Abspielen"), nullptr) << "ready to play again";
+    Form1->ViewMenu->Menu()->close();
+  }
+  // A window that only ever saw End.
+  FormUnderTest form;
+  PressKey(Qt::Key_End);
+  ASSERT_EQ(State.PathDiff, Form1->ScrollBar1->Max());
+  EXPECT_EQ(Snapshot(*Form1->PaintBox1), chart);
+  EXPECT_EQ(Snapshot(*Form1->PaintBox2), phasors);
+}
+
+TEST(Play, AtTheEndStartsAgainFromZero) {
+  FormUnderTest form;
+  PressKey(Qt::Key_End);
+  Form1->ViewMenu->Play();
+  EXPECT_EQ(State.PathDiff, 0);
+  EXPECT_TRUE(Form1->ViewMenu->Playing());
+  QTRY_VERIFY(State.PathDiff >= 3);
+  Form1->ViewMenu->Stop();
+}
+
+TEST(Play, TheMenuEntryStopsIt) {
+  FormUnderTest form;
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  OpenedByRightClick();
+  Entry("Anhalten")->trigger();
+  Form1->ViewMenu->Menu()->close();
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+  const int stoppedAt = State.PathDiff;
+  QTest::qWait(10 * TViewMenu::kFrameMs);
+  EXPECT_EQ(State.PathDiff, stoppedAt);
+  ExpectConsistentViews("stopped");
+}
+
+struct KeyCase {
+  const char* name;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  int moves;  // what the key itself does to the slider, once it has stopped the play
+};
+void PrintTo(const KeyCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayKeys : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(PlayKeys, AnyKeyStopsIt) {
+  FormUnderTest form;
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 10);
+  const int before = State.PathDiff;
+  PressKey(GetParam().key, GetParam().modifiers);
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+  const int after = State.PathDiff;
+  EXPECT_EQ(after, before + GetParam().moves);
+  QTest::qWait(10 * TViewMenu::kFrameMs);
+  EXPECT_EQ(State.PathDiff, after) << "still playing";
+  ExpectConsistentViews("after the key");
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PlayKeys,
+                         ::testing::Values(KeyCase{"right", Qt::Key_Right, Qt::NoModifier, 1},
+                                           KeyCase{"left", Qt::Key_Left, Qt::NoModifier, -1},
+                                           KeyCase{"shift", Qt::Key_Shift, Qt::ShiftModifier, 0},
+                                           KeyCase{"letter", Qt::Key_Q, Qt::NoModifier, 0},
+                                           KeyCase{"space", Qt::Key_Space, Qt::NoModifier, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Play, AClickOnAControlStopsIt) {
+  FormUnderTest form;
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  ClickMode(2);
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+  EXPECT_TRUE(Form1->RadioButton2->Checked());
+  QTest::qWait(10 * TViewMenu::kFrameMs);
+  EXPECT_EQ(State.PathDiff, 0);
+  ExpectConsistentViews("single slit chosen");
+
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  ClickInto(Form1->SpinEdit1);
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+
+  // The wheel over the slider moves it as a click does.
+  PressKey(Qt::Key_Return);  // back to the slider
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  const QPoint at(100, 8);
+  QWheelEvent wheel(at, Form1->ScrollBar1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(Form1->ScrollBar1, &wheel);
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+}
+
+// A click on a view is no click on a control: it plays on.
+TEST(Play, AClickOnAViewOrALabelLetsItPlayOn) {
+  FormUnderTest form;
+  Form1->ViewMenu->Play();
+  QTest::mouseClick(Form1->PaintBox2, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  QTest::mouseClick(Form1->Label1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  EXPECT_TRUE(Form1->ViewMenu->Playing());
+  QTRY_VERIFY(State.PathDiff >= 5);
+  Form1->ViewMenu->Stop();
+}
+
+TEST(Play, OffUntilAsked) {
+  FormUnderTest form;
+  EXPECT_FALSE(Form1->ViewMenu->Playing());
+  QTest::qWait(10 * TViewMenu::kFrameMs);
+  EXPECT_EQ(State.PathDiff, 0);
+}
+}  // namespace

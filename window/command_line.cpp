@@ -1,0 +1,189 @@
+#include "window/command_line.hpp"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+#include <algorithm>
+#include <iterator>
+
+namespace {
+struct Valued {
+  const char* name;
+  const char* valueName;
+  const char* allowed;  // what the error line says is allowed
+  int min;
+  int max;
+};
+
+// The whole numbers; max -1: no upper bound here (the screen sets it).
+const Valued kNumbers[] = {
+    {"slits", "N", "ganze Zahlen von 1 bis 100", 1, 100},
+    {"open", "P", "ganze Zahlen von 1 bis 99 (Prozent)", 1, 99},
+    {"wavelength", "PX", "ganze Zahlen ab 20 (Pixel)", 20, -1},
+    {"path-difference", "PX", "ganze Zahlen ab 0 (Pixel)", 0, -1},
+};
+
+QString Usage(const QString& what) {
+  return QStringLiteral("interferenz: %1; --help zeigt die gültigen Optionen\n").arg(what);
+}
+
+// What the error line says a valued option takes.
+QString Allowed(const QString& name, const QString& valueName) {
+  for (const Valued& n : kNumbers) {
+    if (name == QLatin1String(n.name)) return QString::fromUtf8(n.allowed);
+  }
+  if (name == "mode") return QStringLiteral("grating, single oder multi");
+  if (name == "lang") return QStringLiteral("de oder en");
+  if (name == "screen") return QStringLiteral("BREITExHÖHE, etwa 1024x768");
+  if (name == "export") return QStringLiteral("ein Dateiname, etwa bild.png");
+  return valueName;
+}
+
+CommandLine Bad(const QString& what) { return {{}, 2, Usage(what)}; }
+
+QString OptionText(const QCommandLineOption& o) {
+  QStringList names;
+  for (const QString& n : o.names()) names << (n.size() == 1 ? "-" : "--") + n;
+  QString text = names.join(QStringLiteral(", "));
+  if (!o.valueName().isEmpty()) text += " <" + o.valueName() + ">";
+  return text;
+}
+
+QString HelpText(const QList<QCommandLineOption>& options) {
+  QString text = QStringLiteral(
+      "Aufruf: interferenz [Optionen]\n\n"
+      "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der\n"
+      "Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;\n"
+      "die Optionen stellen einen Unterrichtsschritt vorher ein.\n\nOptionen:\n");
+  int width = 0;
+  for (const QCommandLineOption& o : options) width = std::max(width, static_cast<int>(OptionText(o).size()));
+  for (const QCommandLineOption& o : options) {
+    if (o.flags() & QCommandLineOption::HiddenFromHelp) continue;
+    text += "  " + OptionText(o).leftJustified(width + 2) + o.description() + "\n";
+  }
+  text += QStringLiteral(
+      "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
+      "          interferenz --mode single --export einzelspalt.png --path-difference 400\n");
+  return text;
+}
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  QCommandLineParser parser;
+  // "-platform xcb" and the like are Qt's own, left for the application object.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({"h", "help"}, "Zeigt diese Hilfe und beendet das Programm.");
+  const QCommandLineOption version({"v", "version"}, "Zeigt die Version und beendet das Programm.");
+  const QCommandLineOption mode("mode",
+                                "Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).",
+                                "grating|single|multi");
+  const QCommandLineOption slits("slits", "Anzahl der Spalte, 1 bis 100.", "N");
+  const QCommandLineOption open("open", "Offener Anteil der Gitterperiode in Prozent, 1 bis 99.", "P");
+  const QCommandLineOption wavelength(
+      "wavelength", "Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.", "PX");
+  const QCommandLineOption pathDifference(
+      "path-difference", "Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.", "PX");
+  const QCommandLineOption theory("theory", "Zeigt die Theoriekurve über dem Diagramm.");
+  const QCommandLineOption play("play", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.");
+  const QCommandLineOption exportFile(
+      "export", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.",
+      "DATEI.png");
+  const QCommandLineOption screen("screen", "Bildschirmgröße für --export, Vorgabe 1024x768.", "BxH");
+  const QCommandLineOption language("lang", "Sprache der Oberfläche: de oder en.", "de|en");
+  QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
+                                    pathDifference, theory, play, exportFile, screen, language};
+  for (const char* qtOption : {"platform", "display", "style", "stylesheet"}) {
+    QCommandLineOption o(qtOption, QString(), "value");
+    o.setFlags(QCommandLineOption::HiddenFromHelp);
+    options << o;
+  }
+  QCommandLineOption reverse("reverse");
+  reverse.setFlags(QCommandLineOption::HiddenFromHelp);
+  options << reverse;
+  parser.addOptions(options);
+
+  if (!parser.parse(arguments)) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+      const QString name = parser.unknownOptionNames().constFirst();
+      return Bad(QStringLiteral("unbekannte Option „%1%2“").arg(name.size() == 1 ? "-" : "--", name));
+    }
+    // A valued option as the last word, without its value.
+    const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
+    for (const QCommandLineOption& o : options) {
+      if (o.valueName().isEmpty()) continue;
+      for (const QString& n : o.names()) {
+        if (last == "--" + n || last == "-" + n) {
+          return Bad(QStringLiteral("%1 braucht einen Wert: %2").arg(last, Allowed(n, o.valueName())));
+        }
+      }
+    }
+    // A switch given a value ("--theory=1").
+    for (const QCommandLineOption& o : options) {
+      if (!o.valueName().isEmpty()) continue;
+      for (const QString& n : o.names()) {
+        for (const QString& a : arguments) {
+          if (a.startsWith("--" + n + "=") || a.startsWith("-" + n + "=")) {
+            return Bad(QStringLiteral("--%1 nimmt keinen Wert").arg(n));
+          }
+        }
+      }
+    }
+    return Bad(parser.errorText());
+  }
+  if (parser.isSet(help)) return {{}, 0, HelpText(options)};
+  if (parser.isSet(version)) return {{}, 0, QStringLiteral("interferenz %1\n").arg(INTERFERENZ_VERSION)};
+  if (!parser.positionalArguments().isEmpty()) {
+    return Bad(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().constFirst()));
+  }
+
+  CommandLine result;
+  StartOptions& o = result.options;
+  if (parser.isSet(mode)) {
+    const QString v = parser.value(mode);
+    if (v == "grating") {
+      o.mode = StartMode::Grating;
+    } else if (v == "single") {
+      o.mode = StartMode::SingleSlit;
+    } else if (v == "multi") {
+      o.mode = StartMode::MultipleSlit;
+    } else {
+      return Bad(QStringLiteral("--mode %1: erlaubt sind grating, single und multi").arg(v));
+    }
+  }
+  std::optional<int>* targets[] = {&o.slits, &o.openPercent, &o.wavelength, &o.pathDifference};
+  for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
+    const Valued& n = kNumbers[i];
+    if (!parser.isSet(n.name)) continue;
+    const QString v = parser.value(n.name);
+    bool ok = false;
+    const int value = v.toInt(&ok);
+    if (!ok || value < n.min || (n.max >= 0 && value > n.max)) {
+      return Bad(QStringLiteral("--%1 %2: erlaubt sind %3").arg(n.name, v, n.allowed));
+    }
+    *targets[i] = value;
+  }
+  o.theory = parser.isSet(theory);
+  o.play = parser.isSet(play);
+  if (parser.isSet(exportFile)) {
+    o.exportFile = parser.value(exportFile);
+    if (o.exportFile.isEmpty()) return Bad(QStringLiteral("--export braucht einen Dateinamen"));
+  }
+  if (parser.isSet(screen)) {
+    const QString v = parser.value(screen);
+    const QRegularExpressionMatch m = QRegularExpression("^(\\d{1,5})x(\\d{1,5})$").match(v);
+    const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
+    const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
+    if (w < 320 || w > 7680 || h < 240 || h > 4320) {
+      return Bad(QStringLiteral("--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320").arg(v));
+    }
+    if (o.exportFile.isEmpty()) return Bad(QStringLiteral("--screen gilt nur zusammen mit --export"));
+    o.screen = QSize(w, h);
+  }
+  if (o.play && !o.exportFile.isEmpty()) return Bad(QStringLiteral("--play gilt nicht zusammen mit --export"));
+  if (parser.isSet(language)) {
+    const QString v = parser.value(language);
+    if (v != "de" && v != "en") return Bad(QStringLiteral("--lang %1: erlaubt sind de und en").arg(v));
+    o.language = v;
+  }
+  return result;
+}

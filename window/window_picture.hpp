@@ -1,0 +1,13 @@
+#pragma once
+// The picture of the window for the clipboard, a file or an export: its
+// client area as it shows it, the theory curve included.
+#include <QImage>
+#include <QString>
+
+// The client area of Form1 [px of the screen's resolution].
+QImage WindowPicture();
+
+// Writes picture as a PNG to file through a temporary file that replaces
+// file only when complete, so that a failure leaves nothing behind. False
+// with a reason (German, for the user) otherwise.
+bool WritePng(const QImage& picture, const QString& file, QString* reason);
