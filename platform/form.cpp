@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QWindow>
 #include <algorithm>
 #include <vector>
@@ -12,12 +14,26 @@
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 
+namespace {
+bool IsPopup(const QWidget* w) {
+  return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
+}
+}  // namespace
+
 TForm::TForm() : TControlOf<QWidget>(nullptr) {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { PlatformFocusChanged(now); });
+  // The window's own events (exposure, moves) and our own menus and tooltips,
+  // which close elsewhere, are all watched here.
+  qApp->installEventFilter(this);
+  // A Wayland client cannot place itself; the compositor always manages it.
+  if (QGuiApplication::platformName() == QLatin1String("wayland")) BecomeManaged();
 }
 
-TForm::~TForm() { disconnect(focusConnection_); }
+TForm::~TForm() {
+  qApp->removeEventFilter(this);
+  disconnect(focusConnection_);
+}
 
 TForm* TForm::Of(QWidget* w) { return w ? dynamic_cast<TForm*>(w->window()) : nullptr; }
 
@@ -33,6 +49,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::ApplyBounds() {
+  if (managed_) return;  // the window system decides; see BecomeManaged
   // The client area is what the outer rectangle leaves inside the frame that
   // the window manager puts around it.
   const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -132,33 +149,70 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!filterInstalled_ && windowHandle()) {
-    windowHandle()->installEventFilter(this);
-    filterInstalled_ = true;
-  }
-}
-
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+  const QEvent::Type type = event->type();
+  if (watched == windowHandle() && windowHandle()) {
+    if (type == QEvent::Expose && windowHandle()->isExposed()) {
       // Qt calls the region platform-specific; on X11 it is what was uncovered,
       // and an empty one stands for the whole window.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
       const QRegion region = static_cast<QExposeEvent*>(event)->region();
 #pragma GCC diagnostic pop
-      Exposed(region.isEmpty() ? QRegion(rect()) : region);
-    } else if (event->type() == QEvent::PlatformSurface || event->type() == QEvent::Move) {
-      // The window manager's frame is known only now; keep the outer rectangle.
-      if (!outer_.isNull() && windowHandle()->frameMargins() != QMargins() &&
+      CheckManaged();
+      HandleExpose(region.isEmpty() ? QRegion(rect()) : region);
+    } else if (type == QEvent::PlatformSurface || type == QEvent::Move) {
+      CheckManaged();
+      // The frame is known only now; keep the outer rectangle.
+      if (!managed_ && !outer_.isNull() && windowHandle()->frameMargins() != QMargins() &&
           frameGeometry().size() != outer_.size()) {
         ApplyBounds();
       }
     }
+  } else if ((type == QEvent::Hide || type == QEvent::Move) && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != this && IsPopup(w)) {
+      QRect left = w->geometry();
+      if (type == QEvent::Move) left.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+      if (type == QEvent::Hide || w->isVisible()) PopupVacated(left);
+    }
   }
   return false;
+}
+
+void TForm::CheckManaged() {
+  if (managed_ || !isVisible() || outer_.isNull()) return;
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // Without a window manager an X window stays exactly where it was put, with
+  // no frame; anything else is a window manager at work.
+  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft()) BecomeManaged();
+}
+
+void TForm::BecomeManaged() {
+  managed_ = true;
+  // A fixed size would keep window managers from maximising the window.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!managed_) return;
+  if (OnResize) OnResize(this);
+  if (isVisible()) Exposed(QRegion(rect()));
+}
+
+void TForm::PopupVacated(const QRect& global) {
+  popupShadow_ += QRect(mapFromGlobal(global.topLeft()), global.size()) & rect();
+}
+
+void TForm::HandleExpose(const QRegion& region) {
+  // An exposure right after our own popup closed shows what the popup hid,
+  // which Qt repaints from its copy; only the rest needs the views anew.
+  const QRegion rest = region - popupShadow_;
+  popupShadow_ = QRegion();
+  if (!rest.isEmpty()) Exposed(rest);
 }
 
 void TForm::Exposed(const QRegion& region) {
