@@ -7,7 +7,11 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QWindow>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/button.hpp"
@@ -15,6 +19,31 @@
 #include "platform/radio_button.hpp"
 
 namespace {
+// The window a window property names, or 0.
+xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return 0;
+  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// Whether an X window manager runs: it names a window of its own on the root
+// window, and that window names itself, as window managers announce themselves.
+bool XWindowManagerRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr), &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
+    const xcb_window_t check = WindowProperty(c, it.data->root, atom->atom);
+    if (check && WindowProperty(c, check, atom->atom) == check) return true;
+  }
+  return false;
+}
+
 bool IsPopup(const QWidget* w) {
   return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
 }
@@ -27,7 +56,10 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
   // which close elsewhere, are all watched here.
   qApp->installEventFilter(this);
   // A Wayland client cannot place itself; the compositor always manages it.
-  if (QGuiApplication::platformName() == QLatin1String("wayland")) BecomeManaged();
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("wayland") || (platform == QLatin1String("xcb") && XWindowManagerRuns())) {
+    BecomeManaged();
+  }
 }
 
 TForm::~TForm() {
@@ -161,7 +193,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
 #pragma GCC diagnostic pop
       CheckManaged();
       HandleExpose(region.isEmpty() ? QRegion(rect()) : region);
-    } else if (type == QEvent::PlatformSurface || type == QEvent::Move) {
+    } else if (type == QEvent::PlatformSurface || type == QEvent::Move || type == QEvent::FocusIn ||
+               type == QEvent::ActivationChange || type == QEvent::WindowStateChange) {
+      // A window manager that started after the program, or one that does not
+      // announce itself.
       CheckManaged();
       // The frame is known only now; keep the outer rectangle.
       if (!managed_ && !outer_.isNull() && windowHandle()->frameMargins() != QMargins() &&
