@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QWindow>
 #include <xcb/xcb.h>
 
@@ -55,7 +56,8 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
   // The window's own events (exposure, moves) and our own menus and tooltips,
   // which close elsewhere, are all watched here.
   qApp->installEventFilter(this);
-  // A Wayland client cannot place itself; the compositor always manages it.
+  // A Wayland client cannot place itself, so the compositor always manages
+  // it; an X window manager says that it runs.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("wayland") || (platform == QLatin1String("xcb") && XWindowManagerRuns())) {
     BecomeManaged();
@@ -192,6 +194,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
       const QRegion region = static_cast<QExposeEvent*>(event)->region();
 #pragma GCC diagnostic pop
       CheckManaged();
+      MaximiseOnceMore();
       HandleExpose(region.isEmpty() ? QRegion(rect()) : region);
     } else if (type == QEvent::PlatformSurface || type == QEvent::Move || type == QEvent::FocusIn ||
                type == QEvent::ActivationChange || type == QEvent::WindowStateChange) {
@@ -229,6 +232,18 @@ void TForm::BecomeManaged() {
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void TForm::MaximiseOnceMore() {
+  if (!managed_ || askedAgain_ || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  askedAgain_ = true;
+  // Weston's X window manager now and then maps the window without the
+  // maximised state it was created with; asked once the window is shown, it
+  // maximises it. Window managers that did are left alone.
+  const QScreen* s = screen();
+  if (!s || frameGeometry().contains(s->availableGeometry())) return;
+  windowHandle()->setWindowStates(Qt::WindowNoState);
+  windowHandle()->setWindowStates(Qt::WindowMaximized);
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

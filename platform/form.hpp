@@ -72,6 +72,7 @@ class TForm : public TControlOf<QWidget> {
   void ApplyBounds();
   void CheckManaged();
   void BecomeManaged();
+  void MaximiseOnceMore();
   // Notes the area of this window [window px] that one of our own popups
   // left (a menu or tooltip closed or moved away).
   void PopupVacated(const QRect& global);
@@ -82,6 +83,7 @@ class TForm : public TControlOf<QWidget> {
   QRect outer_;
   bool fixedFrame_ = false;
   bool managed_ = false;
+  bool askedAgain_ = false;
   // What our own popups covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
