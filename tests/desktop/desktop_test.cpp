@@ -419,6 +419,27 @@ TEST_F(OnDesktop, EndsWhenItsWindowIsDestroyed) {
   EXPECT_TRUE(program_.WaitForExit(10000)) << "still running without its window";
 }
 
+// Restored from the minimised state, the views are drawn anew for path
+// difference 0, as after any repaint.
+TEST_F(OnDesktop, RestoringFromMinimisedResets) {
+  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager the driver can ask";
+  ASSERT_TRUE(Xdotool({"key", "End"}));
+  ASSERT_TRUE(Await(Fully(kDesign), Name("end")).problems.Empty());
+  const QString id = program_.XWindow();
+  ASSERT_FALSE(id.isEmpty());
+  ASSERT_TRUE(Xdotool({"windowminimize", "--sync", id}));
+  const Awaited hidden = WaitForScreen([](const QImage& s) {
+    Problems p;
+    if (FindWindow(s)) p.Add("the window is still shown");
+    return p;
+  });
+  SaveScreenshot(hidden.screen, Name("minimised"));
+  ASSERT_TRUE(hidden.problems.Empty()) << hidden.problems.Text();
+  ASSERT_TRUE(Xdotool({"windowactivate", "--sync", id}));
+  Seen restored = Await(ChartAt(kDesign, 0), Name("restored"));
+  EXPECT_TRUE(restored.problems.Empty()) << restored.problems.Text();
+}
+
 // A panel added while the program runs shrinks the work area: the window
 // follows and is laid out and drawn anew for the space it has.
 TEST_F(OnDesktop, FollowsTheWorkArea) {
