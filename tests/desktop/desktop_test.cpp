@@ -60,7 +60,10 @@ struct Window {
   QPoint BareBackground() const { return At(w / 2 + 172 + 120, h - 56 + 12); }
 };
 
-extern const ModelCase kDesign;
+// The design settings, and the two other modes with the design's fields.
+const ModelCase kDesign{Mode::IdealGrating, 4, 25, 120};
+const ModelCase kSingle{Mode::SingleSlit, 4, 25, 120};
+const ModelCase kMultiple{Mode::MultipleSlit, 4, 25, 120};
 
 bool ChartInk(QRgb c) { return c == kWhite || c == kBlack; }
 
@@ -302,7 +305,8 @@ class OnDesktop : public ::testing::Test {
         },
         Name("start"), 20000);
     ASSERT_TRUE(start_.problems.Empty()) << start_.problems.Text();
-    const std::optional<Window> settled = FindWindow(WaitForStableScreen());
+    start_.screen = WaitForStableScreen();
+    const std::optional<Window> settled = FindWindow(start_.screen);
     ASSERT_TRUE(settled.has_value());
     window_ = *settled;
     // The keyboard focus, as a user gives it: a click on the window's bare
@@ -319,10 +323,6 @@ class OnDesktop : public ::testing::Test {
   Window window_;
 };
 
-const ModelCase kDesign{Mode::IdealGrating, 4, 25, 120};
-const ModelCase kSingle{Mode::SingleSlit, 4, 25, 120};
-const ModelCase kMultiple{Mode::MultipleSlit, 4, 25, 120};
-
 TEST_F(OnDesktop, EveryControlIsInTheWorkAreaAndWorks) {
   EXPECT_TRUE(CheckInWorkArea(window_).Empty()) << CheckInWorkArea(window_).Text();
   // Filling it, not only lying inside: the client's bottom edge, 4 px below
@@ -332,8 +332,17 @@ TEST_F(OnDesktop, EveryControlIsInTheWorkAreaAndWorks) {
     EXPECT_LE(clientBottom, WorkArea().bottom() + 1);
     EXPECT_GE(clientBottom, WorkArea().bottom() + 1 - 8);
   }
-  // The formulas' proportions: both views as high, the right one 30 px narrower.
-  EXPECT_EQ(window_.paintBox1.height(), window_.h - 140);
+  // The formulas' proportions: the phasor view as high as the chart and 30 px
+  // narrower, 8 px to its right, white up to its edges.
+  const QImage& s = start_.screen;
+  const QRect& p2 = window_.paintBox2;
+  for (const QPoint& inside : {p2.topLeft(), p2.topRight(), p2.bottomLeft(), p2.bottomRight()}) {
+    EXPECT_EQ(ColourAt(s, inside), kWhite) << "PaintBox2 corner " << inside.x() << ", " << inside.y();
+  }
+  for (const QPoint& outside : {p2.topLeft() - QPoint(1, 0), p2.topRight() + QPoint(1, 0),
+                                p2.bottomLeft() + QPoint(0, 1), p2.bottomRight() + QPoint(1, 1)}) {
+    EXPECT_FALSE(ChartInk(ColourAt(s, outside))) << "beside PaintBox2 " << outside.x() << ", " << outside.y();
+  }
 
   ASSERT_TRUE(Xdotool({"key", "End"}));
   Seen full = Await(Fully(kDesign), Name("end"));
