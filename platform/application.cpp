@@ -5,6 +5,11 @@
 #include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/accessibility.hpp"
 #include "platform/form.hpp"
@@ -35,14 +40,94 @@ void InitialisePlatformLook() {
   }
 }
 
-TApplication::TApplication(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
+namespace {
+QString Env(const char* name) { return qEnvironmentVariable(name); }
+
+// One line for the case that no platform plugin could start: each platform
+// tried, and whether it is missing or its display could not be reached.
+QString NoWindowSystem(const QString& qtMessage) {
+  const qsizetype at = qtMessage.indexOf(QLatin1String("Available platform plugins are:"));
+  const QStringList available =
+      at < 0 ? QStringList() : qtMessage.mid(at + 31).remove(u'.').split(u',', Qt::SkipEmptyParts);
+  auto installed = [&](const QString& p) {
+    for (const QString& a : available) {
+      if (a.trimmed() == p) return true;
+    }
+    return false;
+  };
+  QStringList tried;
+  for (const QString& p : Env("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts)) {
+    const QString name = p.section(u':', 0, 0);
+    QString what = name;
+    if (!installed(name)) {
+      what += QLatin1String(" (Qt's platform plugin is not installed)");
+    } else if (name == QLatin1String("xcb")) {
+      what += Env("DISPLAY").isEmpty() ? QLatin1String(" (DISPLAY is not set)")
+                                        : QLatin1String(" (no X server on DISPLAY=") + Env("DISPLAY") + u')';
+    } else if (name == QLatin1String("wayland")) {
+      what += Env("WAYLAND_DISPLAY").isEmpty()
+                  ? QLatin1String(" (WAYLAND_DISPLAY is not set)")
+                  : QLatin1String(" (no compositor on WAYLAND_DISPLAY=") + Env("WAYLAND_DISPLAY") + u')';
+    } else {
+      what += QLatin1String(" (did not start)");
+    }
+    tried << what;
+  }
+  return QLatin1String("interferenz: no window system can be reached; tried ") + tried.join(QLatin1String(", "));
+}
+
+// Qt's messages while it looks for a window system: its notes on each
+// platform plugin it tries are left out (the program says the outcome
+// itself), and its abort when none starts becomes one line and exit code 1.
+void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg && message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    std::fprintf(stderr, "%s\n", qPrintable(NoWindowSystem(message)));
+    std::fflush(stderr);
+    std::_Exit(1);
+  }
+  const QLatin1String category(context.category ? context.category : "");
+  if (type != QtFatalMsg && (category.startsWith(QLatin1String("qt.qpa.plugin")) ||
+                             category == QLatin1String("qt.qpa.xcb") ||
+                             message.startsWith(QLatin1String("Failed to create wl_display")))) {
+    return;
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
+  if (Env("QT_QPA_PLATFORM").isEmpty()) {
+    qputenv("QT_QPA_PLATFORM", Env("WAYLAND_DISPLAY").isEmpty() ? "xcb" : "wayland;xcb");
+  }
+  const QtMessageHandler previous = qInstallMessageHandler(StartUpMessage);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  qInstallMessageHandler(previous);
+  return app;
+}
+}  // namespace
+
+bool TWindowGoneFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (eventType != "xcb_generic_event_t" || !form_ || !form_->windowHandle()) return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
+  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+  if (destroyed->window == form_->windowHandle()->winId()) {
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+TApplication::TApplication(int& argc, char** argv) : app_(StartWindowSystem(argc, argv)) {
+  app_->installNativeEventFilter(&windowGone_);
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName("interferenz");
   InitialisePlatformLook();
   InstallAccessibility();
 }
 
-TApplication::~TApplication() { delete main_; }
+TApplication::~TApplication() {
+  app_->removeNativeEventFilter(&windowGone_);
+  delete main_;
+}
 
 int TApplication::Run() {
   if (main_) main_->show();

@@ -1,5 +1,6 @@
 #pragma once
 // TApplication: starts the window system, creates the main window, runs the loop.
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QIcon>
 #include <memory>
@@ -12,8 +13,23 @@ void InitialisePlatformLook();
 // The program's icon (packaging/interferenz.png, compiled in as a resource).
 QIcon ProgramIcon();
 
+// Ends the event loop when the window system destroys the main window
+// itself (another program closed it on X11), which Qt would not notice.
+class TWindowGoneFilter : public QAbstractNativeEventFilter {
+ public:
+  explicit TWindowGoneFilter(const TForm* const& form) : form_(form) {}
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+
+ private:
+  const TForm* const& form_;
+};
+
 class TApplication {
  public:
+  // Starts the window system: Wayland where WAYLAND_DISPLAY names one and
+  // Qt's wayland platform is installed, X11 otherwise, unless QT_QPA_PLATFORM
+  // says which. If none can be reached, prints one line saying what was tried
+  // and ends the program with exit code 1.
   TApplication(int& argc, char** argv);
   ~TApplication();
 
@@ -29,6 +45,7 @@ class TApplication {
   int Run();
 
  private:
-  std::unique_ptr<QApplication> app_;
   TForm* main_ = nullptr;
+  std::unique_ptr<QApplication> app_;
+  TWindowGoneFilter windowGone_{main_};
 };

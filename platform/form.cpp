@@ -3,21 +3,71 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMoveEvent>
+#include <QScreen>
 #include <QWindow>
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 #include "platform/button.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 
+namespace {
+// The window a window property names, or 0.
+xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return 0;
+  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// Whether an X window manager runs: it names a window of its own on the root
+// window, and that window names itself, as window managers announce themselves.
+bool XWindowManagerRuns() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr), &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
+  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
+    const xcb_window_t check = WindowProperty(c, it.data->root, atom->atom);
+    if (check && WindowProperty(c, check, atom->atom) == check) return true;
+  }
+  return false;
+}
+
+bool IsPopup(const QWidget* w) {
+  return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
+}
+}  // namespace
+
 TForm::TForm() : TControlOf<QWidget>(nullptr) {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { PlatformFocusChanged(now); });
+  // The window's own events (exposure, moves) and our own menus and tooltips,
+  // which close elsewhere, are all watched here.
+  qApp->installEventFilter(this);
+  // A Wayland client cannot place itself, so the compositor always manages
+  // it; an X window manager says that it runs.
+  const QString platform = QGuiApplication::platformName();
+  if (platform == QLatin1String("wayland") || (platform == QLatin1String("xcb") && XWindowManagerRuns())) {
+    BecomeManaged();
+  }
 }
 
-TForm::~TForm() { disconnect(focusConnection_); }
+TForm::~TForm() {
+  qApp->removeEventFilter(this);
+  disconnect(focusConnection_);
+}
 
 TForm* TForm::Of(QWidget* w) { return w ? dynamic_cast<TForm*>(w->window()) : nullptr; }
 
@@ -33,6 +83,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 void TForm::ApplyBounds() {
+  if (managed_) return;  // the window system decides; see BecomeManaged
   // The client area is what the outer rectangle leaves inside the frame that
   // the window manager puts around it.
   const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -132,33 +183,86 @@ void TForm::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TForm::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
-  if (!filterInstalled_ && windowHandle()) {
-    windowHandle()->installEventFilter(this);
-    filterInstalled_ = true;
-  }
-}
-
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle()) {
-    if (event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+  const QEvent::Type type = event->type();
+  if (watched == windowHandle() && windowHandle()) {
+    if (type == QEvent::Expose && windowHandle()->isExposed()) {
       // Qt calls the region platform-specific; on X11 it is what was uncovered,
       // and an empty one stands for the whole window.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
       const QRegion region = static_cast<QExposeEvent*>(event)->region();
 #pragma GCC diagnostic pop
-      Exposed(region.isEmpty() ? QRegion(rect()) : region);
-    } else if (event->type() == QEvent::PlatformSurface || event->type() == QEvent::Move) {
-      // The window manager's frame is known only now; keep the outer rectangle.
-      if (!outer_.isNull() && windowHandle()->frameMargins() != QMargins() &&
+      CheckManaged();
+      MaximiseOnceMore();
+      HandleExpose(region.isEmpty() ? QRegion(rect()) : region);
+    } else if (type == QEvent::PlatformSurface || type == QEvent::Move || type == QEvent::FocusIn ||
+               type == QEvent::ActivationChange || type == QEvent::WindowStateChange) {
+      // A window manager that started after the program, or one that does not
+      // announce itself.
+      CheckManaged();
+      // The frame is known only now; keep the outer rectangle.
+      if (!managed_ && !outer_.isNull() && windowHandle()->frameMargins() != QMargins() &&
           frameGeometry().size() != outer_.size()) {
         ApplyBounds();
       }
     }
+  } else if ((type == QEvent::Hide || type == QEvent::Move) && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    if (w != this && IsPopup(w)) {
+      QRect left = w->geometry();
+      if (type == QEvent::Move) left.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+      if (type == QEvent::Hide || w->isVisible()) PopupVacated(left);
+    }
   }
   return false;
+}
+
+void TForm::CheckManaged() {
+  if (managed_ || !isVisible() || outer_.isNull()) return;
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  // Without a window manager an X window stays exactly where it was put, with
+  // no frame; anything else is a window manager at work.
+  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft()) BecomeManaged();
+}
+
+void TForm::BecomeManaged() {
+  managed_ = true;
+  // A fixed size would keep window managers from maximising the window.
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+}
+
+void TForm::MaximiseOnceMore() {
+  if (!managed_ || askedAgain_ || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  askedAgain_ = true;
+  // Weston's X window manager now and then maps the window without the
+  // maximised state it was created with; asked once the window is shown, it
+  // maximises it. Window managers that did are left alone.
+  const QScreen* s = screen();
+  if (!s || frameGeometry().contains(s->availableGeometry())) return;
+  windowHandle()->setWindowStates(Qt::WindowNoState);
+  windowHandle()->setWindowStates(Qt::WindowMaximized);
+}
+
+void TForm::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!managed_) return;
+  if (OnResize) OnResize(this);
+  if (isVisible()) Exposed(QRegion(rect()));
+}
+
+void TForm::PopupVacated(const QRect& global) {
+  popupShadow_ += QRect(mapFromGlobal(global.topLeft()), global.size()) & rect();
+}
+
+void TForm::HandleExpose(const QRegion& region) {
+  // An exposure right after our own popup closed shows what the popup hid,
+  // which Qt repaints from its copy; only the rest needs the views anew.
+  const QRegion rest = region - popupShadow_;
+  popupShadow_ = QRegion();
+  if (!rest.isEmpty()) Exposed(rest);
 }
 
 void TForm::Exposed(const QRegion& region) {

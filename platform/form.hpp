@@ -1,7 +1,8 @@
 #pragma once
 // TForm: a top-level window with an active control, Esc for its cancel button,
 // accelerators, and paint events for its paint boxes when the window system
-// needs them.
+// needs them. Where a window manager or a Wayland compositor manages it, it
+// fills the work area and tells its owner of every client size it is given.
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -38,6 +39,18 @@ class TForm : public TControlOf<QWidget> {
 
   void Close() { close(); }
 
+  // True once a window manager or compositor is seen to manage the window
+  // (Wayland, or a frame, position or size other than the one asked for):
+  // from then on the window is maximised into the work area and the bounds
+  // set by the program are only a first guess. Bare X never makes it true.
+  bool Managed() const { return managed_; }
+  // Fires on a managed window for every client size the window system grants
+  // (ClientWidth, ClientHeight); once the window is shown, every paint box's
+  // OnPaint follows, as after an exposure of the whole window.
+  TNotifyEvent OnResize;
+  int ClientWidth() const { return width(); }    // [px]
+  int ClientHeight() const { return height(); }  // [px]
+
   TNotifyEvent OnCreate;
   void DoCreate() {
     if (OnCreate) OnCreate(this);
@@ -49,7 +62,7 @@ class TForm : public TControlOf<QWidget> {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -57,11 +70,22 @@ class TForm : public TControlOf<QWidget> {
   void MakeActive(TWinControl* control);
   bool Accelerate(QChar letter);
   void ApplyBounds();
+  void CheckManaged();
+  void BecomeManaged();
+  void MaximiseOnceMore();
+  // Notes the area of this window [window px] that one of our own popups
+  // left (a menu or tooltip closed or moved away).
+  void PopupVacated(const QRect& global);
+  void HandleExpose(const QRegion& region);
 
   TWinControl* active_ = nullptr;
   TWinControl* notYetEntered_ = nullptr;
   QRect outer_;
   bool fixedFrame_ = false;
-  bool filterInstalled_ = false;
+  bool managed_ = false;
+  bool askedAgain_ = false;
+  // What our own popups covered since the last exposure: Qt restores it from
+  // its own copy of the window, so it is no reason to draw the views anew.
+  QRegion popupShadow_;
   QMetaObject::Connection focusConnection_;
 };

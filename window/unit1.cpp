@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QToolButton>
+#include <algorithm>
 #include <string>
 
 #include "drawing/backgrounds.hpp"
@@ -121,6 +122,78 @@ void DescribeForScreenReaders(TForm1& f) {
 }
 }  // namespace
 
+namespace {
+// The screen [px] the layout is made for: one that the formulas do not fit
+// (narrower than 640, where the controls overlap, or lower than 300, where the
+// chart has no room and the paint boxes become empty) is taken as 640 x 480,
+// or as wide as it is when only its height is too small.
+struct ScreenSize {
+  int width, height;
+};
+ScreenSize LayoutScreen(int width, int height) {
+  if (width >= 640 && height >= 300) return {width, height};
+  return {std::max(width, 640), std::max(height, 480)};
+}
+
+// Places every control for a window of outer size w x h [px], as the classic
+// desktop gives it: a 4 px frame and a 19 px caption around the client area.
+void LayOut(TForm1& f, int w, int h) {
+  f.ScrollBar1->SetLeft(8);
+  f.ScrollBar1->SetTop(h - 108);
+  f.Label1->SetTop(f.ScrollBar1->Top() - 16);
+  f.ScrollBar1->SetWidth(w / 2 + 16);
+  f.ScrollBar1->SetHeight(16);
+  f.ScrollBar1->SetMax(f.ScrollBar1->Width() - 48);
+  f.Label5->SetTop(f.ScrollBar1->Top() + 2);
+  f.Label5->SetLeft(f.ScrollBar1->Width() + 10);
+  f.ScrollBar2->SetLeft(f.ScrollBar1->Left());
+  f.ScrollBar2->SetTop(f.ScrollBar1->Top() + 40);
+  f.Label2->SetTop(f.ScrollBar2->Top() - 16);
+  f.ScrollBar2->SetWidth(w / 2 + 16);
+  f.ScrollBar2->SetHeight(16);
+  f.ScrollBar2->SetMax(f.ScrollBar2->Width() - 48);
+  f.Label6->SetTop(f.ScrollBar2->Top() + 2);
+  f.Label6->SetLeft(f.ScrollBar2->Width() + 10);
+  f.RadioGroup1->SetTop(f.ScrollBar1->Top() - 8);
+  f.RadioButton1->SetTop(f.RadioGroup1->Top() + 8);
+  f.RadioButton2->SetTop(f.RadioGroup1->Top() + 30);
+  f.RadioButton3->SetTop(f.RadioGroup1->Top() + 52);
+  f.SpinEdit1->SetTop(f.RadioGroup1->Top() + 4);
+  f.Label3->SetTop(f.SpinEdit1->Top() + 4);
+  f.SpinEdit2->SetTop(f.RadioGroup1->Top() + 32);
+  f.Button1->SetTop(f.RadioGroup1->Top() + 60);
+  f.PaintBox1->SetLeft(8);
+  f.PaintBox1->SetTop(8);
+  f.PaintBox1->SetWidth(w / 2);
+  f.PaintBox1->SetHeight(h - 140);
+  f.PaintBox2->SetLeft(f.PaintBox1->Width() + 16);
+  f.PaintBox2->SetTop(8);
+  f.PaintBox2->SetWidth(w / 2 - 30);
+  f.PaintBox2->SetHeight(h - 140);
+  f.RadioGroup1->SetLeft(f.ScrollBar1->Width() + 36);
+  f.RadioButton1->SetLeft(f.RadioGroup1->Left() + 12);
+  f.RadioButton2->SetLeft(f.RadioGroup1->Left() + 12);
+  f.RadioButton3->SetLeft(f.RadioGroup1->Left() + 12);
+  f.SpinEdit1->SetLeft(f.RadioGroup1->Left() + 120);
+  f.Label3->SetLeft(f.SpinEdit1->Left() + 52);
+  f.SpinEdit2->SetLeft(f.RadioGroup1->Left() + 120);
+  f.Label4->SetLeft(f.SpinEdit2->Left() + 52);
+  f.Button1->SetLeft(f.SpinEdit1->Left());
+}
+
+// A managed window gets the client size the window system grants; the
+// formulas see it as the classic desktop's frame around that client area.
+void FormResize(TForm1& f) {
+  // The classic desktop's screen is the outer size less 8 px.
+  const ScreenSize s = LayoutScreen(f.ClientWidth(), f.ClientHeight() + 19);
+  LayOut(f, s.width + 8, s.height + 8);
+  // The pictures follow the new sizes of the paint boxes; the paint events
+  // that the window sends next draw from them.
+  ReleaseBackgrounds();
+  CreateBackgrounds();
+}
+}  // namespace
+
 TForm1::TForm1() {
   Form1 = this;  // the handlers reach the window through Form1 from the start
   SetCaption("Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001");
@@ -169,6 +242,7 @@ TForm1::TForm1() {
   // Events are connected once every design value is in place, so that none
   // of them fires while the window is being built.
   OnCreate = [this](TObject* s) { FormCreate(s); };
+  OnResize = [this](TObject*) { FormResize(*this); };
   PaintBox1->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
   PaintBox2->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
   SpinEdit1->OnChange = [this](TObject* s) { SpinEdit1Change(s); };
@@ -190,50 +264,9 @@ TForm1::TForm1() {
 
 void TForm1::FormCreate(TObject*) {
   TForm1& f = *Form1;
-  SetBounds(-4, -4, TScreen::Width() + 8, TScreen::Height() + 8);
-  const int w = OuterBounds().width();
-  const int h = OuterBounds().height();
-  f.ScrollBar1->SetLeft(8);
-  f.ScrollBar1->SetTop(h - 108);
-  f.Label1->SetTop(f.ScrollBar1->Top() - 16);
-  f.ScrollBar1->SetWidth(w / 2 + 16);
-  f.ScrollBar1->SetHeight(16);
-  f.ScrollBar1->SetMax(f.ScrollBar1->Width() - 48);
-  f.Label5->SetTop(f.ScrollBar1->Top() + 2);
-  f.Label5->SetLeft(f.ScrollBar1->Width() + 10);
-  f.ScrollBar2->SetLeft(f.ScrollBar1->Left());
-  f.ScrollBar2->SetTop(f.ScrollBar1->Top() + 40);
-  f.Label2->SetTop(f.ScrollBar2->Top() - 16);
-  f.ScrollBar2->SetWidth(w / 2 + 16);
-  f.ScrollBar2->SetHeight(16);
-  f.ScrollBar2->SetMax(f.ScrollBar2->Width() - 48);
-  f.Label6->SetTop(f.ScrollBar2->Top() + 2);
-  f.Label6->SetLeft(f.ScrollBar2->Width() + 10);
-  f.RadioGroup1->SetTop(f.ScrollBar1->Top() - 8);
-  f.RadioButton1->SetTop(f.RadioGroup1->Top() + 8);
-  f.RadioButton2->SetTop(f.RadioGroup1->Top() + 30);
-  f.RadioButton3->SetTop(f.RadioGroup1->Top() + 52);
-  f.SpinEdit1->SetTop(f.RadioGroup1->Top() + 4);
-  f.Label3->SetTop(f.SpinEdit1->Top() + 4);
-  f.SpinEdit2->SetTop(f.RadioGroup1->Top() + 32);
-  f.Button1->SetTop(f.RadioGroup1->Top() + 60);
-  f.PaintBox1->SetLeft(8);
-  f.PaintBox1->SetTop(8);
-  f.PaintBox1->SetWidth(w / 2);
-  f.PaintBox1->SetHeight(h - 140);
-  f.PaintBox2->SetLeft(f.PaintBox1->Width() + 16);
-  f.PaintBox2->SetTop(8);
-  f.PaintBox2->SetWidth(w / 2 - 30);
-  f.PaintBox2->SetHeight(h - 140);
-  f.RadioGroup1->SetLeft(f.ScrollBar1->Width() + 36);
-  f.RadioButton1->SetLeft(f.RadioGroup1->Left() + 12);
-  f.RadioButton2->SetLeft(f.RadioGroup1->Left() + 12);
-  f.RadioButton3->SetLeft(f.RadioGroup1->Left() + 12);
-  f.SpinEdit1->SetLeft(f.RadioGroup1->Left() + 120);
-  f.Label3->SetLeft(f.SpinEdit1->Left() + 52);
-  f.SpinEdit2->SetLeft(f.RadioGroup1->Left() + 120);
-  f.Label4->SetLeft(f.SpinEdit2->Left() + 52);
-  f.Button1->SetLeft(f.SpinEdit1->Left());
+  const ScreenSize s = LayoutScreen(TScreen::Width(), TScreen::Height());
+  SetBounds(-4, -4, s.width + 8, s.height + 8);
+  LayOut(f, OuterBounds().width(), OuterBounds().height());
   CreateBackgrounds();
 }
 
