@@ -1,11 +1,13 @@
 #include "platform/form.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QKeyEvent>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "platform/button.hpp"
@@ -71,12 +73,29 @@ void TForm::MakeActive(TWinControl* control) {
 void TForm::PlatformFocusChanged(QWidget* now) {
   // Focus leaving the window (another window activated, a menu) is no exit.
   if (!now || now->window() != this) return;
+  if (focusChangesRunning_ > 0) focusMovedInside_ = true;
   TWinControl* control = nullptr;
   for (QWidget* w = now; w && w != this && !control; w = w->parentWidget()) {
     control = dynamic_cast<TWinControl*>(w);
   }
   if (!control || control == active_) return;
+  ++focusChangesRunning_;
   MakeActive(control);
+  --focusChangesRunning_;
+  if (focusChangesRunning_ == 0 && std::exchange(focusMovedInside_, false)) {
+    // An exit event moved the focus on while Qt was still moving it here; Qt
+    // tells assistive technology of this widget only after that inner move,
+    // so the last word would be wrong. Once the move is done, say where the
+    // focus really is.
+    QMetaObject::invokeMethod(this, [this] { TellAssistiveTechnologyTheFocus(); }, Qt::QueuedConnection);
+  }
+}
+
+void TForm::TellAssistiveTechnologyTheFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != this) return;
+  QAccessibleEvent event(focus, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TForm::ApplyTabOrder() {

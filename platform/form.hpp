@@ -54,6 +54,7 @@ class TForm : public TControlOf<QWidget> {
 
  private:
   void PlatformFocusChanged(QWidget* now);
+  void TellAssistiveTechnologyTheFocus();
   void MakeActive(TWinControl* control);
   bool Accelerate(QChar letter);
   void ApplyBounds();
@@ -63,5 +64,7 @@ class TForm : public TControlOf<QWidget> {
   QRect outer_;
   bool fixedFrame_ = false;
   bool filterInstalled_ = false;
+  int focusChangesRunning_ = 0;
+  bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;
 };
