@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <algorithm>
 
 #include "platform/form.hpp"
 #include "platform/paint_box.hpp"
@@ -31,7 +32,7 @@ class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInt
   QVariant currentValue() const override { return Bar()->Position(); }
   void setCurrentValue(const QVariant& value) override { Bar()->SetPosition(value.toInt()); }
   QVariant maximumValue() const override { return Bar()->Max(); }
-  QVariant minimumValue() const override { return Bar()->Min(); }
+  QVariant minimumValue() const override { return std::max(Bar()->Min(), Bar()->AccessibleMinimum); }
   QVariant minimumStepSize() const override { return Bar()->singleStep(); }
 
  private:

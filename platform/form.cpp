@@ -112,6 +112,12 @@ void TForm::ApplyTabOrder() {
 
 bool TForm::Accelerate(QChar letter) {
   const QChar wanted = letter.toUpper();
+  for (const auto& [key, control] : focusAccelerators_) {
+    QWidget* w = control->AsWidget();
+    if (key != wanted || !w->isVisible() || !w->isEnabled()) continue;
+    control->SetFocus();
+    return true;
+  }
   for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
     if (!b->isVisible() || !b->isEnabled()) continue;
     const QString t = b->text();

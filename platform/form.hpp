@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/control.hpp"
 
@@ -35,6 +37,9 @@ class TForm : public TControlOf<QWidget> {
   void FocusControl(TWinControl* control);
   // Chains the tab stops by their TabOrder.
   void ApplyTabOrder();
+  // letter (Alt+letter in a control that takes letters itself) gives control
+  // the focus, as a caption's accelerator does for its button.
+  void AddFocusAccelerator(QChar letter, TWinControl* control) { focusAccelerators_.emplace_back(letter.toUpper(), control); }
 
   void Close() { close(); }
 
@@ -67,4 +72,5 @@ class TForm : public TControlOf<QWidget> {
   int focusChangesRunning_ = 0;
   bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;
+  std::vector<std::pair<QChar, TWinControl*>> focusAccelerators_;
 };

@@ -150,17 +150,18 @@ struct SliderCase {
   const char* name;
   TScrollBar* (*bar)();
   TLabel* (*readout)();  // the number the window shows beside the slider
+  int minimum;           // the least position the window keeps
   int set;               // through the value interface, as a screen reader would
   int position;          // where the slider ends up
 };
 void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
 
 const SliderCase kSliders[] = {
-    {"PathDifference", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 57, 57},
-    {"PathDifferenceBeyondMax", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 10000, 484},
-    {"Wavelength", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 75, 75},
+    {"PathDifference", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 0, 57, 57},
+    {"PathDifferenceBeyondMax", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 0, 10000, 484},
+    {"Wavelength", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 20, 75, 75},
     // The wavelength's change handler raises it to 20 at once.
-    {"WavelengthBelowItsMinimum", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 5, 20},
+    {"WavelengthBelowItsMinimum", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 20, 5, 20},
 };
 
 class SliderValue : public WithAccessibility<::testing::TestWithParam<SliderCase>> {};
@@ -171,7 +172,7 @@ TEST_P(SliderValue, SaysTheNumberTheWindowShowsWithItsUnit) {
   QAccessibleValueInterface* value = Accessible(bar)->valueInterface();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(Text(bar, QAccessible::Value).toStdString(), c.readout()->Caption() + " Pixel");
-  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
   EXPECT_EQ(value->maximumValue().toInt(), bar->Max());
   EXPECT_EQ(value->minimumStepSize().toInt(), 1);
 

@@ -1,0 +1,81 @@
+#include "window/spoken_views.hpp"
+
+#include <QAccessible>
+
+#include "model/experiment_state.hpp"
+#include "platform/paint_box.hpp"
+#include "platform/scroll_bar.hpp"
+#include "window/unit1.hpp"
+#include "window/view_descriptions.hpp"
+
+namespace {
+// Still for this long, the new state is said; a held key says it at least
+// this often [ms].
+constexpr int kQuietMs = 300;
+constexpr int kLongestMs = 1500;
+
+// A reader presents a change of the focused control's description; the same
+// text once more is a change, too, when it confirms something again.
+void Describe(QWidget* w, const QString& text, bool always) {
+  if (w->accessibleDescription() != text) {
+    w->setAccessibleDescription(text);
+  } else if (always) {
+    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+TSpokenViews* Of(TForm1* form) {
+  return form ? form->findChild<TSpokenViews*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+}  // namespace
+
+TSpokenViews::TSpokenViews(TForm1* form)
+    : QObject(form),
+      form_(form),
+      chartTail_(form->PaintBox1->accessibleDescription()),
+      phasorTail_(form->PaintBox2->accessibleDescription()) {
+  for (QTimer* t : {&quiet_, &longest_}) {
+    t->setSingleShot(true);
+    connect(t, &QTimer::timeout, this, [this] { Speak(); });
+  }
+  quiet_.setInterval(kQuietMs);
+  longest_.setInterval(kLongestMs);
+}
+
+void TSpokenViews::Changed() {
+  quiet_.start();
+  if (!longest_.isActive()) longest_.start();
+}
+
+void TSpokenViews::Confirm(const QString& text) {
+  // An exit event inside Enter's redraw confirms the same value twice.
+  if (!confirmations_.contains(text)) confirmations_ << text;
+  Changed();
+}
+
+void TSpokenViews::Speak() {
+  quiet_.stop();
+  longest_.stop();
+  TForm1& f = *form_;
+  // Before the first redraw the model cannot say anything yet.
+  if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return;
+  const ViewFacts facts = FactsAt(State.PathDiff);
+  Describe(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_, false);
+  Describe(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_, false);
+  Describe(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()), false);
+  QStringList said = confirmations_;
+  said << PathDifferenceDescription(facts);
+  Describe(f.ScrollBar1, said.join(u' '), !confirmations_.isEmpty());
+  confirmations_.clear();
+}
+
+void ViewsChanged() {
+  if (!QAccessible::isActive()) return;
+  if (TSpokenViews* s = Of(Form1)) s->Changed();
+}
+
+void ConfirmSetting(const QString& text) {
+  if (!QAccessible::isActive()) return;
+  if (TSpokenViews* s = Of(Form1)) s->Confirm(text);
+}
