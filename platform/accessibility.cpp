@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <algorithm>
 
+#include "platform/announcement.hpp"
 #include "platform/form.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
@@ -53,6 +54,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   // factory knows what to do with it.
   if (auto* bar = dynamic_cast<TScrollBar*>(object)) return new ScrollBarAccessible(bar);
   if (auto* box = dynamic_cast<TPaintBox*>(object)) return new PaintBoxAccessible(box);
+  if (auto* note = dynamic_cast<TAnnouncement*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
   if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }

@@ -3,6 +3,7 @@
 #include <QAccessible>
 
 #include "model/experiment_state.hpp"
+#include "platform/announcement.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
 #include "window/unit1.hpp"
@@ -14,15 +15,8 @@ namespace {
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
 
-// A reader presents a change of the focused control's description; the same
-// text once more is a change, too, when it confirms something again.
-void Describe(QWidget* w, const QString& text, bool always) {
-  if (w->accessibleDescription() != text) {
-    w->setAccessibleDescription(text);
-  } else if (always) {
-    QAccessibleEvent event(w, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-  }
+void Describe(QWidget* w, const QString& text) {
+  if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
 }
 
 TSpokenViews* Of(TForm1* form) {
@@ -33,6 +27,7 @@ TSpokenViews* Of(TForm1* form) {
 TSpokenViews::TSpokenViews(TForm1* form)
     : QObject(form),
       form_(form),
+      announcement_(new TAnnouncement(form)),
       chartTail_(form->PaintBox1->accessibleDescription()),
       phasorTail_(form->PaintBox2->accessibleDescription()) {
   for (QTimer* t : {&quiet_, &longest_}) {
@@ -61,13 +56,18 @@ void TSpokenViews::Speak() {
   // Before the first redraw the model cannot say anything yet.
   if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return;
   const ViewFacts facts = FactsAt(State.PathDiff);
-  Describe(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_, false);
-  Describe(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_, false);
-  Describe(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()), false);
+  const QString pathDifference = PathDifferenceDescription(facts);
+  // The descriptions are what a reader finds when it comes to a control; the
+  // announcement is what it says now. Qt 6.4 sends a reader no text with a
+  // changed description, so Orca cannot say one.
+  Describe(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_);
+  Describe(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_);
+  Describe(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()));
+  Describe(f.ScrollBar1, pathDifference);
   QStringList said = confirmations_;
-  said << PathDifferenceDescription(facts);
-  Describe(f.ScrollBar1, said.join(u' '), !confirmations_.isEmpty());
+  said << pathDifference;
   confirmations_.clear();
+  announcement_->Say(said.join(u' '));
 }
 
 void ViewsChanged() {

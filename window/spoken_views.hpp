@@ -8,9 +8,12 @@
 #include <QStringList>
 #include <QTimer>
 
+class TAnnouncement;
 class TForm1;
 
 class TSpokenViews : public QObject {
+  Q_OBJECT
+
  public:
   // Belongs to the window; the descriptions it finds on the two views at
   // this point stay as their second part.
@@ -27,6 +30,7 @@ class TSpokenViews : public QObject {
 
  private:
   TForm1* form_;
+  TAnnouncement* announcement_;
   QString chartTail_;
   QString phasorTail_;
   QStringList confirmations_;
