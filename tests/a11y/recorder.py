@@ -11,6 +11,7 @@ import pyatspi
 
 EVENTS = [
     "object:state-changed:focused",
+    "object:state-changed:showing",
     "object:property-change:accessible-name",
     "object:property-change:accessible-description",
     "object:property-change:accessible-value",

@@ -46,6 +46,10 @@ cleanup() {
   done
   [ ${#all[@]} -gt 0 ] && kill "${all[@]}" 2>/dev/null
   for p in "${pids[@]}"; do wait "$p" 2>/dev/null; done
+  # What the driver started and wrote down.
+  if [ -f "$work/pids" ]; then
+    while read -r p; do kill "$p" 2>/dev/null; done <"$work/pids"
+  fi
   local env
   for env in /proc/[0-9]*/environ; do
     if grep -qsF "XDG_RUNTIME_DIR=$work/runtime" "$env" 2>/dev/null; then
