@@ -48,7 +48,8 @@ void TScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   if (!hasFocus()) return;
   QPainter painter(this);
-  QPen pen(palette().color(QPalette::Highlight));
+  // Dotted in the text colour, as the classic desktop marks a focused control.
+  QPen pen(palette().color(QPalette::WindowText));
   pen.setWidth(1);
   pen.setStyle(Qt::DotLine);
   painter.setPen(pen);
