@@ -15,7 +15,7 @@ namespace {
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
 
-void Describe(QWidget* w, const QString& text) {
+void SetDescription(QWidget* w, const QString& text) {
   if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
 }
 
@@ -39,6 +39,7 @@ TSpokenViews::TSpokenViews(TForm1* form)
 }
 
 void TSpokenViews::Changed() {
+  Describe();
   quiet_.start();
   if (!longest_.isActive()) longest_.start();
 }
@@ -49,23 +50,27 @@ void TSpokenViews::Confirm(const QString& text) {
   Changed();
 }
 
+bool TSpokenViews::Describe() {
+  TForm1& f = *form_;
+  // Before the first redraw the model cannot say anything yet.
+  if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return false;
+  const ViewFacts facts = FactsAt(State.PathDiff);
+  // What a reader finds when it comes to a control, always the state now.
+  SetDescription(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_);
+  SetDescription(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_);
+  SetDescription(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()));
+  SetDescription(f.ScrollBar1, PathDifferenceDescription(facts));
+  return true;
+}
+
 void TSpokenViews::Speak() {
   quiet_.stop();
   longest_.stop();
-  TForm1& f = *form_;
-  // Before the first redraw the model cannot say anything yet.
-  if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return;
-  const ViewFacts facts = FactsAt(State.PathDiff);
-  const QString pathDifference = PathDifferenceDescription(facts);
-  // The descriptions are what a reader finds when it comes to a control; the
-  // announcement is what it says now. Qt 6.4 sends a reader no text with a
-  // changed description, so Orca cannot say one.
-  Describe(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_);
-  Describe(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_);
-  Describe(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()));
-  Describe(f.ScrollBar1, pathDifference);
+  if (!Describe()) return;
+  // What is said now. Qt 6.4 sends a reader no text with a changed
+  // description, so Orca cannot say one; a notification it says.
   QStringList said = confirmations_;
-  said << pathDifference;
+  said << form_->ScrollBar1->accessibleDescription();
   confirmations_.clear();
   announcement_->Say(said.join(u' '));
 }

@@ -29,6 +29,9 @@ class TSpokenViews : public QObject {
   void Speak();
 
  private:
+  // Brings the descriptions to the state now; false before the first redraw.
+  bool Describe();
+
   TForm1* form_;
   TAnnouncement* announcement_;
   QString chartTail_;
