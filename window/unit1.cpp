@@ -126,7 +126,14 @@ void DescribeForScreenReaders(TForm1& f) {
   f.Label1->setBuddy(f.ScrollBar1);
   f.Label2->setBuddy(f.ScrollBar2);
   f.Label3->setBuddy(f.SpinEdit1);
-  f.Label4->setBuddy(f.SpinEdit2);
+  // Label4 names SpinEdit2 only where it stands beside it (RedrawAll).
+}
+
+// Label4 says "offener Anteil in %" beside the open fraction only in the
+// multiple-slit mode; otherwise the field is hidden and the label says
+// something else, and it must not name the field.
+void LabelFieldsForMode(TForm1& f) {
+  f.Label4->setBuddy(f.RadioButton3->Checked() ? f.SpinEdit2 : nullptr);
 }
 }  // namespace
 
@@ -370,5 +377,6 @@ void RedrawAll() {
   f.ScrollBar1->SetFocus();
   ClearPhasors();
   RedrawChart();
+  LabelFieldsForMode(f);
   ViewsChanged();
 }

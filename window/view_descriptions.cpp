@@ -38,8 +38,11 @@ bool IsZero(std::int32_t d, double here) {
 }
 
 // Every slit's chain points the same way where the path difference is a
-// whole number of wavelengths; a single slit has its one maximum at 0.
-bool IsPrincipalMaximum(std::int32_t d) {
+// whole number of wavelengths; a single slit has its one maximum at 0. Where
+// the slits' own chains nearly close there (a missing order), it is dark and
+// no maximum.
+bool IsPrincipalMaximum(std::int32_t d, double here) {
+  if (here < 0.01) return false;
   if (State.SlitCount >= 2) return State.WavelengthPx > 0 && d % State.WavelengthPx == 0;
   return d == 0;
 }
@@ -55,7 +58,7 @@ ViewFacts FactsAt(std::int32_t d) {
   f.Phasors = State.SlitCount * State.WavesPerSlit;
   if (IsZero(d, f.RelativeIntensity)) {
     f.Point = CurvePoint::Zero;
-  } else if (IsPrincipalMaximum(d)) {
+  } else if (IsPrincipalMaximum(d, f.RelativeIntensity)) {
     f.Point = CurvePoint::PrincipalMaximum;
   }
   return f;

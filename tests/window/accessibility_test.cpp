@@ -60,8 +60,9 @@ const Expected kControls[] = {
      [] { return Form1->Label2; }, "Pixel"},
     {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::EditableText,
      [] { return Form1->Label3; }, "1 bis 100"},
+    // Its label only in the multiple-slit mode: see OpenFractionLabel below.
     {"SpinEdit2", []() -> QWidget* { return Form1->SpinEdit2; }, "Offener Anteil in Prozent",
-     QAccessible::EditableText, [] { return Form1->Label4; }, "1 bis 99"},
+     QAccessible::EditableText, nullptr, "1 bis 99"},
     {"RadioGroup1", []() -> QWidget* { return Form1->RadioGroup1; }, "Anordnung", QAccessible::Grouping, nullptr,
      "Einzelspalt"},
     {"RadioButton1", []() -> QWidget* { return Form1->RadioButton1; }, "Ideales Gitter", QAccessible::RadioButton,
@@ -130,6 +131,27 @@ TEST_F(AccessibleWindow, EveryVisibleControlInTheTreeHasAName) {
     walk(Accessible(Form1));
     const QList<QWidget*> all = Form1->findChildren<QWidget*>();
     EXPECT_EQ(reached, QSet<QObject*>(all.begin(), all.end()));
+  }
+}
+
+// Label4 stands beside the open fraction only in the multiple-slit mode; in
+// the others the field is hidden and the label says "(Elementarwellen)" or
+// nothing, and names no field.
+TEST_F(AccessibleWindow, OpenFractionIsLabelledOnlyWhereItsLabelStandsBesideIt) {
+  for (int mode : {3, 1, 2, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    ClickMode(mode);
+    const auto labels = Accessible(Form1->SpinEdit2)->relations(QAccessible::Label);
+    const auto named = Accessible(Form1->Label4)->relations(QAccessible::Labelled);
+    if (mode == 3) {
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels.first().first, Accessible(Form1->Label4));
+      ASSERT_EQ(named.size(), 1);
+      EXPECT_EQ(named.first().first, Accessible(Form1->SpinEdit2));
+    } else {
+      EXPECT_TRUE(labels.isEmpty());
+      EXPECT_TRUE(named.isEmpty());
+    }
   }
 }
 
