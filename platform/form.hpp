@@ -39,7 +39,9 @@ class TForm : public TControlOf<QWidget> {
   void ApplyTabOrder();
   // letter (Alt+letter in a control that takes letters itself) gives control
   // the focus, as a caption's accelerator does for its button.
-  void AddFocusAccelerator(QChar letter, TWinControl* control) { focusAccelerators_.emplace_back(letter.toUpper(), control); }
+  void AddFocusAccelerator(QChar letter, TWinControl* control) {
+    focusAccelerators_.emplace_back(letter.toUpper(), control);
+  }
 
   void Close() { close(); }
 

@@ -83,41 +83,59 @@ void DescribeField(TSpinEdit* field, const char* name, const char* description, 
 // and the button are named by their captions, the labels by their text.
 void DescribeForScreenReaders(TForm1& f) {
   Describe(&f, "",
-           QT_TRANSLATE_NOOP("TForm1", "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
-           "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild."));
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
+               "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild."));
   Describe(f.PaintBox1, QT_TRANSLATE_NOOP("TForm1", "Intensitätsverlauf"),
-           QT_TRANSLATE_NOOP("TForm1", "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
-           "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
-           "Vielfache der halben Wellenlänge."));
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
+               "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
+               "Vielfache der halben Wellenlänge."));
   f.PaintBox1->AccessibleRole = QAccessible::Chart;
   Describe(f.PaintBox2, QT_TRANSLATE_NOOP("TForm1", "Zeigerbild"),
-           QT_TRANSLATE_NOOP("TForm1", "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
-           "Wegdifferenz."));
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
+               "Wegdifferenz."));
   Describe(f.ScrollBar1, QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz"),
-           QT_TRANSLATE_NOOP("TForm1", "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
-           "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt."));
+           QT_TRANSLATE_NOOP("TForm1",
+                             "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
+                             "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt."));
   f.ScrollBar1->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
-  Describe(f.ScrollBar2, QT_TRANSLATE_NOOP("TForm1", "Wellenlänge"),
-           QT_TRANSLATE_NOOP("TForm1", "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
-           "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."));
+  Describe(
+      f.ScrollBar2, QT_TRANSLATE_NOOP("TForm1", "Wellenlänge"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
+                        "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."));
   f.ScrollBar2->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
   f.ScrollBar2->AccessibleMinimum = 20;  // ScrollBar2Change pushes lower positions back
-  DescribeField(f.SpinEdit1, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"),
-                QT_TRANSLATE_NOOP("TForm1", "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
-                "nach der Eingabetaste oder beim Verlassen des Feldes."),
-                QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte erhöhen"),
-                QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte verringern"));
-  DescribeField(f.SpinEdit2, QT_TRANSLATE_NOOP("TForm1", "Offener Anteil in Prozent"),
-                QT_TRANSLATE_NOOP("TForm1", "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
-                "der Eingabetaste oder beim Verlassen des Feldes."),
-                QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil erhöhen"),
-                QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil verringern"));
-  Describe(f.RadioGroup1, QT_TRANSLATE_NOOP("TForm1", "Anordnung"), QT_TRANSLATE_NOOP("TForm1", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt."));
-  Describe(f.RadioButton1, "", QT_TRANSLATE_NOOP("TForm1", "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar."));
+  DescribeField(
+      f.SpinEdit1, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
+                        "nach der Eingabetaste oder beim Verlassen des Feldes."),
+      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte erhöhen"),
+      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte verringern"));
+  DescribeField(
+      f.SpinEdit2, QT_TRANSLATE_NOOP("TForm1", "Offener Anteil in Prozent"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
+                        "der Eingabetaste oder beim Verlassen des Feldes."),
+      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil erhöhen"),
+      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil verringern"));
+  Describe(f.RadioGroup1, QT_TRANSLATE_NOOP("TForm1", "Anordnung"),
+           QT_TRANSLATE_NOOP("TForm1", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt."));
+  Describe(f.RadioButton1, "",
+           QT_TRANSLATE_NOOP("TForm1",
+                             "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar."));
   Describe(f.RadioButton2, "", QT_TRANSLATE_NOOP("TForm1", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt."));
   Describe(f.RadioButton3, "",
-           QT_TRANSLATE_NOOP("TForm1", "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
-           "einstellbar."));
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
+               "einstellbar."));
   Describe(f.Button1, "", QT_TRANSLATE_NOOP("TForm1", "Beendet das Programm, auch mit Esc."));
   Describe(f.Label5, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wegdifferenz in Pixel"));
   Describe(f.Label6, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wellenlänge in Pixel"));

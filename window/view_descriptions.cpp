@@ -69,7 +69,8 @@ QString ChartDescription(const ViewFacts& f) {
                                       "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. "
                                       "Amplitudenquadrat %3 % des Maximums."))
                      .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum) text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+  if (f.Point == CurvePoint::PrincipalMaximum)
+    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
   if (f.Point == CurvePoint::Zero) text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle."));
   return text;
 }
@@ -85,7 +86,8 @@ QString PhasorDescription(const ViewFacts& f) {
                                  "Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge."))
                 .arg(QString::number(f.Phasors), resultant);
   if (f.Point == CurvePoint::PrincipalMaximum) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung."));
+    text +=
+        u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung."));
   }
   if (f.Point == CurvePoint::Zero) {
     text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
@@ -97,7 +99,8 @@ QString PathDifferenceDescription(const ViewFacts& f) {
   QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
                                       "%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums."))
                      .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum) text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+  if (f.Point == CurvePoint::PrincipalMaximum)
+    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
   if (f.Point == CurvePoint::Zero) {
     text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
   }
@@ -106,7 +109,7 @@ QString PathDifferenceDescription(const ViewFacts& f) {
 
 QString WavelengthDescription(std::int32_t wavelengthPx) {
   return Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                               "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
-                               "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."))
+                              "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
+                              "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."))
       .arg(wavelengthPx);
 }
