@@ -13,7 +13,8 @@ KEYS = ["Tab", "type:6", "Return", "Right", "Tab", "Tab", "alt+v", "End"]
 # In this order, each the start of one thing Orca says; other speech (the key
 # echo, for instance) may come in between.
 EXPECTED = [
-    "Anzahl der Spalte text.",
+    "Anzahl der Spalte 4 spin button.",
+    "6",
     "Wegdifferenz zwischen Nachbarspalten slider 0.",
     "notification Anzahl der Spalte: 6. 0 Pixel, das sind 0,00 Wellenlängen. Amplitudenquadrat 100 % des "
     "Maximums. Hauptmaximum.",
@@ -21,7 +22,7 @@ EXPECTED = [
     "notification 1 Pixel, das sind 0,01 Wellenlängen. Amplitudenquadrat 99 % des Maximums.",
     # Tab into the field and out again, towards Ende: the field's exit puts
     # the focus on the slider, and that is what Orca says.
-    "Anzahl der Spalte text.",
+    "Anzahl der Spalte 6 spin button.",
     "Wegdifferenz zwischen Nachbarspalten slider 0.",
     "notification Anzahl der Spalte: 6. 0 Pixel",
     # The slider had the focus before Alt+V and has it after.

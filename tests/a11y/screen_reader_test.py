@@ -156,7 +156,7 @@ class Session:
 def focus_truth(s):
     """Every way out of a value field, whose exit event redraws and moves the
     focus to the path-difference slider while Qt is still moving it."""
-    field = ("text", "Anzahl der Spalte")
+    field = ("spin button", "Anzahl der Spalte")
     cases = [
         ("Tab into the field", ["Tab"], field),
         ("Tab out of the field towards Ende", ["Tab"], SLIDER),
@@ -167,7 +167,7 @@ def focus_truth(s):
         ("W on the slider reaches the wavelength", ["w"], ("slider", "Wellenlänge")),
         ("Alt+I from the wavelength slider", ["alt+i"], SLIDER),
         ("Tab, then Alt+W in the field", ["Tab", "alt+w"], SLIDER),
-        ("Alt+V, Shift+Tab into the open fraction", ["alt+v", "shift+Tab"], ("text", "Offener Anteil in Prozent")),
+        ("Alt+V, Shift+Tab into the open fraction", ["alt+v", "shift+Tab"], ("spin button", "Offener Anteil in Prozent")),
         ("Shift+Tab out of it to the mode", ["shift+Tab"], SLIDER),
     ]
     for what, keys, expected in cases:
@@ -269,7 +269,7 @@ def english(program, work):
               "the English window title: %r" % (frame[0].name if frame else None))
         for role, name in [("chart", "Intensity curve"), ("image", "Phasor diagram"), ("slider", "Wavelength"),
                            ("radio button", "Ideal grating"), ("radio button", "Single slit"),
-                           ("radio button", "Multiple slit"), ("push button", "Quit"), ("text", "Number of slits")]:
+                           ("radio button", "Multiple slit"), ("push button", "Quit"), ("spin button", "Number of slits")]:
             check(s.find(role, name) is not None, "English %s %r" % (role, name))
         since = s.mark()
         s.keys("alt+m")

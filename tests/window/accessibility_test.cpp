@@ -58,11 +58,11 @@ const Expected kControls[] = {
      [] { return Form1->Label1; }, "Pixel"},
     {"ScrollBar2", []() -> QWidget* { return Form1->ScrollBar2; }, "Wellenlänge", QAccessible::Slider,
      [] { return Form1->Label2; }, "Pixel"},
-    {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::EditableText,
+    {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::SpinBox,
      [] { return Form1->Label3; }, "1 bis 100"},
     // Its label only in the multiple-slit mode: see OpenFractionLabel below.
     {"SpinEdit2", []() -> QWidget* { return Form1->SpinEdit2; }, "Offener Anteil in Prozent",
-     QAccessible::EditableText, nullptr, "1 bis 99"},
+     QAccessible::SpinBox, nullptr, "1 bis 99"},
     {"RadioGroup1", []() -> QWidget* { return Form1->RadioGroup1; }, "Anordnung", QAccessible::Grouping, nullptr,
      "Einzelspalt"},
     {"RadioButton1", []() -> QWidget* { return Form1->RadioButton1; }, "Ideales Gitter", QAccessible::RadioButton,
@@ -154,6 +154,53 @@ TEST_F(AccessibleWindow, OpenFractionIsLabelledOnlyWhereItsLabelStandsBesideIt) 
     }
   }
 }
+
+struct FieldCase {
+  const char* name;
+  TSpinEdit* (*field)();
+  int min, max;
+};
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+const FieldCase kFields[] = {
+    {"SlitCount", [] { return Form1->SpinEdit1; }, 1, 100},
+    {"OpenFraction", [] { return Form1->SpinEdit2; }, 1, 99},
+};
+
+class FieldAsSpinBox : public WithAccessibility<::testing::TestWithParam<FieldCase>> {};
+
+// A reader hears a value field as a spin box: its number with its range,
+// text it can read, and edits that change the field as typing would not
+// (no key filter), applied when the field is left.
+TEST_P(FieldAsSpinBox, HasValueRangeAndText) {
+  const FieldCase& c = GetParam();
+  ClickMode(3);
+  TSpinEdit* field = c.field();
+  QAccessibleInterface* a = Accessible(field);
+  QAccessibleValueInterface* value = a->valueInterface();
+  QAccessibleTextInterface* text = a->textInterface();
+  QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+  ASSERT_TRUE(value && text && edit);
+  EXPECT_EQ(value->currentValue().toInt(), field->Value());
+  EXPECT_EQ(value->minimumValue().toInt(), c.min);
+  EXPECT_EQ(value->maximumValue().toInt(), c.max);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  EXPECT_EQ(text->text(0, text->characterCount()), field->text());
+  EXPECT_EQ(a->text(QAccessible::Value), field->text());
+
+  value->setCurrentValue(c.max + 50);  // clamped, as the field clamps every write
+  EXPECT_EQ(field->text(), QString::number(c.max));
+  EXPECT_EQ(value->currentValue().toInt(), c.max);
+  edit->replaceText(0, text->characterCount(), QStringLiteral("7"));
+  EXPECT_EQ(field->text(), "7");
+  EXPECT_EQ(text->characterCount(), 1);
+  EXPECT_TRUE(text->characterRect(0).isValid());
+  EXPECT_FALSE(text->characterRect(1).isValid());
+  EXPECT_TRUE(a->state().editable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldAsSpinBox, ::testing::ValuesIn(kFields),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AccessibleWindow, MovingThePathDifferenceChangesItsValueText) {
   TScrollBar* bar = Form1->ScrollBar1;
