@@ -8,6 +8,7 @@
 #include "platform/announcement.hpp"
 #include "platform/form.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 
@@ -127,6 +128,49 @@ class SpinEditAccessible : public QAccessibleWidget,
   TSpinEdit* Field() const { return static_cast<TSpinEdit*>(object()); }
 };
 
+// A mode button, labelled by the frame its group stands in, so that a reader
+// says which choice it belongs to: the buttons are the window's children,
+// not the frame's.
+class RadioButtonAccessible : public QAccessibleWidget {
+ public:
+  explicit RadioButtonAccessible(TRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name && Button()->accessibleName().isEmpty()) {
+      QString caption = Button()->text();
+      return caption.remove(u'&');
+    }
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.checkable = true;
+    s.checked = Button()->isChecked();
+    return s;
+  }
+  QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+      QAccessible::Relation match) const override {
+    auto rels = QAccessibleWidget::relations(match);
+    if ((match & QAccessible::Label) && Button()->AccessibleGroup) {
+      if (QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Button()->AccessibleGroup)) {
+        rels.append({group, QAccessible::Label});
+      }
+    }
+    return rels;
+  }
+  QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+  void doAction(const QString& action) override {
+    if (action == pressAction()) {
+      Button()->click();
+    } else {
+      QAccessibleWidget::doAction(action);
+    }
+  }
+
+ private:
+  TRadioButton* Button() const { return static_cast<TRadioButton*>(object()); }
+};
+
 // Qt makes a control's interface as soon as anything about it changes, often
 // before the window has said what the view is; so the role is asked each time.
 class PaintBoxAccessible : public QAccessibleWidget {
@@ -142,6 +186,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* bar = dynamic_cast<TScrollBar*>(object)) return new ScrollBarAccessible(bar);
   if (auto* box = dynamic_cast<TPaintBox*>(object)) return new PaintBoxAccessible(box);
   if (auto* field = dynamic_cast<TSpinEdit*>(object)) return new SpinEditAccessible(field);
+  if (auto* radio = dynamic_cast<TRadioButton*>(object)) return new RadioButtonAccessible(radio);
   if (auto* note = dynamic_cast<TAnnouncement*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
   if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
     return new QAccessibleWidget(form, QAccessible::Window);

@@ -144,6 +144,7 @@ void DescribeForScreenReaders(TForm1& f) {
   f.Label1->setBuddy(f.ScrollBar1);
   f.Label2->setBuddy(f.ScrollBar2);
   f.Label3->setBuddy(f.SpinEdit1);
+  for (TRadioButton* mode : {f.RadioButton1, f.RadioButton2, f.RadioButton3}) mode->AccessibleGroup = f.RadioGroup1;
   // Label4 names SpinEdit2 only where it stands beside it (RedrawAll).
 }
 

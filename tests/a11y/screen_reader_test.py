@@ -293,6 +293,16 @@ def main():
         check([(o.getRoleName(), o.name) for o in s.all_objects() if o.getRoleName() == "frame"]
               == [("frame", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")], "the German window")
         s.expect_focus(0, SLIDER, "at start")
+        for mode in ("Ideales Gitter", "Einzelspalt", "Vielfachspalt"):
+            button = s.find("radio button", mode)
+            groups = [r.getTarget(0).name for r in button.getRelationSet()
+                      if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+            check(groups == ["Anordnung"], "%s belongs to the group Anordnung (%s)" % (mode, groups))
+        for field, low, high in (("Anzahl der Spalte", 1, 100), ("Offener Anteil in Prozent", 1, 99)):
+            value = s.find("spin button", field).queryValue()
+            check((value.minimumValue, value.maximumValue) == (low, high),
+                  "%s is a spin box from %d to %d (%s to %s)" % (field, low, high, value.minimumValue,
+                                                                value.maximumValue))
         focus_truth(s)
         views_speak(s)
         announcements(s)

@@ -202,6 +202,30 @@ TEST_P(FieldAsSpinBox, HasValueRangeAndText) {
 INSTANTIATE_TEST_SUITE_P(Fields, FieldAsSpinBox, ::testing::ValuesIn(kFields),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The mode buttons stand in front of the frame, as the window's children; a
+// reader learns from their label that the frame "Anordnung" is their group,
+// and can press them.
+TEST_F(AccessibleWindow, ModeButtonsAreOneGroupLabelledByTheirFrame) {
+  QAccessibleInterface* group = Accessible(Form1->RadioGroup1);
+  TRadioButton* buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3};
+  for (int pressed = 2; pressed >= 0; --pressed) {
+    QAccessibleInterface* a = Accessible(buttons[pressed]);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE("pressed " + std::to_string(pressed + 1) + ", button " + std::to_string(i + 1));
+      QAccessibleInterface* b = Accessible(buttons[i]);
+      const auto labels = b->relations(QAccessible::Label);
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels.first().first, group);
+      EXPECT_TRUE(b->state().checkable);
+      EXPECT_EQ(b->state().checked, i == pressed);
+    }
+  }
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(State.WavesPerSlit, 1);  // the press ran the mode's handler
+}
+
 TEST_F(AccessibleWindow, MovingThePathDifferenceChangesItsValueText) {
   TScrollBar* bar = Form1->ScrollBar1;
   ASSERT_EQ(QApplication::focusWidget(), bar);
