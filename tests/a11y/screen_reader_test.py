@@ -269,7 +269,9 @@ def english(program, work):
               "the English window title: %r" % (frame[0].name if frame else None))
         for role, name in [("chart", "Intensity curve"), ("image", "Phasor diagram"), ("slider", "Wavelength"),
                            ("radio button", "Ideal grating"), ("radio button", "Single slit"),
-                           ("radio button", "Multiple slit"), ("push button", "Quit"), ("spin button", "Number of slits")]:
+                           ("radio button", "Multiple slit"), ("push button", "Quit"), ("spin button", "Number of slits"),
+                           ("label", "Path difference between neighbouring slits"),
+                           ("label", "Unit of the path difference")]:
             check(s.find(role, name) is not None, "English %s %r" % (role, name))
         since = s.mark()
         s.keys("alt+m")
@@ -293,6 +295,9 @@ def main():
         check([(o.getRoleName(), o.name) for o in s.all_objects() if o.getRoleName() == "frame"]
               == [("frame", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")], "the German window")
         s.expect_focus(0, SLIDER, "at start")
+        for label in ("Wegdifferenz zwischen Nachbarspalten", "Einheit der Wegdiffferenz", "Anzahl der Spalte",
+                      "(Elementarwellen)"):
+            check(s.find("label", label) is not None, "the German label %r" % label)
         for mode in ("Ideales Gitter", "Einzelspalt", "Vielfachspalt"):
             button = s.find("radio button", mode)
             groups = [r.getTarget(0).name for r in button.getRelationSet()
