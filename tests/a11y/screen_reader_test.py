@@ -314,6 +314,9 @@ def main():
     finally:
         s.close()
     english(args.program, args.work)
+    refused = subprocess.run([args.program, "--lang", "fr"], capture_output=True, text=True, timeout=30)
+    check(refused.returncode == 2 and "--lang" in refused.stderr,
+          "--lang fr is refused (%d, %r)" % (refused.returncode, refused.stderr.strip()))
     print("%d failed" % len(FAILURES) if FAILURES else "all passed")
     return 1 if FAILURES else 0
 
