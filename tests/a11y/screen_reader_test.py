@@ -145,6 +145,14 @@ class Session:
               % (what, self.last_focus(since), expected))
         focused = self.focused_now()
         check(focused == [expected], "%s: focused state on %s, expected only %s" % (what, focused, expected))
+        # What a reader that only follows the events believes: the objects
+        # whose last focus event said "focused".
+        last = {}
+        for e in self.events():
+            if e["type"] == "object:state-changed:focused":
+                last[(e["role"], e["name"])] = e["detail1"]
+        believed = sorted(k for k, v in last.items() if v == 1)
+        check(believed == [expected], "%s: the events leave %s focused, expected only %s" % (what, believed, expected))
 
     def click(self, role, name):
         o = self.find(role, name)
