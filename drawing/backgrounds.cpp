@@ -1,5 +1,8 @@
 #include "drawing/backgrounds.hpp"
 
+#include <QCoreApplication>
+#include <string>
+
 #include "drawing/arrows.hpp"
 #include "model/experiment_state.hpp"
 #include "platform/bitmap.hpp"
@@ -16,6 +19,11 @@ void SetUpCanvas(TCanvas& canvas) {
   canvas.Font.Color = clBlack;
   canvas.FloodFill(1, 1, clBlack, fsBorder);
 }
+
+// A caption in the interface's language (UTF-8); German without a translation.
+std::string Caption(const char* german) {
+  return QCoreApplication::translate("Backgrounds", german).toStdString();
+}
 }  // namespace
 
 void CreateBackgrounds() {
@@ -31,8 +39,11 @@ void CreateBackgrounds() {
   State.ChartScale = State.ChartBaseline - 20;
   DrawAxisArrow(5, State.ChartBaseline, w - 5, State.ChartBaseline);
   DrawAxisArrow(16, h - 5, 16, 5);
-  c.TextOut(21, 0, "Amplitudenquadrat");
-  c.TextOut(w - 65, State.ChartBaseline + 16, "Wegdifferenz");
+  c.TextOut(21, 0, Caption(QT_TRANSLATE_NOOP("Backgrounds", "Amplitudenquadrat")));
+  // Another language's caption ends where the German one does.
+  const char* axis = QT_TRANSLATE_NOOP("Backgrounds", "Wegdifferenz");
+  const std::string axisCaption = Caption(axis);
+  c.TextOut(w - 65 + c.TextWidth(axis) - c.TextWidth(axisCaption), State.ChartBaseline + 16, axisCaption);
   c.TextOut(8, State.ChartBaseline + 4, "0");
 
   State.PhasorBackground = new TBitmap;
@@ -40,7 +51,7 @@ void CreateBackgrounds() {
   phasors.SetWidth(Form1->PaintBox2->Width());
   phasors.SetHeight(Form1->PaintBox2->Height());
   SetUpCanvas(*phasors.Canvas());
-  phasors.Canvas()->TextOut(5, 0, "Zeigerbild");
+  phasors.Canvas()->TextOut(5, 0, Caption(QT_TRANSLATE_NOOP("Backgrounds", "Zeigerbild")));
 }
 
 void ReleaseBackgrounds() {

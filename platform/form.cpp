@@ -1,6 +1,7 @@
 #include "platform/form.hpp"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/button.hpp"
@@ -122,12 +124,29 @@ void TForm::MakeActive(TWinControl* control) {
 void TForm::PlatformFocusChanged(QWidget* now) {
   // Focus leaving the window (another window activated, a menu) is no exit.
   if (!now || now->window() != this) return;
+  if (focusChangesRunning_ > 0) focusMovedInside_ = true;
   TWinControl* control = nullptr;
   for (QWidget* w = now; w && w != this && !control; w = w->parentWidget()) {
     control = dynamic_cast<TWinControl*>(w);
   }
   if (!control || control == active_) return;
+  ++focusChangesRunning_;
   MakeActive(control);
+  --focusChangesRunning_;
+  if (focusChangesRunning_ == 0 && std::exchange(focusMovedInside_, false)) {
+    // An exit event moved the focus on while Qt was still moving it here; Qt
+    // tells assistive technology of this widget only after that inner move,
+    // so the last word would be wrong. Once the move is done, say where the
+    // focus really is.
+    QMetaObject::invokeMethod(this, [this] { TellAssistiveTechnologyTheFocus(); }, Qt::QueuedConnection);
+  }
+}
+
+void TForm::TellAssistiveTechnologyTheFocus() {
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus || focus->window() != this) return;
+  QAccessibleEvent event(focus, QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TForm::ApplyTabOrder() {
@@ -144,6 +163,12 @@ void TForm::ApplyTabOrder() {
 
 bool TForm::Accelerate(QChar letter) {
   const QChar wanted = letter.toUpper();
+  for (const auto& [key, control] : focusAccelerators_) {
+    QWidget* w = control->AsWidget();
+    if (key != wanted || !w->isVisible() || !w->isEnabled()) continue;
+    control->SetFocus();
+    return true;
+  }
   for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
     if (!b->isVisible() || !b->isEnabled()) continue;
     const QString t = b->text();

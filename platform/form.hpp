@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QWidget>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/control.hpp"
 
@@ -36,6 +38,11 @@ class TForm : public TControlOf<QWidget> {
   void FocusControl(TWinControl* control);
   // Chains the tab stops by their TabOrder.
   void ApplyTabOrder();
+  // letter (Alt+letter in a control that takes letters itself) gives control
+  // the focus, as a caption's accelerator does for its button.
+  void AddFocusAccelerator(QChar letter, TWinControl* control) {
+    focusAccelerators_.emplace_back(letter.toUpper(), control);
+  }
 
   void Close() { close(); }
 
@@ -67,6 +74,7 @@ class TForm : public TControlOf<QWidget> {
 
  private:
   void PlatformFocusChanged(QWidget* now);
+  void TellAssistiveTechnologyTheFocus();
   void MakeActive(TWinControl* control);
   bool Accelerate(QChar letter);
   void ApplyBounds();
@@ -87,5 +95,9 @@ class TForm : public TControlOf<QWidget> {
   // What our own popups covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
+  bool filterInstalled_ = false;
+  int focusChangesRunning_ = 0;
+  bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;
+  std::vector<std::pair<QChar, TWinControl*>> focusAccelerators_;
 };

@@ -1,6 +1,7 @@
 #include "platform/scroll_bar.hpp"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 TScrollBar::TScrollBar(QWidget* parent) : TControlOf<QScrollBar>(Qt::Horizontal, parent) {
   setRange(0, 100);
@@ -41,4 +42,16 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
       break;
   }
   event->ignore();  // Esc and accelerators go on to the window
+}
+
+void TScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QPainter painter(this);
+  // Dotted in the text colour, as the classic desktop marks a focused control.
+  QPen pen(palette().color(QPalette::WindowText));
+  pen.setWidth(1);
+  pen.setStyle(Qt::DotLine);
+  painter.setPen(pen);
+  painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }

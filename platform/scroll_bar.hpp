@@ -21,10 +21,16 @@ class TScrollBar : public TControlOf<QScrollBar>, public TWinControl {
 
   // What a screen reader says after the position, e.g. "Pixel"; none when empty.
   std::string AccessibleUnit;
+  // The least position a screen reader is told of, where the window pushes
+  // lower ones back at once.
+  int AccessibleMinimum = 0;
 
   TNotifyEvent OnChange;
   QWidget* AsWidget() override { return this; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // With the keyboard focus, a frame just inside the edge, which the style
+  // does not draw for a scroll bar.
+  void paintEvent(QPaintEvent* event) override;
 };

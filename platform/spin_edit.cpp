@@ -1,5 +1,6 @@
 #include "platform/spin_edit.hpp"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
@@ -25,6 +26,11 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(b, &QToolButton::clicked, this, [this, b] { Step(b == up_ ? 1 : -1); });
   }
   connect(this, &QLineEdit::textChanged, this, [this] {
+    // A screen reader hears the field as a spin box, whose value this is.
+    if (QAccessible::isActive()) {
+      QAccessibleValueChangeEvent event(this, Value());
+      QAccessible::updateAccessibility(&event);
+    }
     if (OnChange) OnChange(this);
   });
 }

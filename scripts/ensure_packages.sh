@@ -25,5 +25,7 @@ ensure_packages() {
   fi
 }
 
-# What building the program needs.
-BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev pkg-config fonts-liberation2 fonts-dejavu-core)
+# What building the program needs; lrelease (qt6-l10n-tools) compiles the
+# English texts, and Qt's own German texts come with qt6-translations-l10n.
+BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev pkg-config fonts-liberation2 fonts-dejavu-core
+                qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)

@@ -18,7 +18,7 @@ struct StartOptions {
   bool play = false;                  // play the path difference through after the start
   QString exportFile;                 // draw without a display, write a PNG, end; empty: none
   QSize screen{1024, 768};            // [px] the screen the export is laid out for
-  QString language;                   // "de" or "en"; empty when not given
+  QString language = QStringLiteral("de");  // of the interface: "de" or "en"
 };
 
 struct CommandLine {

@@ -14,6 +14,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/program.hpp"
+#include "window/language.hpp"
 #include "window/unit1.hpp"
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
@@ -125,6 +126,7 @@ int Export(int& argc, char** argv, const StartOptions& o) {
   int code = 0;
   {
     TApplication application(argc, argv);
+    InstallLanguage(o.language);
     application.CreateForm(Form1);
     ApplyStartOptions(o);
     // No frame, as under a bare X server: the client area is the whole window.
@@ -155,5 +157,5 @@ int Export(int& argc, char** argv, const StartOptions& o) {
 
 int RunWithOptions(int& argc, char** argv, const StartOptions& options) {
   if (!options.exportFile.isEmpty()) return Export(argc, argv, options);
-  return RunProgram(argc, argv, [&options] { ApplyStartOptions(options); });
+  return RunProgram(argc, argv, [&options] { ApplyStartOptions(options); }, options.language);
 }

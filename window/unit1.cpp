@@ -1,6 +1,7 @@
 #include "window/unit1.hpp"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QToolButton>
 #include <algorithm>
 #include <string>
@@ -18,8 +19,14 @@
 #include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "window/spoken_views.hpp"
 
 namespace {
+// A text of the window in the interface's language; the German source when no
+// translation is installed.
+QString QTr(const char* german) { return QCoreApplication::translate("TForm1", german); }
+std::string Tr(const char* german) { return QTr(german).toStdString(); }
+
 TFont FontOf(int height) {
   TFont f;
   f.Name = "MS Sans Serif";
@@ -37,7 +44,7 @@ T* Create(QWidget* parent, int left, int top, int width, int height) {
 
 TLabel* CreateLabel(QWidget* parent, int left, int top, int width, int height, const char* caption) {
   TLabel* label = Create<TLabel>(parent, left, top, width, height);
-  label->SetCaption(caption);
+  label->SetCaption(Tr(caption));
   return label;
 }
 
@@ -52,7 +59,7 @@ TSpinEdit* CreateSpinEdit(QWidget* parent, int left, int top, int value, int max
 
 TRadioButton* CreateRadioButton(QWidget* parent, int left, int top, int width, const char* caption) {
   TRadioButton* button = Create<TRadioButton>(parent, left, top, width, 20);
-  button->SetCaption(caption);
+  button->SetCaption(Tr(caption));
   return button;
 }
 
@@ -62,63 +69,92 @@ bool ViewsReady() {
 }
 
 // An empty name leaves the one Qt takes from the caption or the title.
-void Describe(QWidget* control, const std::string& name, const std::string& description) {
-  if (!name.empty()) control->setAccessibleName(ToQString(name));
-  control->setAccessibleDescription(ToQString(description));
+void Describe(QWidget* control, const char* name, const char* description) {
+  if (name && *name) control->setAccessibleName(QTr(name));
+  control->setAccessibleDescription(description && *description ? QTr(description) : QString());
 }
 
-void DescribeField(TSpinEdit* field, const std::string& name, const std::string& description,
-                   const std::string& what) {
+void DescribeField(TSpinEdit* field, const char* name, const char* description, const char* up,
+                   const char* down) {
   Describe(field, name, description);
-  Describe(field->UpButton(), what + " erhöhen", "");
-  Describe(field->DownButton(), what + " verringern", "");
+  Describe(field->UpButton(), up, "");
+  Describe(field->DownButton(), down, "");
 }
 
 // What a screen reader says of the window and its controls. The radio buttons
 // and the button are named by their captions, the labels by their text.
 void DescribeForScreenReaders(TForm1& f) {
   Describe(&f, "",
-           "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
-           "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild.");
-  Describe(f.PaintBox1, "Intensitätsverlauf",
-           "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
-           "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
-           "Vielfache der halben Wellenlänge.");
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
+               "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild."));
+  Describe(f.PaintBox1, QT_TRANSLATE_NOOP("TForm1", "Intensitätsverlauf"),
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
+               "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
+               "Vielfache der halben Wellenlänge."));
   f.PaintBox1->AccessibleRole = QAccessible::Chart;
-  Describe(f.PaintBox2, "Zeigerbild",
-           "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
-           "Wegdifferenz.");
-  Describe(f.ScrollBar1, "Wegdifferenz",
-           "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
-           "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt.");
-  f.ScrollBar1->AccessibleUnit = "Pixel";
-  Describe(f.ScrollBar2, "Wellenlänge",
-           "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
-           "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.");
-  f.ScrollBar2->AccessibleUnit = "Pixel";
-  DescribeField(f.SpinEdit1, "Anzahl der Spalte",
-                "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
-                "nach der Eingabetaste oder beim Verlassen des Feldes.",
-                "Anzahl der Spalte");
-  DescribeField(f.SpinEdit2, "Offener Anteil in Prozent",
-                "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
-                "der Eingabetaste oder beim Verlassen des Feldes.",
-                "Offenen Anteil");
-  Describe(f.RadioGroup1, "Anordnung", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt.");
-  Describe(f.RadioButton1, "", "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar.");
-  Describe(f.RadioButton2, "", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt.");
+  Describe(f.PaintBox2, QT_TRANSLATE_NOOP("TForm1", "Zeigerbild"),
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
+               "Wegdifferenz."));
+  Describe(f.ScrollBar1, QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz"),
+           QT_TRANSLATE_NOOP("TForm1",
+                             "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
+                             "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt."));
+  f.ScrollBar1->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
+  Describe(
+      f.ScrollBar2, QT_TRANSLATE_NOOP("TForm1", "Wellenlänge"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
+                        "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."));
+  f.ScrollBar2->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
+  f.ScrollBar2->AccessibleMinimum = 20;  // ScrollBar2Change pushes lower positions back
+  DescribeField(
+      f.SpinEdit1, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
+                        "nach der Eingabetaste oder beim Verlassen des Feldes."),
+      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte erhöhen"),
+      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte verringern"));
+  DescribeField(
+      f.SpinEdit2, QT_TRANSLATE_NOOP("TForm1", "Offener Anteil in Prozent"),
+      QT_TRANSLATE_NOOP("TForm1",
+                        "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
+                        "der Eingabetaste oder beim Verlassen des Feldes."),
+      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil erhöhen"),
+      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil verringern"));
+  Describe(f.RadioGroup1, QT_TRANSLATE_NOOP("TForm1", "Anordnung"),
+           QT_TRANSLATE_NOOP("TForm1", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt."));
+  Describe(f.RadioButton1, "",
+           QT_TRANSLATE_NOOP("TForm1",
+                             "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar."));
+  Describe(f.RadioButton2, "", QT_TRANSLATE_NOOP("TForm1", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt."));
   Describe(f.RadioButton3, "",
-           "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
-           "einstellbar.");
-  Describe(f.Button1, "", "Beendet das Programm, auch mit Esc.");
-  Describe(f.Label5, "", "Eingestellte Wegdifferenz in Pixel");
-  Describe(f.Label6, "", "Eingestellte Wellenlänge in Pixel");
+           QT_TRANSLATE_NOOP(
+               "TForm1",
+               "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
+               "einstellbar."));
+  Describe(f.Button1, "", QT_TRANSLATE_NOOP("TForm1", "Beendet das Programm, auch mit Esc."));
+  Describe(f.Label5, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wegdifferenz in Pixel"));
+  Describe(f.Label6, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wellenlänge in Pixel"));
   // A reader can go from a control to the label beside it, which says more:
   // between which rays the path difference lies, for instance.
   f.Label1->setBuddy(f.ScrollBar1);
   f.Label2->setBuddy(f.ScrollBar2);
   f.Label3->setBuddy(f.SpinEdit1);
-  f.Label4->setBuddy(f.SpinEdit2);
+  for (TRadioButton* mode : {f.RadioButton1, f.RadioButton2, f.RadioButton3}) mode->AccessibleGroup = f.RadioGroup1;
+  // Label4 names SpinEdit2 only where it stands beside it (RedrawAll).
+}
+
+// Label4 says "offener Anteil in %" beside the open fraction only in the
+// multiple-slit mode; otherwise the field is hidden and the label says
+// something else, and it must not name the field.
+void LabelFieldsForMode(TForm1& f) {
+  f.Label4->setBuddy(f.RadioButton3->Checked() ? f.SpinEdit2 : nullptr);
 }
 }  // namespace
 
@@ -196,7 +232,7 @@ void FormResize(TForm1& f) {
 
 TForm1::TForm1() {
   Form1 = this;  // the handlers reach the window through Form1 from the start
-  SetCaption("Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001");
+  SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")));
   setFont(ToQFont(FontOf(-11)));
   SetFixedFrame(true);
   SetBounds(167, 36, 640, 461);
@@ -205,10 +241,10 @@ TForm1::TForm1() {
   PaintBox1 = Create<TPaintBox>(this, 8, 8, 321, 337);
   PaintBox1->SetFont(FontOf(-11));
   PaintBox2 = Create<TPaintBox>(this, 336, 8, 297, 337);
-  Label1 = CreateLabel(this, 8, 352, 188, 13, "Wegdifferenz zwischen Nachbarspalten");
-  Label2 = CreateLabel(this, 8, 392, 119, 13, "Einheit der Wegdiffferenz");
-  Label3 = CreateLabel(this, 536, 368, 83, 13, "Anzahl der Spalte");
-  Label4 = CreateLabel(this, 536, 392, 84, 13, "offener Anteil in %");
+  Label1 = CreateLabel(this, 8, 352, 188, 13, QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten"));
+  Label2 = CreateLabel(this, 8, 392, 119, 13, QT_TRANSLATE_NOOP("TForm1", "Einheit der Wegdiffferenz"));
+  Label3 = CreateLabel(this, 536, 368, 83, 13, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"));
+  Label4 = CreateLabel(this, 536, 392, 84, 13, QT_TRANSLATE_NOOP("TForm1", "offener Anteil in %"));
   Label5 = CreateLabel(this, 347, 368, 22, 13, "0");
   Label6 = CreateLabel(this, 345, 408, 24, 13, "0");
   SpinEdit1 = CreateSpinEdit(this, 484, 360, 4, 100);
@@ -223,21 +259,24 @@ TForm1::TForm1() {
   ScrollBar2->TabOrder = 3;
   ScrollBar2->SetTabStop(false);
   Button1 = Create<TButton>(this, 484, 424, 93, 25);
-  Button1->SetCaption("&Ende");
+  Button1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "&Ende")));
   Button1->Cancel = true;
   Button1->TabOrder = 2;
   RadioGroup1 = Create<TRadioGroup>(this, 368, 356, 105, 73);
-  RadioButton1 = CreateRadioButton(this, 376, 364, 81, "&Ideales Gitter");
+  RadioButton1 = CreateRadioButton(this, 376, 364, 81, QT_TRANSLATE_NOOP("TForm1", "&Ideales Gitter"));
   RadioButton1->SetChecked(true);
   RadioButton1->TabOrder = 5;
-  RadioButton2 = CreateRadioButton(this, 376, 386, 73, "Einzel&spalt");
+  RadioButton2 = CreateRadioButton(this, 376, 386, 73, QT_TRANSLATE_NOOP("TForm1", "Einzel&spalt"));
   RadioButton2->TabOrder = 6;
-  RadioButton3 = CreateRadioButton(this, 376, 408, 81, "&Vielfachspalt");
+  RadioButton3 = CreateRadioButton(this, 376, 408, 81, QT_TRANSLATE_NOOP("TForm1", "&Vielfachspalt"));
   RadioButton3->TabOrder = 7;
   SpinEdit2 = CreateSpinEdit(this, 484, 388, 25, 99);
   SpinEdit2->TabOrder = 8;
   ApplyTabOrder();
   DescribeForScreenReaders(*this);
+  new TSpokenViews(this);
+  // The wavelength slider is no tab stop; W (Alt+W in a value field) reaches it.
+  AddFocusAccelerator(u'W', ScrollBar2);
 
   // Events are connected once every design value is in place, so that none
   // of them fires while the window is being built.
@@ -250,7 +289,10 @@ TForm1::TForm1() {
   SpinEdit1->OnKeyPress = [this](TObject* s, char& k) { SpinEdit1KeyPress(s, k); };
   SpinEdit1->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit1KeyUp(s, k, sh); };
   ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
-  ScrollBar2->OnChange = [this](TObject* s) { ScrollBar2Change(s); };
+  ScrollBar2->OnChange = [this](TObject* s) {
+    ScrollBar2Change(s);
+    ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Wellenlänge: %1 Pixel.")).arg(ScrollBar2->Position()));
+  };
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
   RadioButton2->OnClick = [this](TObject* s) { RadioButton2Click(s); };
@@ -280,6 +322,7 @@ void TForm1::ScrollBar1Change(TObject*) {
   // first redraw has set the model up; the views are drawn by that redraw.
   if (!ViewsReady()) return;
   UpdatePlot();
+  ViewsChanged();
 }
 
 void TForm1::ScrollBar2Change(TObject*) {
@@ -293,9 +336,20 @@ void TForm1::SpinEdit1Change(TObject*) {
   if (Form1->SpinEdit1->Value() > 100) Form1->SpinEdit1->SetValue(100);
 }
 
+namespace {
+// Said once a value field's value applies, with the value the views now use.
+void ConfirmSlitCount() {
+  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte: %1.")).arg(Form1->SpinEdit1->Value()));
+}
+void ConfirmOpenFraction() {
+  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Offener Anteil: %1 %.")).arg(Form1->SpinEdit2->Value()));
+}
+}  // namespace
+
 void TForm1::SpinEdit1Exit(TObject*) {
   if (Form1->SpinEdit1->Value() < 1) Form1->SpinEdit1->SetValue(1);
   RedrawAll();
+  ConfirmSlitCount();
 }
 
 namespace {
@@ -307,24 +361,40 @@ void KeepDigits(char& key) {
 void TForm1::SpinEdit1KeyPress(TObject*, char& Key) { KeepDigits(Key); }
 
 void TForm1::SpinEdit1KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
-  if (Key == 13) RedrawAll();
+  if (Key != 13) return;
+  RedrawAll();
+  ConfirmSlitCount();
 }
 
-void TForm1::RadioButton1Click(TObject*) { RedrawAll(); }
-void TForm1::RadioButton2Click(TObject*) { RedrawAll(); }
-void TForm1::RadioButton3Click(TObject*) { RedrawAll(); }
+void TForm1::RadioButton1Click(TObject*) {
+  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Ideales Gitter gewählt.")));
+  RedrawAll();
+}
+void TForm1::RadioButton2Click(TObject*) {
+  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Einzelspalt gewählt.")));
+  RedrawAll();
+}
+void TForm1::RadioButton3Click(TObject*) {
+  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Vielfachspalt gewählt.")));
+  RedrawAll();
+}
 
 void TForm1::SpinEdit2Change(TObject*) {
   if (Form1->SpinEdit2->Value() < 1) Form1->SpinEdit2->SetValue(1);
   if (Form1->SpinEdit2->Value() > 99) Form1->SpinEdit2->SetValue(99);
 }
 
-void TForm1::SpinEdit2Exit(TObject*) { RedrawAll(); }
+void TForm1::SpinEdit2Exit(TObject*) {
+  RedrawAll();
+  ConfirmOpenFraction();
+}
 
 void TForm1::SpinEdit2KeyPress(TObject*, char& Key) { KeepDigits(Key); }
 
 void TForm1::SpinEdit2KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
-  if (Key == 13) RedrawAll();
+  if (Key != 13) return;
+  RedrawAll();
+  ConfirmOpenFraction();
 }
 
 void RedrawAll() {
@@ -336,29 +406,31 @@ void RedrawAll() {
     f.Label3->SetVisible(true);
     f.SpinEdit2->SetVisible(false);
     f.Label4->SetVisible(true);
-    f.Label1->SetCaption("Wegdifferenz zwischen Nachbarspalten");
+    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten")));
     f.Label4->SetTop(f.SpinEdit2->Top() - 12);
-    f.Label4->SetCaption("(Elementarwellen)");
+    f.Label4->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "(Elementarwellen)")));
   }
   if (f.RadioButton2->Checked()) {
     f.SpinEdit1->SetVisible(false);
     f.Label3->SetVisible(false);
     f.SpinEdit2->SetVisible(false);
     f.Label4->SetVisible(false);
-    f.Label1->SetCaption("Wegdifferenz zwischen den Randstrahlen");
+    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen den Randstrahlen")));
   }
   if (f.RadioButton3->Checked()) {
     f.SpinEdit1->SetVisible(true);
     f.Label3->SetVisible(true);
     f.SpinEdit2->SetVisible(true);
     f.Label4->SetVisible(true);
-    f.Label1->SetCaption("Wegdifferenz zwischen den Mitten von Nachbarspalten");
+    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen den Mitten von Nachbarspalten")));
     f.Label4->SetTop(f.SpinEdit2->Top() + 4);
-    f.Label4->SetCaption("offener Anteil in %");
+    f.Label4->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "offener Anteil in %")));
   }
   ApplyModeParameters();
   f.ScrollBar1->SetPosition(0);
   f.ScrollBar1->SetFocus();
   ClearPhasors();
   RedrawChart();
+  LabelFieldsForMode(f);
+  ViewsChanged();
 }

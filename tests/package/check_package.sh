@@ -30,7 +30,7 @@ fail=0
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = interferenz ] || { echo "Package is '$(field Package)'" >&2; fail=1; }
 depends=$(field Depends)
-for need in libqt6widgets6 libqt6gui6 fonts-liberation2; do
+for need in libqt6widgets6 libqt6gui6 fonts-liberation2 qt6-translations-l10n; do
   [[ "$depends" == *"$need"* ]] || { echo "Depends lacks $need: $depends" >&2; fail=1; }
 done
 # The captions are laid out for Liberation Sans: an alternative that apt may

@@ -58,10 +58,11 @@ const Expected kControls[] = {
      [] { return Form1->Label1; }, "Pixel"},
     {"ScrollBar2", []() -> QWidget* { return Form1->ScrollBar2; }, "Wellenlänge", QAccessible::Slider,
      [] { return Form1->Label2; }, "Pixel"},
-    {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::EditableText,
+    {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::SpinBox,
      [] { return Form1->Label3; }, "1 bis 100"},
+    // Its label only in the multiple-slit mode: see OpenFractionLabel below.
     {"SpinEdit2", []() -> QWidget* { return Form1->SpinEdit2; }, "Offener Anteil in Prozent",
-     QAccessible::EditableText, [] { return Form1->Label4; }, "1 bis 99"},
+     QAccessible::SpinBox, nullptr, "1 bis 99"},
     {"RadioGroup1", []() -> QWidget* { return Form1->RadioGroup1; }, "Anordnung", QAccessible::Grouping, nullptr,
      "Einzelspalt"},
     {"RadioButton1", []() -> QWidget* { return Form1->RadioButton1; }, "Ideales Gitter", QAccessible::RadioButton,
@@ -133,6 +134,98 @@ TEST_F(AccessibleWindow, EveryVisibleControlInTheTreeHasAName) {
   }
 }
 
+// Label4 stands beside the open fraction only in the multiple-slit mode; in
+// the others the field is hidden and the label says "(Elementarwellen)" or
+// nothing, and names no field.
+TEST_F(AccessibleWindow, OpenFractionIsLabelledOnlyWhereItsLabelStandsBesideIt) {
+  for (int mode : {3, 1, 2, 3}) {
+    SCOPED_TRACE("mode " + std::to_string(mode));
+    ClickMode(mode);
+    const auto labels = Accessible(Form1->SpinEdit2)->relations(QAccessible::Label);
+    const auto named = Accessible(Form1->Label4)->relations(QAccessible::Labelled);
+    if (mode == 3) {
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels.first().first, Accessible(Form1->Label4));
+      ASSERT_EQ(named.size(), 1);
+      EXPECT_EQ(named.first().first, Accessible(Form1->SpinEdit2));
+    } else {
+      EXPECT_TRUE(labels.isEmpty());
+      EXPECT_TRUE(named.isEmpty());
+    }
+  }
+}
+
+struct FieldCase {
+  const char* name;
+  TSpinEdit* (*field)();
+  int min, max;
+};
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+
+const FieldCase kFields[] = {
+    {"SlitCount", [] { return Form1->SpinEdit1; }, 1, 100},
+    {"OpenFraction", [] { return Form1->SpinEdit2; }, 1, 99},
+};
+
+class FieldAsSpinBox : public WithAccessibility<::testing::TestWithParam<FieldCase>> {};
+
+// A reader hears a value field as a spin box: its number with its range,
+// text it can read, and edits that change the field as typing would not
+// (no key filter), applied when the field is left.
+TEST_P(FieldAsSpinBox, HasValueRangeAndText) {
+  const FieldCase& c = GetParam();
+  ClickMode(3);
+  TSpinEdit* field = c.field();
+  QAccessibleInterface* a = Accessible(field);
+  QAccessibleValueInterface* value = a->valueInterface();
+  QAccessibleTextInterface* text = a->textInterface();
+  QAccessibleEditableTextInterface* edit = a->editableTextInterface();
+  ASSERT_TRUE(value && text && edit);
+  EXPECT_EQ(value->currentValue().toInt(), field->Value());
+  EXPECT_EQ(value->minimumValue().toInt(), c.min);
+  EXPECT_EQ(value->maximumValue().toInt(), c.max);
+  EXPECT_EQ(value->minimumStepSize().toInt(), 1);
+  EXPECT_EQ(text->text(0, text->characterCount()), field->text());
+  EXPECT_EQ(a->text(QAccessible::Value), field->text());
+
+  value->setCurrentValue(c.max + 50);  // clamped, as the field clamps every write
+  EXPECT_EQ(field->text(), QString::number(c.max));
+  EXPECT_EQ(value->currentValue().toInt(), c.max);
+  edit->replaceText(0, text->characterCount(), QStringLiteral("7"));
+  EXPECT_EQ(field->text(), "7");
+  EXPECT_EQ(text->characterCount(), 1);
+  EXPECT_TRUE(text->characterRect(0).isValid());
+  EXPECT_FALSE(text->characterRect(1).isValid());
+  EXPECT_TRUE(a->state().editable);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FieldAsSpinBox, ::testing::ValuesIn(kFields),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The mode buttons stand in front of the frame, as the window's children; a
+// reader learns from their label that the frame "Anordnung" is their group,
+// and can press them.
+TEST_F(AccessibleWindow, ModeButtonsAreOneGroupLabelledByTheirFrame) {
+  QAccessibleInterface* group = Accessible(Form1->RadioGroup1);
+  TRadioButton* buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3};
+  for (int pressed = 2; pressed >= 0; --pressed) {
+    QAccessibleInterface* a = Accessible(buttons[pressed]);
+    ASSERT_NE(a->actionInterface(), nullptr);
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE("pressed " + std::to_string(pressed + 1) + ", button " + std::to_string(i + 1));
+      QAccessibleInterface* b = Accessible(buttons[i]);
+      const auto labels = b->relations(QAccessible::Label);
+      ASSERT_EQ(labels.size(), 1);
+      EXPECT_EQ(labels.first().first, group);
+      EXPECT_TRUE(b->state().checkable);
+      EXPECT_EQ(b->state().checked, i == pressed);
+    }
+  }
+  EXPECT_TRUE(Form1->RadioButton1->Checked());
+  EXPECT_EQ(State.WavesPerSlit, 1);  // the press ran the mode's handler
+}
+
 TEST_F(AccessibleWindow, MovingThePathDifferenceChangesItsValueText) {
   TScrollBar* bar = Form1->ScrollBar1;
   ASSERT_EQ(QApplication::focusWidget(), bar);
@@ -150,17 +243,18 @@ struct SliderCase {
   const char* name;
   TScrollBar* (*bar)();
   TLabel* (*readout)();  // the number the window shows beside the slider
+  int minimum;           // the least position the window keeps
   int set;               // through the value interface, as a screen reader would
   int position;          // where the slider ends up
 };
 void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.name; }
 
 const SliderCase kSliders[] = {
-    {"PathDifference", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 57, 57},
-    {"PathDifferenceBeyondMax", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 10000, 484},
-    {"Wavelength", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 75, 75},
+    {"PathDifference", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 0, 57, 57},
+    {"PathDifferenceBeyondMax", [] { return Form1->ScrollBar1; }, [] { return Form1->Label5; }, 0, 10000, 484},
+    {"Wavelength", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 20, 75, 75},
     // The wavelength's change handler raises it to 20 at once.
-    {"WavelengthBelowItsMinimum", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 5, 20},
+    {"WavelengthBelowItsMinimum", [] { return Form1->ScrollBar2; }, [] { return Form1->Label6; }, 20, 5, 20},
 };
 
 class SliderValue : public WithAccessibility<::testing::TestWithParam<SliderCase>> {};
@@ -171,7 +265,7 @@ TEST_P(SliderValue, SaysTheNumberTheWindowShowsWithItsUnit) {
   QAccessibleValueInterface* value = Accessible(bar)->valueInterface();
   ASSERT_NE(value, nullptr);
   EXPECT_EQ(Text(bar, QAccessible::Value).toStdString(), c.readout()->Caption() + " Pixel");
-  EXPECT_EQ(value->minimumValue().toInt(), 0);
+  EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
   EXPECT_EQ(value->maximumValue().toInt(), bar->Max());
   EXPECT_EQ(value->minimumStepSize().toInt(), 1);
 

@@ -42,7 +42,7 @@ TEST(CommandLine, NothingGivenIsNothingSet) {
   const StartOptions o = Parsed({});
   EXPECT_FALSE(o.mode || o.slits || o.openPercent || o.wavelength || o.pathDifference);
   EXPECT_FALSE(o.theory || o.play);
-  EXPECT_TRUE(o.language.isEmpty());
+  EXPECT_EQ(o.language, "de");
   EXPECT_EQ(o.screen, QSize(1024, 768));
 }
 

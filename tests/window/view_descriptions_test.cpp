@@ -1,0 +1,119 @@
+// The views in words: what FactsAt finds at characteristic points of every
+// mode, and the German sentences it makes of them.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/scroll_bar.hpp"
+#include "platform/spin_edit.hpp"
+#include "window/view_descriptions.hpp"
+#include "window_fixture.hpp"
+
+namespace {
+
+struct PointCase {
+  const char* name;
+  int mode;        // 1 ideal grating, 2 single slit, 3 multiple slit
+  int slits;       // SpinEdit1
+  int open;        // SpinEdit2 [%]
+  int wavelength;  // ScrollBar2 [px]
+  int d;           // [px]
+  CurvePoint point;
+};
+void PrintTo(const PointCase& c, std::ostream* os) { *os << c.name; }
+
+const PointCase kPoints[] = {
+    {"GratingAtZero", 1, 4, 25, 120, 0, CurvePoint::PrincipalMaximum},
+    {"GratingFirstOrder", 1, 4, 25, 120, 120, CurvePoint::PrincipalMaximum},
+    {"GratingQuarterWave", 1, 4, 25, 120, 30, CurvePoint::Zero},
+    {"GratingBesideAZero", 1, 4, 25, 120, 29, CurvePoint::Ordinary},
+    {"GratingSecondaryMaximum", 1, 4, 25, 120, 45, CurvePoint::Ordinary},
+    {"GratingOfOneSlitHasNoZero", 1, 1, 25, 120, 60, CurvePoint::Ordinary},
+    {"SingleSlitAtZero", 2, 4, 25, 120, 0, CurvePoint::PrincipalMaximum},
+    // 50 elementary waves over one wavelength close their chain at 49/50 of it.
+    {"SingleSlitFirstZero", 2, 4, 25, 100, 98, CurvePoint::Zero},
+    {"SingleSlitAtAWavelength", 2, 4, 25, 100, 100, CurvePoint::Ordinary},
+    {"MultipleSlitFirstOrder", 3, 4, 25, 120, 120, CurvePoint::PrincipalMaximum},
+    {"MultipleSlitZeroBetweenOrders", 3, 4, 25, 120, 30, CurvePoint::Zero},
+    // Half open: the slits' own chains nearly close at the second order,
+    // which is dark and no maximum.
+    {"MultipleSlitMissingOrder", 3, 4, 50, 120, 240, CurvePoint::Ordinary},
+    {"MultipleSlitThirdOrder", 3, 4, 50, 120, 360, CurvePoint::PrincipalMaximum},
+};
+
+class ViewFactsAt : public ::testing::TestWithParam<PointCase> {
+ protected:
+  FormUnderTest form;
+};
+
+TEST_P(ViewFactsAt, FindsTheCharacteristicPoint) {
+  const PointCase& c = GetParam();
+  Form1->SpinEdit1->SetValue(c.slits);
+  Form1->SpinEdit2->SetValue(c.open);
+  // Through another mode, so that the chosen one reads the fields anew; the
+  // single slit reads none.
+  ClickMode(c.mode == 2 ? 1 : 2);
+  ClickMode(c.mode);
+  Form1->ScrollBar2->SetPosition(c.wavelength);
+  Form1->ScrollBar1->SetPosition(c.d);
+  ASSERT_EQ(State.WavelengthPx, c.wavelength);
+  ASSERT_EQ(State.PathDiff, c.d);
+  const ViewFacts f = FactsAt(c.d);
+  EXPECT_EQ(f.Point, c.point) << "relative intensity " << f.RelativeIntensity;
+  EXPECT_EQ(f.Phasors, State.SlitCount * State.WavesPerSlit);
+  EXPECT_NEAR(f.RelativeResultant * f.RelativeResultant, f.RelativeIntensity, 1e-12);
+  if (c.point == CurvePoint::PrincipalMaximum) {
+    EXPECT_GE(f.RelativeIntensity, 0.01);
+  }
+  if (c.point == CurvePoint::Zero) {
+    EXPECT_LT(f.RelativeIntensity, 0.001);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ViewFactsAt, ::testing::ValuesIn(kPoints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TextCase {
+  const char* name;
+  ViewFacts facts;
+  const char* chart;
+  const char* phasors;
+  const char* slider;
+};
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
+const TextCase kTexts[] = {
+    {"Ordinary", {250, 120, 250.0 / 120, 0.1234, 0.3513, 4, CurvePoint::Ordinary},
+     "Wegdifferenz 250 Pixel, das sind 2,08 Wellenlängen. Amplitudenquadrat 12 % des Maximums.",
+     "Zeigerkette aus 4 Zeigern; die Resultierende hat 35 % der größten Länge.",
+     "250 Pixel, das sind 2,08 Wellenlängen. Amplitudenquadrat 12 % des Maximums."},
+    {"PrincipalMaximum", {0, 120, 0, 1, 1, 200, CurvePoint::PrincipalMaximum},
+     "Wegdifferenz 0 Pixel, das sind 0,00 Wellenlängen. Amplitudenquadrat 100 % des Maximums. Hauptmaximum.",
+     "Zeigerkette aus 200 Zeigern; die Resultierende hat 100 % der größten Länge. Hauptmaximum: alle Zeiger "
+     "zeigen in dieselbe Richtung.",
+     "0 Pixel, das sind 0,00 Wellenlängen. Amplitudenquadrat 100 % des Maximums. Hauptmaximum."},
+    {"Zero", {30, 120, 0.25, 0, 0, 4, CurvePoint::Zero},
+     "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle.",
+     "Zeigerkette aus 4 Zeigern; die Resultierende hat 0 % der größten Länge. Nullstelle: die Zeigerkette "
+     "schließt sich.",
+     "30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle: die Zeigerkette "
+     "schließt sich."},
+    {"OnePhasor", {60, 120, 0.5, 1, 1, 1, CurvePoint::Ordinary},
+     "Wegdifferenz 60 Pixel, das sind 0,50 Wellenlängen. Amplitudenquadrat 100 % des Maximums.",
+     "Zeigerkette aus einem Zeiger; die Resultierende hat 100 % der größten Länge.",
+     "60 Pixel, das sind 0,50 Wellenlängen. Amplitudenquadrat 100 % des Maximums."},
+};
+
+class ViewTexts : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(ViewTexts, SayTheNumbersInGerman) {
+  const TextCase& c = GetParam();
+  EXPECT_EQ(ChartDescription(c.facts).toStdString(), c.chart);
+  EXPECT_EQ(PhasorDescription(c.facts).toStdString(), c.phasors);
+  EXPECT_EQ(PathDifferenceDescription(c.facts).toStdString(), c.slider);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ViewTexts, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "window/spoken_views.hpp"
+
+#include <QAccessible>
+
+#include "model/experiment_state.hpp"
+#include "platform/announcement.hpp"
+#include "platform/paint_box.hpp"
+#include "platform/scroll_bar.hpp"
+#include "window/unit1.hpp"
+#include "window/view_descriptions.hpp"
+
+namespace {
+// Still for this long, the new state is said; a held key says it at least
+// this often [ms].
+constexpr int kQuietMs = 300;
+constexpr int kLongestMs = 1500;
+
+void SetDescription(QWidget* w, const QString& text) {
+  if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
+}
+
+TSpokenViews* Of(TForm1* form) {
+  return form ? form->findChild<TSpokenViews*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+}  // namespace
+
+TSpokenViews::TSpokenViews(TForm1* form)
+    : QObject(form),
+      form_(form),
+      announcement_(new TAnnouncement(form)),
+      chartTail_(form->PaintBox1->accessibleDescription()),
+      phasorTail_(form->PaintBox2->accessibleDescription()) {
+  for (QTimer* t : {&quiet_, &longest_}) {
+    t->setSingleShot(true);
+    connect(t, &QTimer::timeout, this, [this] { Speak(); });
+  }
+  quiet_.setInterval(kQuietMs);
+  longest_.setInterval(kLongestMs);
+}
+
+void TSpokenViews::Changed() {
+  Describe();
+  quiet_.start();
+  if (!longest_.isActive()) longest_.start();
+}
+
+void TSpokenViews::Confirm(const QString& text) {
+  // An exit event inside Enter's redraw confirms the same value twice.
+  if (!confirmations_.contains(text)) confirmations_ << text;
+  Changed();
+}
+
+bool TSpokenViews::Describe() {
+  TForm1& f = *form_;
+  // Before the first redraw the model cannot say anything yet.
+  if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return false;
+  const ViewFacts facts = FactsAt(State.PathDiff);
+  // What a reader finds when it comes to a control, always the state now.
+  SetDescription(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_);
+  SetDescription(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_);
+  SetDescription(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()));
+  SetDescription(f.ScrollBar1, PathDifferenceDescription(facts));
+  return true;
+}
+
+void TSpokenViews::Speak() {
+  quiet_.stop();
+  longest_.stop();
+  if (!Describe()) return;
+  // What is said now. Qt 6.4 sends a reader no text with a changed
+  // description, so Orca cannot say one; a notification it says.
+  QStringList said = confirmations_;
+  said << form_->ScrollBar1->accessibleDescription();
+  confirmations_.clear();
+  announcement_->Say(said.join(u' '));
+}
+
+void ViewsChanged() {
+  if (!QAccessible::isActive()) return;
+  if (TSpokenViews* s = Of(Form1)) s->Changed();
+}
+
+void ConfirmSetting(const QString& text) {
+  if (!QAccessible::isActive()) return;
+  if (TSpokenViews* s = Of(Form1)) s->Confirm(text);
+}
