@@ -233,7 +233,7 @@ class Program {
       process_.waitForFinished(5000);
     }
   }
-  void Start() {
+  void Start(const QStringList& arguments = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     switch (Given().desktop) {
       case Desktop::Weston:
@@ -251,7 +251,7 @@ class Program {
         env.remove("WAYLAND_DISPLAY");
     }
     process_.setProcessEnvironment(env);
-    process_.start(Options().program, {});
+    process_.start(Options().program, arguments);
     ASSERT_TRUE(process_.waitForStarted(10000));
   }
   // The program's X window, for the tests that act on it from outside.
@@ -293,14 +293,14 @@ class OnDesktop : public ::testing::Test {
       return p;
     });
     ASSERT_TRUE(gone.problems.Empty()) << gone.problems.Text();
-    program_.Start();
+    program_.Start(arguments_);
     if (HasFatalFailure()) return;
     // The window system may place the window more than once (XWayland maps
     // it first and maximises it then): the start is the stable end of that.
     start_ = Await(
-        [](const QImage& s, const Window& v) {
+        [this](const QImage& s, const Window& v) {
           Problems p = CheckInWorkArea(v);
-          p.Append(ChartAt(kDesign, 0)(s, v));
+          p.Append(ChartAt(startSettings_, startPathDifference_)(s, v));
           return p;
         },
         Name("start"), 20000);
@@ -318,10 +318,35 @@ class OnDesktop : public ::testing::Test {
     }
   }
 
+  // What the program is started with, and what its settled window shows.
+  QStringList arguments_;
+  ModelCase startSettings_ = kDesign;
+  int startPathDifference_ = 0;
   Program program_;
   Seen start_;
   Window window_;
 };
+
+// A lesson step as a desktop launcher starts it: the chart built up to the
+// path difference, though the window system has the new window laid out and
+// drawn more than once.
+class LessonStep : public OnDesktop {
+ protected:
+  LessonStep() {
+    arguments_ = {"--mode", "multi", "--slits", "3", "--open", "40", "--path-difference", "200"};
+    startSettings_ = {Mode::MultipleSlit, 3, 40, 120};
+    startPathDifference_ = 200;
+  }
+};
+
+TEST_F(LessonStep, IsShownOnceTheWindowHasSettled) {
+  const Problems settled = ChartAt(startSettings_, startPathDifference_)(start_.screen, window_);
+  EXPECT_TRUE(settled.Empty()) << settled.Text();
+  QThread::msleep(500);
+  const Problems later = ChartAt(startSettings_, startPathDifference_)(GrabScreen(), window_);
+  EXPECT_TRUE(later.Empty()) << later.Text();
+  EXPECT_TRUE(program_.Running());
+}
 
 TEST_F(OnDesktop, EveryControlIsInTheWorkAreaAndWorks) {
   EXPECT_TRUE(CheckInWorkArea(window_).Empty()) << CheckInWorkArea(window_).Text();

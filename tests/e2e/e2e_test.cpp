@@ -449,7 +449,6 @@ int main(int argc, char** argv) {
     if (arg.startsWith("--program=")) Options().program = arg.mid(10);
     if (arg.startsWith("--screenshots=")) Options().screenshotDir = arg.mid(14);
     if (arg.startsWith("--scale=")) Options().scale = std::max(1, arg.mid(8).toInt());
-    if (arg.startsWith("--desktop=")) Options().desktop = arg.mid(10);
   }
   if (Options().scale > 1) Options().crispAreas = {ClientToScreen(kPaintBox1), ClientToScreen(kPaintBox2)};
   if (Options().program.isEmpty()) {

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Runs the end-to-end driver on an X server of its own, 1024 x 768 x 24 unless
 # E2E_SCREEN says otherwise (2048x1536x24, say), and stops that server
-# afterwards, however the driver ends. With E2E_DESKTOP=openbox the server
-# gets a desktop: openbox as window manager and tint2 as panel.
+# afterwards, however the driver ends.
 #   run_under_xvfb.sh DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]
 set -u
 
@@ -16,12 +15,9 @@ program=$2
 shots=$3
 shift 3
 
-desktop=${E2E_DESKTOP:-}
-tools="Xvfb xdotool"
-[ "$desktop" = openbox ] && tools="$tools openbox tint2 xprop xwininfo"
-for tool in $tools; do
+for tool in Xvfb xdotool; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "e2e: $tool is not installed (apt-get install xvfb xdotool openbox tint2 x11-utils); skipping" >&2
+    echo "e2e: $tool is not installed (apt-get install xvfb xdotool); skipping" >&2
     exit 77
   fi
 done
@@ -29,16 +25,11 @@ done
 work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-e2e.XXXXXX")
 xvfb_pid=
 driver_pid=
-desktop_pids=()
 cleanup() {
   if [ -n "$driver_pid" ]; then
     kill "$driver_pid" 2>/dev/null
     wait "$driver_pid" 2>/dev/null
   fi
-  for pid in "${desktop_pids[@]}"; do
-    kill "$pid" 2>/dev/null
-    wait "$pid" 2>/dev/null
-  done
   # The program under test loses its display with the server and ends, too.
   if [ -n "$xvfb_pid" ]; then
     kill "$xvfb_pid" 2>/dev/null
@@ -79,23 +70,6 @@ if [ -z "$display" ]; then
 fi
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
-if [ "$desktop" = openbox ]; then
-  # A configuration of their own, so that the user's does not change the test.
-  mkdir -p "$work/config"
-  DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" openbox >"$work/openbox.log" 2>&1 &
-  desktop_pids+=($!)
-  # openbox owns the screen's window manager selection once it runs.
-  for _ in $(seq 200); do
-    DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.05
-  done
-  DISPLAY=":$display" XDG_CONFIG_HOME="$work/config" tint2 >"$work/tint2.log" 2>&1 &
-  desktop_pids+=($!)
-  for _ in $(seq 200); do
-    DISPLAY=":$display" xdotool search --class tint2 >/dev/null 2>&1 && break
-    sleep 0.05
-  done
-fi
 # In the background, so that a signal reaches the traps at once instead of
 # after the driver. There is no session bus here: libdbus is told so, instead
 # of autolaunching one for every program the driver starts.

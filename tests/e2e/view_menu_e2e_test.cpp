@@ -305,28 +305,4 @@ INSTANTIATE_TEST_SUITE_P(
                       LaunchCase{"play", {"--slits", "5", "--play"}, {Mode::IdealGrating, 5, 25, 120}, 484, 30000}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// On a desktop (openbox and a panel): the menu from a right click, and the
-// theory curve it switches on.
-TEST(Desktop, TheoryCurveFromTheMenu) {
-  if (Options().desktop.isEmpty()) GTEST_SKIP() << "only with a window manager";
-  ProgramRun run;
-  std::string whyNot;
-  ASSERT_TRUE(run.Start([](const QImage&) { return Problems(); }, &whyNot)) << whyNot;
-  const QPoint origin = ClientOrigin(run.Window());
-  Awaited first = WaitForScreen(OnClient(FirstDrawing, origin));
-  ASSERT_TRUE(first.problems.Empty()) << first.problems.Text();
-  const QImage startUp = first.screen.copy(origin.x() + 4, origin.y() + 4, 1024, 768);
-  auto rightClick = [&] {
-    const QPoint p = origin + kChartPoint;
-    return QStringList{"mousemove", QString::number(p.x()), QString::number(p.y()), "click", "3"};
-  };
-  ASSERT_TRUE(Xdotool(rightClick()));
-  Awaited menu = WaitForScreen(OnClient(MenuAt(kChartPoint, startUp), origin));
-  SaveScreenshot(menu.screen, "desktop-menu");
-  ASSERT_TRUE(menu.problems.Empty()) << menu.problems.Text();
-  ASSERT_TRUE(Xdotool(ChooseEntry(3)));
-  Awaited curve = WaitForScreen(OnClient(TheoryCurveOver(startUp), origin));
-  SaveScreenshot(curve.screen, "desktop-theory-curve");
-  EXPECT_TRUE(curve.problems.Empty()) << curve.problems.Text();
-}
 }  // namespace

@@ -21,9 +21,6 @@ struct DriverOptions {
   // Screen areas (in 1024 x 768 coordinates) where every pixel must come out
   // as a block of one colour on the scaled screen: the two views.
   std::vector<QRect> crispAreas;
-  // The desktop the server runs ("openbox": with a window manager and a
-  // panel), or empty for a bare X server.
-  QString desktop;
 };
 DriverOptions& Options();
 
