@@ -46,17 +46,20 @@ else
   echo "lintian is not installed (package lintian)" >&2; exit 77
 fi
 # The licence and the history travel with the package.
-dpkg-deb -c "$deb" | grep -q './usr/share/doc/interferenz/copyright$' || { echo "no copyright file" >&2; exit 1; }
-dpkg-deb -c "$deb" | grep -q './usr/share/doc/interferenz/changelog.gz$' || { echo "no changelog.gz" >&2; exit 1; }
+# (The listing is read whole first: grep -q stops reading early, which would
+# fail dpkg-deb with a broken pipe.)
+contents=$(dpkg-deb -c "$deb")
+grep -q './usr/share/doc/interferenz/copyright$' <<<"$contents" || { echo "no copyright file" >&2; exit 1; }
+grep -q './usr/share/doc/interferenz/changelog.gz$' <<<"$contents" || { echo "no changelog.gz" >&2; exit 1; }
 
 echo "== unpack"
 dpkg -x "$deb" "$work/root"
 root="$work/root"
 [ -x "$root/usr/bin/interferenz" ] || { echo "no /usr/bin/interferenz in the package" >&2; exit 1; }
 # Nothing of the build tree belongs in the package.
-if dpkg-deb -c "$deb" | grep -E -q 'test|bench|\.a$|\.h(pp)?$'; then
+if grep -E -q 'test|bench|\.a$|\.h(pp)?$' <<<"$contents"; then
   echo "the package carries build or test files:" >&2
-  dpkg-deb -c "$deb" | grep -E 'test|bench|\.a$|\.h(pp)?$' >&2
+  grep -E 'test|bench|\.a$|\.h(pp)?$' <<<"$contents" >&2
   exit 1
 fi
 
