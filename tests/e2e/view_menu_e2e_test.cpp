@@ -112,6 +112,9 @@ std::string Sanitised(std::string name) {
 class ViewMenuE2e : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Qt's file dialog keeps its last folder in the user's settings: the
+    // program gets a scratch settings folder, not the user's.
+    qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
     std::string whyNot;
     ASSERT_TRUE(run_.Start(FirstDrawing, &whyNot)) << whyNot;
     startUp_ = WaitForStableScreen();
@@ -125,6 +128,9 @@ class ViewMenuE2e : public ::testing::Test {
     return a.screen;
   }
 
+  void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+  QTemporaryDir config_;
   ProgramRun run_;
   QImage startUp_;
 };

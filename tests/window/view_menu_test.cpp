@@ -8,8 +8,10 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -141,22 +143,34 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
   const QString file = dir.filePath(GetParam().file);
   QString dialogTitle;
   QString message;
-  // The dialog starts in the home directory: a scratch one here.
-  QTemporaryDir home;
+  // The dialog starts in the home directory (there is no picture folder in
+  // it): the scratch one here, so the name alone is typed, as a user would.
+  // Qt's dialog keeps its last folder in the user's settings: scratch ones.
   const QByteArray realHome = qgetenv("HOME");
-  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("HOME", dir.path().toLocal8Bit());
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
   // Whatever modal window comes up is answered as a user would: the file
   // dialog by typing the path over the name it offers and Enter, the message
   // box by closing it.
   QTimer answer;
   answer.setInterval(20);
+  int ticks = 0;
   QObject::connect(&answer, &QTimer::timeout, [&] {
     QWidget* modal = QApplication::activeModalWidget();
-    if (auto* dialog = qobject_cast<QFileDialog*>(modal); dialog && dialogTitle.isEmpty()) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+      if (++ticks > 500) {  // never hang: give up after 10 s
+        ADD_FAILURE() << "the file dialog took no input";
+        static_cast<QDialog*>(dialog)->reject();
+        return;
+      }
+      // The name field has the focus once the dialog is up.
+      auto* field = qobject_cast<QLineEdit*>(dialog->focusWidget());
+      if (!dialog->isVisible() || !field || !dialogTitle.isEmpty()) return;
       dialogTitle = dialog->windowTitle();
-      QWidget* field = dialog->focusWidget();
       QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-      QTest::keyClicks(field, file);
+      QTest::keyClicks(field, QString::fromUtf8(GetParam().file));
       QTest::keyClick(field, Qt::Key_Return);
     } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       message = box->text();
@@ -167,7 +181,6 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
   Entry("Bild speichern \u2026")->trigger();
   answer.stop();
   qputenv("HOME", realHome);
-  EXPECT_TRUE(QDir(home.path()).isEmpty()) << "written into the home directory";
   EXPECT_EQ(dialogTitle, "Bild speichern");
   if (GetParam().written) {
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
