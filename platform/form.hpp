@@ -95,7 +95,6 @@ class TForm : public TControlOf<QWidget> {
   // What our own popups covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
-  bool filterInstalled_ = false;
   int focusChangesRunning_ = 0;
   bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;

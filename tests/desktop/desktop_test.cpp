@@ -533,10 +533,6 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);
-  if (!Options().screenshotDir.isEmpty()) {
-    QDir dir(Options().screenshotDir);
-    dir.mkpath(".");
-    for (const QString& old : dir.entryList({"*.png"}, QDir::Files)) dir.remove(old);
-  }
+  ClearScreenshots();
   return RUN_ALL_TESTS();
 }

@@ -457,11 +457,6 @@ int main(int argc, char** argv) {
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);
-  if (!Options().screenshotDir.isEmpty()) {
-    QDir dir(Options().screenshotDir);
-    dir.mkpath(".");
-    // Pictures of an earlier run would mix with this run's numbering.
-    for (const QString& old : dir.entryList({"*.png"}, QDir::Files)) dir.remove(old);
-  }
+  ClearScreenshots();
   return RUN_ALL_TESTS();
 }

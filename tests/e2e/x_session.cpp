@@ -101,6 +101,13 @@ QImage GrabScreen() {
   return Unscaled(device, Options().scale);
 }
 
+void ClearScreenshots() {
+  if (Options().screenshotDir.isEmpty()) return;
+  QDir dir(Options().screenshotDir);
+  dir.mkpath(".");
+  for (const QString& old : dir.entryList({"*.png"}, QDir::Files)) dir.remove(old);
+}
+
 void SaveScreenshot(const QImage& screen, const std::string& name) {
   const QString dir = Options().screenshotDir;
   if (dir.isEmpty()) return;

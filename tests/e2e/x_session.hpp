@@ -56,6 +56,9 @@ QImage GrabScreen();
 inline constexpr QRgb kNotCrisp = 0xFF00FF;
 // Saves the screenshot as NN-name.png, NN counting up through the run.
 void SaveScreenshot(const QImage& screen, const std::string& name);
+// Makes the screenshot folder and empties it: pictures of an earlier run would
+// mix with this run's numbering.
+void ClearScreenshots();
 
 // The icon a window offers the window manager (_NET_WM_ICON): its first
 // picture as ARGB32, or a null picture when it has none.
