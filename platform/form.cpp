@@ -7,12 +7,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMoveEvent>
-#include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,6 +47,36 @@ bool XWindowManagerRuns() {
     if (check && WindowProperty(c, check, atom->atom) == check) return true;
   }
   return false;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+      &std::free);
+  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// Whether the window manager has put the X window w in the maximised state,
+// as it says in the window's _NET_WM_STATE (Qt's own idea of the window's
+// geometry and state lags behind where a window manager sends no news).
+bool XWindowMaximised(xcb_window_t w) {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (!x11 || !x11->connection()) return false;
+  xcb_connection_t* c = x11->connection();
+  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
+  const xcb_atom_t vertical = Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
+  const xcb_atom_t horizontal = Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 64), nullptr), &std::free);
+  if (!reply || reply->format != 32) return false;
+  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  const int n = xcb_get_property_value_length(reply.get()) / 4;
+  bool v = false, h = false;
+  for (int i = 0; i < n; ++i) {
+    v = v || atoms[i] == vertical;
+    h = h || atoms[i] == horizontal;
+  }
+  return v && h;
 }
 
 bool IsPopup(const QWidget* w) {
@@ -247,8 +279,12 @@ void TForm::CheckManaged() {
   if (managed_ || !isVisible() || outer_.isNull()) return;
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   // Without a window manager an X window stays exactly where it was put, with
-  // no frame; anything else is a window manager at work.
-  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft()) BecomeManaged();
+  // no frame; anything else is a window manager at work. One may also have
+  // announced itself only after the program started (Weston starts XWayland
+  // and its window manager for the first X client).
+  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft() || XWindowManagerRuns()) {
+    BecomeManaged();
+  }
 }
 
 void TForm::BecomeManaged() {
@@ -260,15 +296,20 @@ void TForm::BecomeManaged() {
 }
 
 void TForm::MaximiseOnceMore() {
-  if (!managed_ || askedAgain_ || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  askedAgain_ = true;
+  if (!managed_ || QGuiApplication::platformName() != QLatin1String("xcb")) return;
   // Weston's X window manager now and then maps the window without the
-  // maximised state it was created with; asked once the window is shown, it
-  // maximises it. Window managers that did are left alone.
-  const QScreen* s = screen();
-  if (!s || frameGeometry().contains(s->availableGeometry())) return;
+  // maximised state it was created with, and under load ignores a first
+  // request too; asked again once the window is shown, it maximises it. Only
+  // in the window's first seconds: later, a window that does not fill the
+  // work area is one the user has restored to a smaller size.
+  if (!shownFor_.isValid()) shownFor_.start();
+  if (shownFor_.elapsed() > 3000 || maximiseAsks_ >= 5) return;
+  if (XWindowMaximised(static_cast<xcb_window_t>(windowHandle()->winId()))) return;
+  ++maximiseAsks_;
   windowHandle()->setWindowStates(Qt::WindowNoState);
   windowHandle()->setWindowStates(Qt::WindowMaximized);
+  // No expose may follow a request that was ignored: look again.
+  QTimer::singleShot(300, this, [this] { MaximiseOnceMore(); });
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {

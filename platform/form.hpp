@@ -3,6 +3,7 @@
 // accelerators, and paint events for its paint boxes when the window system
 // needs them. Where a window manager or a Wayland compositor manages it, it
 // fills the work area and tells its owner of every client size it is given.
+#include <QElapsedTimer>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -91,7 +92,9 @@ class TForm : public TControlOf<QWidget> {
   QRect outer_;
   bool fixedFrame_ = false;
   bool managed_ = false;
-  bool askedAgain_ = false;
+  // Requests to maximise since the window was first exposed (see MaximiseOnceMore).
+  QElapsedTimer shownFor_;
+  int maximiseAsks_ = 0;
   // What our own popups covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
