@@ -37,6 +37,7 @@ done
 # satisfy with another font is not enough.
 tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ *(.*//' | grep -qx fonts-liberation2 ||
   { echo "fonts-liberation2 is not a dependency of its own: $depends" >&2; fail=1; }
+[[ "$(field Recommends)" == *qt6-wayland* ]] || { echo "Recommends lacks qt6-wayland: $(field Recommends)" >&2; fail=1; }
 [ "$fail" = 0 ]
 
 echo "== lintian (errors fail)"
