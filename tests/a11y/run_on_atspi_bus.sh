@@ -5,6 +5,7 @@
 # started is stopped again however the driver ends.
 #   run_on_atspi_bus.sh DRIVER.py PROGRAM [driver arguments...]
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 
 if [ $# -lt 2 ]; then
   echo "usage: $0 DRIVER.py PROGRAM [driver arguments...]" >&2
@@ -62,31 +63,13 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# Display numbers as tests/e2e/run_under_xvfb.sh picks them, from another
-# start so that the two rarely try the same one.
-mkfifo "$work/ready"
-display=
-for attempt in $(seq 0 63); do
-  n=$((100 + ($$ + 500 + attempt * 41) % 900))
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
-    3>"$work/ready" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  reply=
-  read -r -t 20 reply <"$work/ready" || true
-  if [ "$reply" = "$n" ]; then
-    display=$n
-    pids+=("$xvfb_pid")
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-done
-if [ -z "$display" ]; then
+if ! start_xvfb "$work" 1024x768x24 500; then
   echo "a11y: could not start Xvfb on a free display" >&2
   cat "$work/xvfb.log" >&2 2>/dev/null
   exit 1
 fi
+pids+=("$xvfb_pid")
+display=$xvfb_display
 export DISPLAY=":$display"
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"

@@ -3,6 +3,7 @@
 # the layout: each case with the exit code and what the program says.
 #   startup_cases.sh PROGRAM PROGRAM_WITHOUT_WAYLAND_PLATFORM
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 program=$1
 no_wayland=$2
 for tool in Xvfb xdotool; do
@@ -56,20 +57,6 @@ for c in "${cases[@]}"; do
 done
 
 # Small and scaled screens: the window appears, nothing is said, Esc ends it.
-start_xvfb() {
-  mkfifo "$work/ready.$1"
-  for attempt in $(seq 0 63); do
-    n=$((100 + ($$ + 7 + attempt * 37) % 900))
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset 3>"$work/ready.$1" >/dev/null 2>&1 &
-    xvfb_pid=$!
-    reply=
-    read -r -t 20 reply <"$work/ready.$1" || true
-    if [ "$reply" = "$n" ]; then display=$n; return 0; fi
-    kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
-  done
-  return 1
-}
 # name | screen | environment
 screens=(
   "tiny screen|320x200x24|"
@@ -78,7 +65,8 @@ screens=(
 )
 for c in "${screens[@]}"; do
   IFS='|' read -r name screen environment <<<"$c"
-  if ! start_xvfb "$screen"; then fail "$name: no Xvfb"; continue; fi
+  if ! start_xvfb "$work" "$screen" 7; then fail "$name: no Xvfb"; continue; fi
+  display=$xvfb_display
   # shellcheck disable=SC2086
   env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb $environment "$program" >"$work/out" 2>"$work/err" &

@@ -4,6 +4,7 @@
 # afterwards, however the driver ends.
 #   run_under_xvfb.sh DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]
 set -u
+. "$(dirname "$0")/../support/xvfb.sh"
 
 if [ $# -lt 3 ]; then
   echo "usage: $0 DRIVER PROGRAM SCREENSHOT_DIR [driver arguments...]" >&2
@@ -40,34 +41,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
-# Display numbers below 100 are left to people and other tools. The start
-# depends on our pid so that parallel runs rarely try the same number; a
-# number that another server holds makes Xvfb exit at once, and we move on.
-mkfifo "$work/ready"
-display=
-for attempt in $(seq 0 63); do
-  n=$((100 + ($$ + attempt * 37) % 900))
-  [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset \
-    3>"$work/ready" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  # Xvfb writes its display number once it accepts clients, or closes the
-  # pipe unwritten when it gives up.
-  reply=
-  read -r -t 20 reply <"$work/ready" || true
-  if [ "$reply" = "$n" ]; then
-    display=$n
-    break
-  fi
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=
-done
-if [ -z "$display" ]; then
+if ! start_xvfb "$work" "$screen" 0; then
   echo "e2e: could not start Xvfb on a free display" >&2
   cat "$work/xvfb.log" >&2 2>/dev/null
   exit 1
 fi
+display=$xvfb_display
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 # In the background, so that a signal reaches the traps at once instead of
