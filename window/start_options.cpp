@@ -14,7 +14,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/program.hpp"
-#include "window/language.hpp"
+#include "platform/texts.hpp"
 #include "window/unit1.hpp"
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
@@ -126,7 +126,7 @@ int Export(int& argc, char** argv, const StartOptions& o) {
   int code = 0;
   {
     TApplication application(argc, argv);
-    InstallLanguage(o.language);
+    InstallLanguage(o.language.toStdString());
     application.CreateForm(Form1);
     ApplyStartOptions(o);
     // No frame, as under a bare X server: the client area is the whole window.

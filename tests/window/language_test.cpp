@@ -12,14 +12,15 @@
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/radio_button.hpp"
-#include "window/language.hpp"
+#include "platform/texts.hpp"
 #include "window_fixture.hpp"
 
 namespace {
 
 // Takes every translation out again, so that each test starts from the
-// program's own German texts.
+// program's own German texts and German number formats.
 void RemoveTranslations() {
+  InstallLanguage("de");
   for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(t);
     delete t;
@@ -61,7 +62,7 @@ TEST_F(Language, GermanIsTheProgramsOwnAndQtsTextsFollowIt) {
   const QImage ownChart = State.ChartBackground->Image().copy();
   plain.reset();
 
-  ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+  ASSERT_TRUE(InstallLanguage("de"));
   FormUnderTest german;
   const Captions c = CaptionsOf();
   EXPECT_EQ(c.title, own.title);
@@ -81,7 +82,7 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   const int baseline = State.ChartBaseline;
   plain.reset();
 
-  ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+  ASSERT_TRUE(InstallLanguage("en"));
   FormUnderTest english;
   const Captions c = CaptionsOf();
   EXPECT_EQ(c.title, "Interference at grating and slit by Zorvalde, 26. 12. 2001");
@@ -104,8 +105,8 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
 }
 
 TEST_F(Language, OtherLanguagesAreRefused) {
-  EXPECT_FALSE(InstallLanguage(QStringLiteral("fr")));
-  EXPECT_FALSE(InstallLanguage(QString()));
+  EXPECT_FALSE(InstallLanguage("fr"));
+  EXPECT_FALSE(InstallLanguage(""));
   EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
 }
 
