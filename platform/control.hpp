@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <string>
 
+#include "platform/qt/fonts.hpp"
 #include "platform/types.hpp"
 
 class TForm;
@@ -20,14 +21,16 @@ class TWinControl {
   void SetFocus();
 
   virtual QWidget* AsWidget() = 0;
+  // The control as the sender of its events.
+  virtual TObject* Sender() = 0;
   // Runs when the focus leaves this control for another one of the window.
   virtual void DoExit() {
-    if (OnExit) OnExit(AsWidget());
+    if (OnExit) OnExit(Sender());
   }
 };
 
 template <class QtWidget>
-class TControlOf : public QtWidget {
+class TControlOf : public QtWidget, public TObject {
  public:
   using QtWidget::QtWidget;
 
@@ -45,6 +48,7 @@ class TControlOf : public QtWidget {
   // The control's own flag, whatever its parent shows.
   bool Visible() const { return !this->isHidden(); }
   void SetVisible(bool v) { this->setVisible(v); }
+  void SetFont(const TFont& font) { this->setFont(ToQFont(font)); }
 };
 
 // The window's caption text (UTF-8) with the accelerator marked by "&".

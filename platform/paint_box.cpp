@@ -4,11 +4,12 @@
 #include <QPaintEvent>
 
 #include "platform/bitmap.hpp"
+#include "platform/qt/images.hpp"
 
 TPaintBox::TPaintBox(QWidget* parent)
     : TControlOf<QWidget>(parent),
       buffer_(WhiteImage(0, 0)),
-      canvas_(&buffer_, [this](const QRect& r) { Changed(r); }) {
+      canvas_([this] { return PixelsOf(buffer_); }, [this](const TRect& r) { Changed(ToQRect(r)); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
 }
@@ -48,7 +49,8 @@ TCanvas* TPaintBox::OverlayCanvas() {
   if (overlay_.size() != buffer_.size()) {
     overlay_ = QImage(buffer_.size(), QImage::Format_ARGB32);
     overlay_.fill(Qt::transparent);
-    overlayCanvas_ = std::make_unique<TCanvas>(&overlay_, [this](const QRect& r) { Changed(r); });
+    overlayCanvas_ = std::make_unique<TCanvas>([this] { return PixelsOf(overlay_); },
+                                               [this](const TRect& r) { Changed(ToQRect(r)); });
     overlayCanvas_->Font = canvas_.Font;
     update();
   }

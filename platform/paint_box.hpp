@@ -7,6 +7,7 @@
 
 #include "platform/canvas.hpp"
 #include "platform/control.hpp"
+#include "platform/qt/fonts.hpp"
 
 class TPaintBox : public TControlOf<QWidget> {
  public:

@@ -31,6 +31,7 @@ class TSpinEdit : public TControlOf<QLineEdit>, public TWinControl {
   TKeyEvent OnKeyUp;
 
   QWidget* AsWidget() override { return this; }
+  TObject* Sender() override { return this; }
   // OnExit first, then the field clamps its own value.
   void DoExit() override;
 

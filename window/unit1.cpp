@@ -50,7 +50,7 @@ TLabel* CreateLabel(QWidget* parent, int left, int top, int width, int height, c
 
 TSpinEdit* CreateSpinEdit(QWidget* parent, int left, int top, int value, int maxValue) {
   TSpinEdit* field = Create<TSpinEdit>(parent, left, top, 45, 26);
-  field->setFont(ToQFont(FontOf(-13)));
+  field->SetFont(FontOf(-13));
   field->MinValue = 1;
   field->MaxValue = maxValue;
   field->SetValue(value);
@@ -233,7 +233,7 @@ void FormResize(TForm1& f) {
 TForm1::TForm1() {
   Form1 = this;  // the handlers reach the window through Form1 from the start
   SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")));
-  setFont(ToQFont(FontOf(-11)));
+  SetFont(FontOf(-11));
   SetFixedFrame(true);
   SetBounds(167, 36, 640, 461);
   SetClientSize(640, 461);

@@ -14,6 +14,7 @@
 #include "platform/radio_button.hpp"
 #include "platform/texts.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -59,7 +60,7 @@ class Language : public ::testing::Test {
 TEST_F(Language, GermanIsTheProgramsOwnAndQtsTextsFollowIt) {
   std::unique_ptr<FormUnderTest> plain = std::make_unique<FormUnderTest>();
   const Captions own = CaptionsOf();
-  const QImage ownChart = State.ChartBackground->Image().copy();
+  const QImage ownChart = ImageOf(*State.ChartBackground).copy();
   plain.reset();
 
   ASSERT_TRUE(InstallLanguage("de"));
@@ -71,14 +72,14 @@ TEST_F(Language, GermanIsTheProgramsOwnAndQtsTextsFollowIt) {
   EXPECT_EQ(c.label2, "Einheit der Wegdiffferenz");
   EXPECT_EQ(c.mode3, "&Vielfachspalt");
   EXPECT_EQ(c.button, "&Ende");
-  EXPECT_EQ(State.ChartBackground->Image(), ownChart) << "the German chart changed";
+  EXPECT_EQ(ImageOf(*State.ChartBackground), ownChart) << "the German chart changed";
   // Qt's own texts, such as the fields' context menus, in German.
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All").toStdString(), "Alles auswählen");
 }
 
 TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   std::unique_ptr<FormUnderTest> plain = std::make_unique<FormUnderTest>();
-  const QImage germanChart = State.ChartBackground->Image().copy();
+  const QImage germanChart = ImageOf(*State.ChartBackground).copy();
   const int baseline = State.ChartBaseline;
   plain.reset();
 
@@ -93,7 +94,7 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   ClickMode(3);
   EXPECT_EQ(Form1->Label1->Caption(), "Path difference between centres of neighbouring slits");
 
-  const QImage& chart = State.ChartBackground->Image();
+  const QImage& chart = ImageOf(*State.ChartBackground);
   ASSERT_EQ(chart.size(), germanChart.size());
   EXPECT_NE(chart, germanChart);
   // The axis caption ends where the German one ends, inside the chart.
