@@ -8,6 +8,10 @@
 
 class TForm;
 
+// The window's caption text (UTF-8) with the accelerator marked by "&".
+QString ToQString(const std::string& text);
+std::string ToStdString(const QString& text);
+
 // What the window needs of a control that can hold the keyboard focus.
 class TWinControl {
  public:
@@ -49,8 +53,17 @@ class TControlOf : public QtWidget, public TObject {
   bool Visible() const { return !this->isHidden(); }
   void SetVisible(bool v) { this->setVisible(v); }
   void SetFont(const TFont& font) { this->setFont(ToQFont(font)); }
+
+  // What a screen reader calls the control and says of it (UTF-8); an empty
+  // name leaves the one the platform takes from the caption or the text.
+  // Writing the text the control has already changes nothing.
+  std::string AccessibleName() const { return ToStdString(this->accessibleName()); }
+  void SetAccessibleName(const std::string& name) {
+    if (AccessibleName() != name) this->setAccessibleName(ToQString(name));
+  }
+  std::string AccessibleDescription() const { return ToStdString(this->accessibleDescription()); }
+  void SetAccessibleDescription(const std::string& text) {
+    if (AccessibleDescription() != text) this->setAccessibleDescription(ToQString(text));
+  }
 };
 
-// The window's caption text (UTF-8) with the accelerator marked by "&".
-QString ToQString(const std::string& text);
-std::string ToStdString(const QString& text);

@@ -1,6 +1,5 @@
 #pragma once
 // TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
-#include <QAccessible>
 #include <QImage>
 #include <QWidget>
 #include <memory>
@@ -31,7 +30,7 @@ class TPaintBox : public TControlOf<QWidget> {
   QImage Composed() const;
 
   // What a screen reader calls this view: a picture, or a chart of values.
-  QAccessible::Role AccessibleRole = QAccessible::Graphic;
+  TAccessibleRole AccessibleRole = TAccessibleRole::Picture;
 
   // Fires only when the window system needs the area drawn anew (first show,
   // uncovering, restoring), never for our own drawing.

@@ -47,6 +47,11 @@ void TSpinEdit::SetValue(long long v) {
   if (next != text()) setText(next);
 }
 
+void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
+  up_->setAccessibleName(ToQString(up));
+  down_->setAccessibleName(ToQString(down));
+}
+
 void TSpinEdit::Step(int delta) { SetValue(static_cast<long long>(Value()) + delta); }
 
 void TSpinEdit::DoExit() {

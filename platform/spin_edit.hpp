@@ -35,6 +35,9 @@ class TSpinEdit : public TControlOf<QLineEdit>, public TWinControl {
   // OnExit first, then the field clamps its own value.
   void DoExit() override;
 
+  // What a screen reader calls the two spin buttons.
+  void SetStepButtonNames(const std::string& up, const std::string& down);
+
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }
 

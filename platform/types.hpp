@@ -35,6 +35,9 @@ struct TPoint {
   friend bool operator==(const TPoint&, const TPoint&) = default;
 };
 
+// What a screen reader calls a view.
+enum class TAccessibleRole { Picture, Chart };
+
 // A rectangle of pixels [px]: Left, Top and the size; empty when either side is 0.
 struct TRect {
   int Left = 0;

@@ -194,10 +194,6 @@
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <source>de_DE</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -207,14 +203,6 @@
     </message>
     <message>
         <source>Nullstelle.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -232,6 +220,13 @@
     <message>
         <source>%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</source>
+        <translation>
+            <numerusform>Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge.</numerusform>
+            <numerusform>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

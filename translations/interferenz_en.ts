@@ -194,10 +194,6 @@
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <source>de_DE</source>
-        <translation>en_GB</translation>
-    </message>
-    <message>
         <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
         <translation>Path difference %1 pixels, that is %2 wavelengths. Squared amplitude %3% of the maximum.</translation>
     </message>
@@ -208,14 +204,6 @@
     <message>
         <source>Nullstelle.</source>
         <translation>Zero.</translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge.</source>
-        <translation>Chain of one phasor; the resultant has %1% of the greatest length.</translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge.</source>
-        <translation>Chain of %1 phasors; the resultant has %2% of the greatest length.</translation>
     </message>
     <message>
         <source>Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung.</source>
@@ -232,6 +220,13 @@
     <message>
         <source>%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.</source>
         <translation>%1 pixels, at least 20. The wavelength is the unit of the path difference; every change redraws both views, from path difference 0.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</source>
+        <translation>
+            <numerusform>Chain of one phasor; the resultant has %1% of the greatest length.</numerusform>
+            <numerusform>Chain of %n phasors; the resultant has %1% of the greatest length.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,6 @@
 #include "window/spoken_views.hpp"
 
-#include <QAccessible>
+#include <algorithm>
 
 #include "model/experiment_state.hpp"
 #include "platform/announcement.hpp"
@@ -15,10 +15,6 @@ namespace {
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
 
-void SetDescription(QWidget* w, const QString& text) {
-  if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
-}
-
 TSpokenViews* Of(TForm1* form) {
   return form ? form->findChild<TSpokenViews*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
@@ -27,9 +23,9 @@ TSpokenViews* Of(TForm1* form) {
 TSpokenViews::TSpokenViews(TForm1* form)
     : QObject(form),
       form_(form),
-      announcement_(new TAnnouncement(form)),
-      chartTail_(form->PaintBox1->accessibleDescription()),
-      phasorTail_(form->PaintBox2->accessibleDescription()) {
+      announcement_(std::make_unique<TAnnouncement>(form)),
+      chartTail_(form->PaintBox1->AccessibleDescription()),
+      phasorTail_(form->PaintBox2->AccessibleDescription()) {
   for (QTimer* t : {&quiet_, &longest_}) {
     t->setSingleShot(true);
     connect(t, &QTimer::timeout, this, [this] { Speak(); });
@@ -38,15 +34,19 @@ TSpokenViews::TSpokenViews(TForm1* form)
   longest_.setInterval(kLongestMs);
 }
 
+TSpokenViews::~TSpokenViews() = default;
+
 void TSpokenViews::Changed() {
   Describe();
   quiet_.start();
   if (!longest_.isActive()) longest_.start();
 }
 
-void TSpokenViews::Confirm(const QString& text) {
+void TSpokenViews::Confirm(const std::string& text) {
   // An exit event inside Enter's redraw confirms the same value twice.
-  if (!confirmations_.contains(text)) confirmations_ << text;
+  if (std::find(confirmations_.begin(), confirmations_.end(), text) == confirmations_.end()) {
+    confirmations_.push_back(text);
+  }
   Changed();
 }
 
@@ -56,10 +56,10 @@ bool TSpokenViews::Describe() {
   if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return false;
   const ViewFacts facts = FactsAt(State.PathDiff);
   // What a reader finds when it comes to a control, always the state now.
-  SetDescription(f.PaintBox1, ChartDescription(facts) + u' ' + chartTail_);
-  SetDescription(f.PaintBox2, PhasorDescription(facts) + u' ' + phasorTail_);
-  SetDescription(f.ScrollBar2, WavelengthDescription(f.ScrollBar2->Position()));
-  SetDescription(f.ScrollBar1, PathDifferenceDescription(facts));
+  f.PaintBox1->SetAccessibleDescription(ChartDescription(facts) + ' ' + chartTail_);
+  f.PaintBox2->SetAccessibleDescription(PhasorDescription(facts) + ' ' + phasorTail_);
+  f.ScrollBar2->SetAccessibleDescription(WavelengthDescription(f.ScrollBar2->Position()));
+  f.ScrollBar1->SetAccessibleDescription(PathDifferenceDescription(facts));
   return true;
 }
 
@@ -69,18 +69,19 @@ void TSpokenViews::Speak() {
   if (!Describe()) return;
   // What is said now. Qt 6.4 sends a reader no text with a changed
   // description, so Orca cannot say one; a notification it says.
-  QStringList said = confirmations_;
-  said << form_->ScrollBar1->accessibleDescription();
+  std::string said;
+  for (const std::string& c : confirmations_) said += c + ' ';
+  said += form_->ScrollBar1->AccessibleDescription();
   confirmations_.clear();
-  announcement_->Say(said.join(u' '));
+  announcement_->Say(said);
 }
 
 void ViewsChanged() {
-  if (!QAccessible::isActive()) return;
+  if (!AssistiveTechnologyListens()) return;
   if (TSpokenViews* s = Of(Form1)) s->Changed();
 }
 
-void ConfirmSetting(const QString& text) {
-  if (!QAccessible::isActive()) return;
+void ConfirmSetting(const std::string& text) {
+  if (!AssistiveTechnologyListens()) return;
   if (TSpokenViews* s = Of(Form1)) s->Confirm(text);
 }

@@ -4,9 +4,10 @@
 // ("Vielfachspalt gewählt") are said with them. Nothing runs while no
 // assistive technology listens.
 #include <QObject>
-#include <QString>
-#include <QStringList>
 #include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
 
 class TAnnouncement;
 class TForm1;
@@ -18,13 +19,14 @@ class TSpokenViews : public QObject {
   // Belongs to the window; the descriptions it finds on the two views at
   // this point stay as their second part.
   explicit TSpokenViews(TForm1* form);
+  ~TSpokenViews() override;
 
   // The views or the settings changed. The texts are said once things have
   // been still for a moment, or after a while of steady change, never for
   // every step of a held key; the last state is always said.
   void Changed();
   // A setting now applies; said before the next description of the views.
-  void Confirm(const QString& text);
+  void Confirm(const std::string& text);
   // Says what is pending now (the timers call it).
   void Speak();
 
@@ -33,14 +35,14 @@ class TSpokenViews : public QObject {
   bool Describe();
 
   TForm1* form_;
-  TAnnouncement* announcement_;
-  QString chartTail_;
-  QString phasorTail_;
-  QStringList confirmations_;
+  std::unique_ptr<TAnnouncement> announcement_;
+  std::string chartTail_;
+  std::string phasorTail_;
+  std::vector<std::string> confirmations_;
   QTimer quiet_;
   QTimer longest_;
 };
 
 // For the window's handlers: the spoken views of Form1, if anyone listens.
 void ViewsChanged();
-void ConfirmSetting(const QString& text);
+void ConfirmSetting(const std::string& text);

@@ -1,26 +1,33 @@
 #include "window/view_descriptions.hpp"
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "model/experiment_state.hpp"
 #include "model/intensity.hpp"
 #include "platform/scroll_bar.hpp"
+#include "platform/texts.hpp"
 #include "window/unit1.hpp"
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("ViewDescriptions", text); }
+std::string Tr(const char* text) { return Translate("ViewDescriptions", text); }
 
-// Numbers are written as the interface's language writes them (2,08 or
-// 2.08), whatever the system's locale; the translator names the locale.
-QLocale NumberLocale() {
-  return QLocale(Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "de_DE")));
+// text with %1, %2, ... replaced by args in turn.
+std::string Arg(std::string text, std::initializer_list<std::string> args) {
+  int n = 1;
+  for (const std::string& a : args) {
+    const std::string mark = "%" + std::to_string(n++);
+    const std::size_t at = text.find(mark);
+    if (at != std::string::npos) text.replace(at, mark.size(), a);
+  }
+  return text;
 }
 
-QString Number(double v, int decimals) { return NumberLocale().toString(v, 'f', decimals); }
-QString Percent(double fraction) { return QString::number(std::lround(100.0 * fraction)); }
+// Numbers are written as the interface's language writes them (2,08 or
+// 2.08), whatever the system's locale.
+std::string Number(double v, int decimals) { return DecimalText(v, decimals); }
+std::string Percent(double fraction) { return std::to_string(std::lround(100.0 * fraction)); }
 
 double RelativeIntensityAt(std::int32_t d) {
   if (State.ChartScale <= 0) return 0;
@@ -64,52 +71,46 @@ ViewFacts FactsAt(std::int32_t d) {
   return f;
 }
 
-QString ChartDescription(const ViewFacts& f) {
-  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                      "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. "
-                                      "Amplitudenquadrat %3 % des Maximums."))
-                     .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum)
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
-  if (f.Point == CurvePoint::Zero) text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle."));
+std::string ChartDescription(const ViewFacts& f) {
+  std::string text = Arg(Tr(TR_NOOP("ViewDescriptions",
+                                    "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. "
+                                    "Amplitudenquadrat %3 % des Maximums.")),
+                         {std::to_string(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity)});
+  if (f.Point == CurvePoint::PrincipalMaximum) text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Hauptmaximum."));
+  if (f.Point == CurvePoint::Zero) text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Nullstelle."));
   return text;
 }
 
-QString PhasorDescription(const ViewFacts& f) {
-  const QString resultant = Percent(f.RelativeResultant);
-  QString text =
-      f.Phasors == 1
-          ? Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                 "Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge."))
-                .arg(resultant)
-          : Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                 "Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge."))
-                .arg(QString::number(f.Phasors), resultant);
+std::string PhasorDescription(const ViewFacts& f) {
+  std::string text =
+      Arg(TranslatePlural("ViewDescriptions",
+                          TR_N_NOOP("ViewDescriptions",
+                                    "Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge."),
+                          f.Phasors),
+          {Percent(f.RelativeResultant)});
   if (f.Point == CurvePoint::PrincipalMaximum) {
-    text +=
-        u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung."));
+    text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung."));
   }
   if (f.Point == CurvePoint::Zero) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
+    text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
   }
   return text;
 }
 
-QString PathDifferenceDescription(const ViewFacts& f) {
-  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                      "%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums."))
-                     .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum)
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+std::string PathDifferenceDescription(const ViewFacts& f) {
+  std::string text =
+      Arg(Tr(TR_NOOP("ViewDescriptions", "%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.")),
+          {std::to_string(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity)});
+  if (f.Point == CurvePoint::PrincipalMaximum) text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Hauptmaximum."));
   if (f.Point == CurvePoint::Zero) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
+    text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
   }
   return text;
 }
 
-QString WavelengthDescription(std::int32_t wavelengthPx) {
-  return Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                              "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
-                              "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."))
-      .arg(wavelengthPx);
+std::string WavelengthDescription(std::int32_t wavelengthPx) {
+  return Arg(Tr(TR_NOOP("ViewDescriptions",
+                        "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
+                        "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.")),
+             {std::to_string(wavelengthPx)});
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The two views in words, for screen readers: what the chart and the phasor
 // picture show at a path difference, from the model's numbers. Texts go
-// through Qt's translation (context "ViewDescriptions").
-#include <QString>
+// through the kit's translation (context "ViewDescriptions") and are UTF-8.
 #include <cstdint>
+#include <string>
 
 // Where a path difference lies on the curve.
 enum class CurvePoint { Ordinary, PrincipalMaximum, Zero };
@@ -22,11 +22,11 @@ struct ViewFacts {
 ViewFacts FactsAt(std::int32_t d);
 
 // "Wegdifferenz 250 Pixel, das sind 2,08 Wellenlängen. Amplitudenquadrat 12 % des Maximums."
-QString ChartDescription(const ViewFacts& f);
+std::string ChartDescription(const ViewFacts& f);
 // "Zeigerkette aus 4 Zeigern; die Resultierende hat 35 % der größten Länge."
-QString PhasorDescription(const ViewFacts& f);
+std::string PhasorDescription(const ViewFacts& f);
 // What the path-difference slider says of its position: the value with its
 // unit, what it is in wavelengths, the intensity there.
-QString PathDifferenceDescription(const ViewFacts& f);
+std::string PathDifferenceDescription(const ViewFacts& f);
 // What the wavelength slider says of its position [px].
-QString WavelengthDescription(std::int32_t wavelengthPx);
+std::string WavelengthDescription(std::int32_t wavelengthPx);

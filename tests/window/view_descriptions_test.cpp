@@ -2,14 +2,26 @@
 // mode, and the German sentences it makes of them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTranslator>
 #include <string>
 
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "platform/texts.hpp"
 #include "window/view_descriptions.hpp"
 #include "window_fixture.hpp"
 
 namespace {
+
+// Back to the program's own German texts and numbers, with no translation.
+void RemoveTranslations() {
+  InstallLanguage("de");
+  for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+}
 
 struct PointCase {
   const char* name;
@@ -104,16 +116,60 @@ const TextCase kTexts[] = {
      "60 Pixel, das sind 0,50 Wellenlängen. Amplitudenquadrat 100 % des Maximums."},
 };
 
-class ViewTexts : public ::testing::TestWithParam<TextCase> {};
+// The program always starts with its language installed: German has its
+// plural forms there ("einem Zeiger").
+class ViewTexts : public ::testing::TestWithParam<TextCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(InstallLanguage("de")); }
+  void TearDown() override { RemoveTranslations(); }
+};
 
 TEST_P(ViewTexts, SayTheNumbersInGerman) {
   const TextCase& c = GetParam();
-  EXPECT_EQ(ChartDescription(c.facts).toStdString(), c.chart);
-  EXPECT_EQ(PhasorDescription(c.facts).toStdString(), c.phasors);
-  EXPECT_EQ(PathDifferenceDescription(c.facts).toStdString(), c.slider);
+  EXPECT_EQ(ChartDescription(c.facts), c.chart);
+  EXPECT_EQ(PhasorDescription(c.facts), c.phasors);
+  EXPECT_EQ(PathDifferenceDescription(c.facts), c.slider);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ViewTexts, ::testing::ValuesIn(kTexts),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The same sentences in English: its plural forms, and numbers as English
+// writes them.
+struct EnglishCase {
+  const char* name;
+  ViewFacts facts;
+  const char* chart;
+  const char* phasors;
+};
+void PrintTo(const EnglishCase& c, std::ostream* os) { *os << c.name; }
+
+const EnglishCase kEnglish[] = {
+    {"FourPhasors", {250, 120, 250.0 / 120, 0.12, 0.35, 4, CurvePoint::Ordinary},
+     "Path difference 250 pixels, that is 2.08 wavelengths. Squared amplitude 12% of the maximum.",
+     "Chain of 4 phasors; the resultant has 35% of the greatest length."},
+    {"OnePhasor", {60, 120, 0.5, 1, 1, 1, CurvePoint::Ordinary},
+     "Path difference 60 pixels, that is 0.50 wavelengths. Squared amplitude 100% of the maximum.",
+     "Chain of one phasor; the resultant has 100% of the greatest length."},
+};
+
+class ViewTextsInEnglish : public ::testing::TestWithParam<EnglishCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(InstallLanguage("en")); }
+  void TearDown() override { RemoveTranslations(); }
+};
+
+TEST_P(ViewTextsInEnglish, SayTheNumbersAsEnglishWritesThem) {
+  const EnglishCase& c = GetParam();
+  EXPECT_EQ(ChartDescription(c.facts), c.chart);
+  EXPECT_EQ(PhasorDescription(c.facts), c.phasors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ViewTextsInEnglish, ::testing::ValuesIn(kEnglish),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
