@@ -86,9 +86,12 @@ void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(1);
   }
   const QLatin1String category(context.category ? context.category : "");
+  // Without XDG_RUNTIME_DIR (cron, ssh, su) Qt notes the folder it takes
+  // instead, which serves the program as well.
   if (type != QtFatalMsg && (category.startsWith(QLatin1String("qt.qpa.plugin")) ||
                              category == QLatin1String("qt.qpa.xcb") ||
-                             message.startsWith(QLatin1String("Failed to create wl_display")))) {
+                             message.startsWith(QLatin1String("Failed to create wl_display")) ||
+                             message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))) {
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));

@@ -82,13 +82,21 @@ bool XWindowMaximised(xcb_window_t w) {
 bool IsPopup(const QWidget* w) {
   return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
 }
+
+// A window of the program's own over form: a menu, a tooltip, or a dialog
+// that form opened (the file dialog, a message box).
+bool IsOwnOver(const QWidget* w, const QWidget* form) {
+  if (w == form || !w->isWindow()) return false;
+  if (IsPopup(w)) return true;
+  return w->windowType() == Qt::Dialog && w->parentWidget() && w->parentWidget()->window() == form;
+}
 }  // namespace
 
 TForm::TForm() : TControlOf<QWidget>(nullptr) {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { PlatformFocusChanged(now); });
-  // The window's own events (exposure, moves) and our own menus and tooltips,
-  // which close elsewhere, are all watched here.
+  // The window's own events (exposure, moves) and our own menus, tooltips
+  // and dialogs, which close elsewhere, are all watched here.
   qApp->installEventFilter(this);
   // A Wayland client cannot place itself, so the compositor always manages
   // it; an X window manager says that it runs.
@@ -266,9 +274,10 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
     }
   } else if ((type == QEvent::Hide || type == QEvent::Move) && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
-    if (w != this && IsPopup(w)) {
-      QRect left = w->geometry();
-      if (type == QEvent::Move) left.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
+    if (IsOwnOver(w, this)) {
+      // A window manager's frame around a dialog covered the views too.
+      QRect left = w->frameGeometry();
+      if (type == QEvent::Move) left.translate(static_cast<QMoveEvent*>(event)->oldPos() - w->geometry().topLeft());
       if (type == QEvent::Hide || w->isVisible()) PopupVacated(left);
     }
   }

@@ -82,8 +82,8 @@ class TForm : public TControlOf<QWidget> {
   void CheckManaged();
   void BecomeManaged();
   void MaximiseOnceMore();
-  // Notes the area of this window [window px] that one of our own popups
-  // left (a menu or tooltip closed or moved away).
+  // Notes the area of this window [window px] that one of our own windows
+  // left (a menu, tooltip or dialog closed or moved away).
   void PopupVacated(const QRect& global);
   void HandleExpose(const QRegion& region);
 
@@ -95,7 +95,7 @@ class TForm : public TControlOf<QWidget> {
   // Requests to maximise since the window was first exposed (see MaximiseOnceMore).
   QElapsedTimer shownFor_;
   int maximiseAsks_ = 0;
-  // What our own popups covered since the last exposure: Qt restores it from
+  // What our own windows covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
   int focusChangesRunning_ = 0;
