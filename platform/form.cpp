@@ -6,7 +6,6 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMoveEvent>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -272,13 +271,21 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         ApplyBounds();
       }
     }
-  } else if ((type == QEvent::Hide || type == QEvent::Move) && watched->isWidgetType()) {
+  } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize) &&
+             watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
     if (IsOwnOver(w, this)) {
-      // A window manager's frame around a dialog covered the views too.
-      QRect left = w->frameGeometry();
-      if (type == QEvent::Move) left.translate(static_cast<QMoveEvent*>(event)->oldPos() - w->geometry().topLeft());
-      if (type == QEvent::Hide || w->isVisible()) PopupVacated(left);
+      // Where it was until now is left when it closes, moves or shrinks (a
+      // completer's list); a window manager's frame around a dialog covered
+      // the views too.
+      const auto seen = ownWindows_.constFind(w);
+      if (seen != ownWindows_.cend()) PopupVacated(*seen);
+      if (type == QEvent::Hide) {
+        PopupVacated(w->frameGeometry());
+        ownWindows_.remove(w);
+      } else if (w->isVisible()) {
+        ownWindows_.insert(w, w->frameGeometry());
+      }
     }
   }
   return false;

@@ -4,6 +4,7 @@
 // needs them. Where a window manager or a Wayland compositor manages it, it
 // fills the work area and tells its owner of every client size it is given.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -98,6 +99,8 @@ class TForm : public TControlOf<QWidget> {
   // What our own windows covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
+  // Where each of our own windows over this one is shown [global px].
+  QHash<const QWidget*, QRect> ownWindows_;
   int focusChangesRunning_ = 0;
   bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;

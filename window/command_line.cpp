@@ -43,24 +43,24 @@ QString Allowed(const QString& name, const QString& valueName) {
 
 CommandLine Bad(const QString& what) { return {{}, 2, Usage(what)}; }
 
-// Qt's own documented options. Those for the window system and the session
-// are passed on to Qt, which honours them; the others would change the
-// window, whose size, place, title, icon and look the program sets itself,
-// and are refused.
+// Qt's own documented options. Those for the window system, the session
+// and the look are passed on to Qt, which honours them; those for the first
+// window's size, place, title and icon, which the program sets itself, and
+// the QML debugger, for which it has nothing, are refused.
 struct QtOption {
   const char* name;
   bool valued;
   const char* refused;  // why, for the error line; nullptr: passed on to Qt
 };
-constexpr char kOwnWindow[] = "Größe, Lage, Titel, Symbol und Aussehen des Fensters legt das Programm selbst fest";
+constexpr char kOwnWindow[] = "Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest";
 const QtOption kQtOptions[] = {
     {"platform", true, nullptr},         {"platformpluginpath", true, nullptr},
     {"platformtheme", true, nullptr},    {"plugin", true, nullptr},
     {"display", true, nullptr},          {"session", true, nullptr},
-    {"widgetcount", false, nullptr},     {"qwindowgeometry", true, kOwnWindow},
-    {"geometry", true, kOwnWindow},      {"qwindowtitle", true, kOwnWindow},
-    {"qwindowicon", true, kOwnWindow},   {"style", true, kOwnWindow},
-    {"stylesheet", true, kOwnWindow},    {"reverse", false, kOwnWindow},
+    {"style", true, nullptr},            {"stylesheet", true, nullptr},
+    {"reverse", false, nullptr},         {"widgetcount", false, nullptr},
+    {"qwindowgeometry", true, kOwnWindow}, {"geometry", true, kOwnWindow},
+    {"qwindowtitle", true, kOwnWindow},  {"qwindowicon", true, kOwnWindow},
     {"qmljsdebugger", true, "das Programm hat keine QML-Oberfläche"},
 };
 
@@ -97,8 +97,8 @@ QString HelpText(const QList<QCommandLineOption>& options) {
     text += "  " + OptionText(o).leftJustified(width + 2) + o.description() + "\n";
   }
   text += QStringLiteral(
-      "\nQts eigene Optionen für Fenstersystem und Sitzung gibt das Programm an Qt weiter: -platform,\n"
-      "-display, -platformtheme, -platformpluginpath, -plugin, -session und -widgetcount.\n");
+      "\nQts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,\n"
+      "-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.\n");
   text += QStringLiteral(
       "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
       "          interferenz --mode single --export einzelspalt.png --path-difference 400\n");
