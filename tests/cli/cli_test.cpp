@@ -100,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"help", {"--help"}, 0, {"Aufruf: interferenz", "--mode <grating|single|multi>", "--slits <N>",
                                           "--open <P>", "--wavelength <PX>", "--path-difference <PX>", "--theory",
-                                          "--play", "--export <DATEI.png>", "--screen <BxH>", "--lang <de|en>"}},
+                                          "--play", "--export <DATEI.png>", "--screen <BxH>", "--lang <de|en>",
+                                          "Qts eigene Optionen gibt das Programm an Qt weiter: -platform"}},
         UsageCase{"short_help", {"-h"}, 0, {"Aufruf: interferenz"}},
         UsageCase{"help_wins_over_settings", {"--mode", "single", "--help"}, 0, {"Aufruf: interferenz"}},
         UsageCase{"version", {"--version"}, 0, {"interferenz 1.0\n"}},
