@@ -340,10 +340,13 @@ void TForm::PopupVacated(const QRect& global) {
 }
 
 void TForm::HandleExpose(const QRegion& region) {
-  // An exposure right after our own popup closed shows what the popup hid,
-  // which Qt repaints from its copy; only the rest needs the views anew.
+  // An exposure right after our own window closed shows what it hid, which
+  // Qt repaints from its copy; only the rest needs the views anew. Windows
+  // that close together (a dialog and its completer's list) may have their
+  // areas exposed one after the other: each part counts once. Once the views
+  // are drawn anew, nothing of the shadow matters any more.
   const QRegion rest = region - popupShadow_;
-  popupShadow_ = QRegion();
+  popupShadow_ = rest.isEmpty() ? popupShadow_ - region : QRegion();
   if (!rest.isEmpty()) Exposed(rest);
 }
 
