@@ -144,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {"-platform gilt nicht zusammen mit --export"}},
         UsageCase{"qt_display_with_export", {"--export", "a.png", "-display", ":0"}, 2,
                   {"-display gilt nicht zusammen mit --export"}},
+        UsageCase{"qt_session_with_export", {"--export", "a.png", "-session", "abc"}, 2,
+                  {"-session gilt nicht zusammen mit --export"}},
         UsageCase{"qt_platform_missing_value", {"-platform"}, 2, {"-platform braucht einen Wert", "xcb"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -353,10 +354,18 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
 }
 
-// Qt's -style option is honoured: the button "Ende" is drawn in the style
-// named instead of the program's own.
-TEST(QtOptions, StyleIsHonoured) {
-  constexpr QRect kButton1{688, 720, 93, 25};
+// Qt's options for the look are honoured: the control named is drawn
+// otherwise than in the program's own look, and the views stay as they are.
+struct LookCase {
+  const char* name;
+  QStringList arguments;  // "%1": a style sheet file
+  QRect changes;          // [client px]
+};
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class QtLookOptions : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(QtLookOptions, AreHonoured) {
   QImage plain;
   {
     ProgramRun run;
@@ -367,21 +376,38 @@ TEST(QtOptions, StyleIsHonoured) {
   QElapsedTimer gone;
   gone.start();
   while (!VisibleWindows("^Interferenz an Gitter").isEmpty() && gone.elapsed() < 10000) QThread::msleep(50);
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("rot.qss");
+  {
+    QFile f(sheet);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QPushButton { background: rgb(255, 0, 0); }\n");
+  }
+  QStringList arguments;
+  for (const QString& a : GetParam().arguments) arguments << QString(a).replace("%1", sheet);
   ProgramRun run;
   std::string whyNot;
-  ASSERT_TRUE(run.Start(FirstDrawing, &whyNot, {"-style", "windows"})) << whyNot;
-  const QImage styled = WaitForStableScreen();
-  SaveScreenshot(styled, "qt-style-windows");
+  ASSERT_TRUE(run.Start(FirstDrawing, &whyNot, arguments)) << whyNot;
+  const QImage looked = WaitForStableScreen();
+  SaveScreenshot(looked, std::string("qt-look-") + GetParam().name);
+  const QRect r = GetParam().changes;
   int changed = 0;
-  for (int y = kButton1.top(); y <= kButton1.bottom(); ++y) {
-    for (int x = kButton1.left(); x <= kButton1.right(); ++x) {
-      changed += ColourAt(styled, ClientToScreen(x, y)) != ColourAt(plain, ClientToScreen(x, y));
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      changed += ColourAt(looked, ClientToScreen(x, y)) != ColourAt(plain, ClientToScreen(x, y));
     }
   }
-  EXPECT_GT(changed, 50) << "the button looks as in the program's own style";
-  const Problems views = FirstDrawing(styled);
+  EXPECT_GT(changed, 50) << "drawn as in the program's own look";
+  const Problems views = FirstDrawing(looked);
   EXPECT_TRUE(views.Empty()) << views.Text();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, QtLookOptions,
+    ::testing::Values(LookCase{"style", {"-style", "windows"}, {688, 720, 93, 25}},          // Button1
+                      LookCase{"style_sheet", {"-stylesheet", "%1"}, {688, 720, 93, 25}},    // Button1
+                      LookCase{"reverse", {"-reverse"}, {580, 668, 81, 20}}),              // RadioButton1
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the window manager put the window's client area, in the 1024 x 768
 // coordinates of the screenshots; on a bare server that is (-4, -4).
