@@ -1,5 +1,7 @@
 // interferenz: light interference behind grating and slit, with phasors.
+#include <QFile>
 #include <QStringList>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,27 +17,80 @@ bool HaveDisplay() {
   return (x && *x) || (wayland && *wayland);
 }
 
+// An argument whose bytes are no text in the system's encoding (UTF-8):
+// as a file name it would reach the file system changed.
+bool Undecodable(const char* argument) {
+  return QFile::encodeName(QFile::decodeName(argument)) != QByteArray(argument);
+}
+
+// The argument for the error line, its undecodable bytes as \xNN.
+QByteArray Escaped(const char* argument) {
+  QByteArray text;
+  const QByteArray bytes(argument);
+  for (qsizetype i = 0; i < bytes.size();) {
+    qsizetype n = 1;
+    while (n <= 4 && i + n <= bytes.size() && Undecodable(bytes.mid(i, n).constData())) ++n;
+    if (n > 4 || i + n > bytes.size()) {
+      text += "\\x" + bytes.mid(i, 1).toHex().toUpper();
+      ++i;
+    } else {
+      text += bytes.mid(i, n);
+      i += n;
+    }
+  }
+  return text;
+}
+
+// The program as it was started, as a shell would take it back.
+QByteArray AsTyped(const char* program) {
+  const QByteArray p(program);
+  for (const char c : p) {
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '/' || c == '.' || c == '_' || c == '-')) {
+      return "'" + QByteArray(p).replace("'", "'\\''") + "'";
+    }
+  }
+  return p;
+}
+
 QStringList Arguments(int argc, char** argv) {
   QStringList list;
-  for (int i = 0; i < argc; ++i) list << QString::fromLocal8Bit(argv[i]);
+  for (int i = 0; i < argc; ++i) list << QFile::decodeName(argv[i]);
   return list;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (Undecodable(argv[i])) {
+      std::fprintf(stderr,
+                   "interferenz: „%s“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in UTF-8 angeben; "
+                   "--help zeigt die gültigen Optionen\n",
+                   Escaped(argv[i]).constData());
+      return 2;
+    }
+  }
   // Help, version and bad usage need no display and open no window.
   const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
   if (commandLine.exitCode) {
     std::fputs(qPrintable(commandLine.text), *commandLine.exitCode == 0 ? stdout : stderr);
     return *commandLine.exitCode;
   }
-  if (!commandLine.options.exportFile.isEmpty()) {
+  const StartOptions& options = commandLine.options;
+  // Qt takes -platform and -display from the command line; the environment
+  // says the same, so that the start-up (and its message when the window
+  // system cannot be reached) goes by them too.
+  if (!options.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", QFile::encodeName(options.platform));
+  if (!options.display.isEmpty()) qputenv("DISPLAY", QFile::encodeName(options.display));
+  if (!options.exportFile.isEmpty()) {
     UseOffscreenPlatform();
   } else if (!HaveDisplay()) {
     std::fprintf(stderr,
-                 "interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                 "start it from a desktop session or under a virtual one, e.g. xvfb-run ./build/interferenz\n");
+                 "interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); "
+                 "in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: "
+                 "xvfb-run -s '-screen 0 1024x768x24' %s (Debian-Paket xvfb); "
+                 "ein Bild ohne Bildschirm: --export DATEI.png\n",
+                 AsTyped(argv[0]).constData());
     return 1;
   }
-  return RunWithOptions(argc, argv, commandLine.options);
+  return RunWithOptions(argc, argv, options);
 }

@@ -30,10 +30,11 @@ class ClassicMetricsStyle : public QProxyStyle {
 
 QIcon ProgramIcon() { return QIcon(QStringLiteral(":/interferenz.png")); }
 
-void InitialisePlatformLook() {
+void InitialisePlatformLook(bool ownStyle) {
   // The program names a face that Linux does not have; Liberation Sans has
   // its widths (the package depends on it).
   QFont::insertSubstitution("MS Sans Serif", "Liberation Sans");
+  if (!ownStyle) return;
   if (QStyle* fusion = QStyleFactory::create("Fusion")) {
     QApplication::setPalette(fusion->standardPalette());
     QApplication::setStyle(new ClassicMetricsStyle(fusion));
@@ -86,12 +87,25 @@ void StartUpMessage(QtMsgType type, const QMessageLogContext& context, const QSt
     std::_Exit(1);
   }
   const QLatin1String category(context.category ? context.category : "");
+  // Without XDG_RUNTIME_DIR (cron, ssh, su) Qt notes the folder it takes
+  // instead, which serves the program as well.
   if (type != QtFatalMsg && (category.startsWith(QLatin1String("qt.qpa.plugin")) ||
                              category == QLatin1String("qt.qpa.xcb") ||
-                             message.startsWith(QLatin1String("Failed to create wl_display")))) {
+                             message.startsWith(QLatin1String("Failed to create wl_display")) ||
+                             message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))) {
     return;
   }
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+// Whether the command line names one of Qt's styles (-style NAME, -style=NAME).
+bool StyleNamed(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    QByteArray a(argv[i]);
+    if (a.startsWith("--")) a.remove(0, 1);
+    if (a == "-style" || a.startsWith("-style=")) return true;
+  }
+  return false;
 }
 
 std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
@@ -116,11 +130,12 @@ bool TWindowGoneFilter::nativeEventFilter(const QByteArray& eventType, void* mes
   return false;
 }
 
-TApplication::TApplication(int& argc, char** argv) : app_(StartWindowSystem(argc, argv)) {
+TApplication::TApplication(int& argc, char** argv)
+    : styleNamed_(StyleNamed(argc, argv)), app_(StartWindowSystem(argc, argv)) {
   app_->installNativeEventFilter(&windowGone_);
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName("interferenz");
-  InitialisePlatformLook();
+  InitialisePlatformLook(!styleNamed_);
   InstallAccessibility();
 }
 

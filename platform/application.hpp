@@ -7,8 +7,9 @@
 
 class TForm;
 
-// Sets up the fonts the program names, and a plain light style.
-void InitialisePlatformLook();
+// Sets up the fonts the program names, and a plain light style unless
+// ownStyle is false (the user named one of Qt's on the command line).
+void InitialisePlatformLook(bool ownStyle = true);
 
 // The program's icon (packaging/interferenz.png, compiled in as a resource).
 QIcon ProgramIcon();
@@ -46,6 +47,7 @@ class TApplication {
 
  private:
   TForm* main_ = nullptr;
+  bool styleNamed_;  // Qt's -style on the command line, which Qt takes out of it
   std::unique_ptr<QApplication> app_;
   TWindowGoneFilter windowGone_{main_};
 };

@@ -6,7 +6,6 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMoveEvent>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -82,13 +81,21 @@ bool XWindowMaximised(xcb_window_t w) {
 bool IsPopup(const QWidget* w) {
   return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
 }
+
+// A window of the program's own over form: a menu, a tooltip, or a dialog
+// that form opened (the file dialog, a message box).
+bool IsOwnOver(const QWidget* w, const QWidget* form) {
+  if (w == form || !w->isWindow()) return false;
+  if (IsPopup(w)) return true;
+  return w->windowType() == Qt::Dialog && w->parentWidget() && w->parentWidget()->window() == form;
+}
 }  // namespace
 
 TForm::TForm() : TControlOf<QWidget>(nullptr) {
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { PlatformFocusChanged(now); });
-  // The window's own events (exposure, moves) and our own menus and tooltips,
-  // which close elsewhere, are all watched here.
+  // The window's own events (exposure, moves) and our own menus, tooltips
+  // and dialogs, which close elsewhere, are all watched here.
   qApp->installEventFilter(this);
   // A Wayland client cannot place itself, so the compositor always manages
   // it; an X window manager says that it runs.
@@ -264,12 +271,21 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
         ApplyBounds();
       }
     }
-  } else if ((type == QEvent::Hide || type == QEvent::Move) && watched->isWidgetType()) {
+  } else if ((type == QEvent::Show || type == QEvent::Hide || type == QEvent::Move || type == QEvent::Resize) &&
+             watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
-    if (w != this && IsPopup(w)) {
-      QRect left = w->geometry();
-      if (type == QEvent::Move) left.moveTopLeft(static_cast<QMoveEvent*>(event)->oldPos());
-      if (type == QEvent::Hide || w->isVisible()) PopupVacated(left);
+    if (IsOwnOver(w, this)) {
+      // Where it was until now is left when it closes, moves or shrinks (a
+      // completer's list); a window manager's frame around a dialog covered
+      // the views too.
+      const auto seen = ownWindows_.constFind(w);
+      if (seen != ownWindows_.cend()) PopupVacated(*seen);
+      if (type == QEvent::Hide) {
+        PopupVacated(w->frameGeometry());
+        ownWindows_.remove(w);
+      } else if (w->isVisible()) {
+        ownWindows_.insert(w, w->frameGeometry());
+      }
     }
   }
   return false;
@@ -324,10 +340,13 @@ void TForm::PopupVacated(const QRect& global) {
 }
 
 void TForm::HandleExpose(const QRegion& region) {
-  // An exposure right after our own popup closed shows what the popup hid,
-  // which Qt repaints from its copy; only the rest needs the views anew.
+  // An exposure right after our own window closed shows what it hid, which
+  // Qt repaints from its copy; only the rest needs the views anew. Windows
+  // that close together (a dialog and its completer's list) may have their
+  // areas exposed one after the other: each part counts once. Once the views
+  // are drawn anew, nothing of the shadow matters any more.
   const QRegion rest = region - popupShadow_;
-  popupShadow_ = QRegion();
+  popupShadow_ = rest.isEmpty() ? popupShadow_ - region : QRegion();
   if (!rest.isEmpty()) Exposed(rest);
 }
 

@@ -4,6 +4,7 @@
 // needs them. Where a window manager or a Wayland compositor manages it, it
 // fills the work area and tells its owner of every client size it is given.
 #include <QElapsedTimer>
+#include <QHash>
 #include <QRect>
 #include <QWidget>
 #include <string>
@@ -82,8 +83,8 @@ class TForm : public TControlOf<QWidget> {
   void CheckManaged();
   void BecomeManaged();
   void MaximiseOnceMore();
-  // Notes the area of this window [window px] that one of our own popups
-  // left (a menu or tooltip closed or moved away).
+  // Notes the area of this window [window px] that one of our own windows
+  // left (a menu, tooltip or dialog closed or moved away).
   void PopupVacated(const QRect& global);
   void HandleExpose(const QRegion& region);
 
@@ -95,9 +96,11 @@ class TForm : public TControlOf<QWidget> {
   // Requests to maximise since the window was first exposed (see MaximiseOnceMore).
   QElapsedTimer shownFor_;
   int maximiseAsks_ = 0;
-  // What our own popups covered since the last exposure: Qt restores it from
+  // What our own windows covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;
+  // Where each of our own windows over this one is shown [global px].
+  QHash<const QWidget*, QRect> ownWindows_;
   int focusChangesRunning_ = 0;
   bool focusMovedInside_ = false;
   QMetaObject::Connection focusConnection_;

@@ -36,10 +36,45 @@ QString Allowed(const QString& name, const QString& valueName) {
   if (name == "lang") return QStringLiteral("de oder en");
   if (name == "screen") return QStringLiteral("BREITExHÖHE, etwa 1024x768");
   if (name == "export") return QStringLiteral("ein Dateiname, etwa bild.png");
+  if (name == "platform") return QStringLiteral("ein Fenstersystem von Qt, etwa xcb oder wayland");
+  if (name == "display") return QStringLiteral("ein X-Bildschirm, etwa :0");
   return valueName;
 }
 
 CommandLine Bad(const QString& what) { return {{}, 2, Usage(what)}; }
+
+// Qt's own documented options. Those for the window system, the session
+// and the look are passed on to Qt, which honours them; those for the first
+// window's size, place, title and icon, which the program sets itself, and
+// the QML debugger, for which it has nothing, are refused.
+struct QtOption {
+  const char* name;
+  bool valued;
+  const char* refused;  // why, for the error line; nullptr: passed on to Qt
+};
+constexpr char kOwnWindow[] = "Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest";
+const QtOption kQtOptions[] = {
+    {"platform", true, nullptr},         {"platformpluginpath", true, nullptr},
+    {"platformtheme", true, nullptr},    {"plugin", true, nullptr},
+    {"display", true, nullptr},          {"session", true, nullptr},
+    {"style", true, nullptr},            {"stylesheet", true, nullptr},
+    {"reverse", false, nullptr},         {"widgetcount", false, nullptr},
+    {"qwindowgeometry", true, kOwnWindow}, {"geometry", true, kOwnWindow},
+    {"qwindowtitle", true, kOwnWindow},  {"qwindowicon", true, kOwnWindow},
+    {"qmljsdebugger", true, "das Programm hat keine QML-Oberfläche"},
+};
+
+// An option as it was written on the command line ("-colour", "--colour=red"
+// as "--colour"), for the error line.
+QString Written(const QStringList& arguments, const QString& name) {
+  for (const QString& a : arguments.mid(1)) {
+    for (const char* dashes : {"--", "-"}) {
+      const QString option = QLatin1String(dashes) + name;
+      if (a == option || a.startsWith(option + u'=')) return option;
+    }
+  }
+  return (name.size() == 1 ? "-" : "--") + name;
+}
 
 QString OptionText(const QCommandLineOption& o) {
   QStringList names;
@@ -61,6 +96,9 @@ QString HelpText(const QList<QCommandLineOption>& options) {
     if (o.flags() & QCommandLineOption::HiddenFromHelp) continue;
     text += "  " + OptionText(o).leftJustified(width + 2) + o.description() + "\n";
   }
+  text += QStringLiteral(
+      "\nQts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,\n"
+      "-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.\n");
   text += QStringLiteral(
       "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
       "          interferenz --mode single --export einzelspalt.png --path-difference 400\n");
@@ -92,20 +130,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption language("lang", "Sprache der Oberfläche: de oder en.", "de|en");
   QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
                                     pathDifference, theory, play, exportFile, screen, language};
-  for (const char* qtOption : {"platform", "display", "style", "stylesheet"}) {
-    QCommandLineOption o(qtOption, QString(), "value");
+  for (const QtOption& q : kQtOptions) {
+    QCommandLineOption o(q.name, QString(), q.valued ? "value" : QString());
     o.setFlags(QCommandLineOption::HiddenFromHelp);
     options << o;
   }
-  QCommandLineOption reverse("reverse");
-  reverse.setFlags(QCommandLineOption::HiddenFromHelp);
-  options << reverse;
   parser.addOptions(options);
 
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
-      const QString name = parser.unknownOptionNames().constFirst();
-      return Bad(QStringLiteral("unbekannte Option „%1%2“").arg(name.size() == 1 ? "-" : "--", name));
+      return Bad(QStringLiteral("unbekannte Option „%1“").arg(Written(arguments, parser.unknownOptionNames().constFirst())));
     }
     // A valued option as the last word, without its value.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
@@ -113,6 +147,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       if (o.valueName().isEmpty()) continue;
       for (const QString& n : o.names()) {
         if (last == "--" + n || last == "-" + n) {
+          for (const QtOption& q : kQtOptions) {
+            if (q.refused && n == QLatin1String(q.name)) {
+              return Bad(QStringLiteral("%1 gilt hier nicht: %2").arg(last, QString::fromUtf8(q.refused)));
+            }
+          }
           return Bad(QStringLiteral("%1 braucht einen Wert: %2").arg(last, Allowed(n, o.valueName())));
         }
       }
@@ -129,6 +168,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       }
     }
     return Bad(parser.errorText());
+  }
+  for (const QtOption& q : kQtOptions) {
+    if (q.refused && parser.isSet(q.name)) {
+      return Bad(QStringLiteral("%1 gilt hier nicht: %2").arg(Written(arguments, q.name), QString::fromUtf8(q.refused)));
+    }
   }
   if (parser.isSet(help)) return {{}, 0, HelpText(options)};
   if (parser.isSet(version)) return {{}, 0, QStringLiteral("interferenz %1\n").arg(INTERFERENZ_VERSION)};
@@ -180,6 +224,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     o.screen = QSize(w, h);
   }
   if (o.play && !o.exportFile.isEmpty()) return Bad(QStringLiteral("--play gilt nicht zusammen mit --export"));
+  // The export draws without any window system.
+  for (const char* windowSystem : {"platform", "display", "session"}) {
+    if (parser.isSet(windowSystem) && !o.exportFile.isEmpty()) {
+      return Bad(QStringLiteral("%1 gilt nicht zusammen mit --export").arg(Written(arguments, windowSystem)));
+    }
+  }
+  o.platform = parser.value("platform");
+  o.display = parser.value("display");
   if (parser.isSet(language)) {
     const QString v = parser.value(language);
     if (v != "de" && v != "en") return Bad(QStringLiteral("--lang %1: erlaubt sind de und en").arg(v));

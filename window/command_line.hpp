@@ -19,6 +19,10 @@ struct StartOptions {
   QString exportFile;                 // draw without a display, write a PNG, end; empty: none
   QSize screen{1024, 768};            // [px] the screen the export is laid out for
   QString language = QStringLiteral("de");  // of the interface: "de" or "en"
+  // Qt's -platform and -display, which Qt reads from the command line itself;
+  // empty when not given.
+  QString platform;
+  QString display;
 };
 
 struct CommandLine {

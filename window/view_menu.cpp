@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QShortcut>
@@ -71,11 +72,27 @@ void TViewMenu::Popup(const QPoint& pos) {
 
 void TViewMenu::CopyPicture() { QGuiApplication::clipboard()->setImage(WindowPicture()); }
 
+namespace {
+// Where the save dialog starts: the picture folder, else the home folder,
+// else the current one; only a folder one may write into. Without HOME, Qt
+// takes / as the home folder, which is no place for a picture.
+QString StartFolder() {
+  auto writable = [](const QString& dir) {
+    const QFileInfo info(dir);
+    return !dir.isEmpty() && info.isDir() && info.isWritable();
+  };
+  if (!qEnvironmentVariableIsEmpty("HOME")) {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (writable(pictures)) return pictures;
+    if (writable(QDir::homePath())) return QDir::homePath();
+  }
+  return QDir::currentPath();
+}
+}  // namespace
+
 void TViewMenu::SavePicture() {
   const QImage picture = WindowPicture();
-  QString dir = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-  if (dir.isEmpty() || !QDir(dir).exists()) dir = QDir::homePath();
-  QFileDialog dialog(form_, QStringLiteral("Bild speichern"), dir, QStringLiteral("PNG-Bilder (*.png)"));
+  QFileDialog dialog(form_, QStringLiteral("Bild speichern"), StartFolder(), QStringLiteral("PNG-Bilder (*.png)"));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(QStringLiteral("png"));
   dialog.selectFile(QStringLiteral("interferenz.png"));

@@ -2,8 +2,14 @@
 // at all: what it prints, its exit codes, and the pictures --export writes.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,19 +33,29 @@ struct Outcome {
 
 // No DISPLAY, no WAYLAND_DISPLAY, no platform chosen: any attempt to open a
 // window would fail.
-Outcome Start(const QStringList& args) {
-  QProcess p;
+QProcessEnvironment NoDisplay() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(name);
+  return env;
+}
+
+// command (the program unless named) with args, its output kept.
+Outcome RunProcess(const QStringList& args, const QProcessEnvironment& env = NoDisplay(),
+            const QString& command = QString(), QByteArray* rawOut = nullptr) {
+  QProcess p;
   p.setProcessEnvironment(env);
-  p.start(Program(), args);
+  p.start(command.isEmpty() ? Program() : command, args);
   EXPECT_TRUE(p.waitForFinished(30000)) << "no end: " << args.join(' ').toStdString();
   Outcome r;
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  const QByteArray out = p.readAllStandardOutput();
+  if (rawOut) *rawOut = out;
+  r.out = QString::fromUtf8(out);
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
 }
+
+Outcome Start(const QStringList& args) { return RunProcess(args); }
 
 // The lines of text that the program itself writes (Qt's own platform
 // notes, such as the offscreen platform's, left out).
@@ -84,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         UsageCase{"help", {"--help"}, 0, {"Aufruf: interferenz", "--mode <grating|single|multi>", "--slits <N>",
                                           "--open <P>", "--wavelength <PX>", "--path-difference <PX>", "--theory",
-                                          "--play", "--export <DATEI.png>", "--screen <BxH>", "--lang <de|en>"}},
+                                          "--play", "--export <DATEI.png>", "--screen <BxH>", "--lang <de|en>",
+                                          "Qts eigene Optionen gibt das Programm an Qt weiter: -platform"}},
         UsageCase{"short_help", {"-h"}, 0, {"Aufruf: interferenz"}},
         UsageCase{"help_wins_over_settings", {"--mode", "single", "--help"}, 0, {"Aufruf: interferenz"}},
         UsageCase{"version", {"--version"}, 0, {"interferenz 1.0\n"}},
@@ -106,15 +123,89 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"screen_too_small", {"--export", "a.png", "--screen", "200x100"}, 2, {"--screen 200x100", "320x240"}},
         UsageCase{"play_with_export", {"--export", "a.png", "--play"}, 2, {"--play", "--export"}},
         UsageCase{"export_missing_file", {"--export"}, 2, {"--export", "Dateiname"}},
-        UsageCase{"lang_fr", {"--lang", "fr"}, 2, {"--lang fr", "de", "en"}}),
+        UsageCase{"lang_fr", {"--lang", "fr"}, 2, {"--lang fr", "de", "en"}},
+        // Unknown options and Qt's own are named as they were written.
+        UsageCase{"unknown_single_dash", {"-colour"}, 2, {"interferenz: unbekannte Option „-colour“"}},
+        UsageCase{"qt_geometry_refused", {"-qwindowgeometry", "800x600"}, 2,
+                  {"interferenz: -qwindowgeometry gilt hier nicht", "Größe"}},
+        UsageCase{"qt_geometry_without_value", {"-qwindowgeometry"}, 2, {"interferenz: -qwindowgeometry gilt hier nicht"}},
+        UsageCase{"x11_geometry_refused", {"-geometry", "800x600+0+0"}, 2, {"interferenz: -geometry gilt hier nicht"}},
+        UsageCase{"qt_title_refused", {"-qwindowtitle", "Optik"}, 2, {"interferenz: -qwindowtitle gilt hier nicht"}},
+        UsageCase{"qt_icon_refused", {"-qwindowicon", "a.png"}, 2, {"interferenz: -qwindowicon gilt hier nicht"}},
+        UsageCase{"qt_icon_with_double_dash", {"--qwindowicon=a.png"}, 2, {"interferenz: --qwindowicon gilt hier nicht"}},
+        UsageCase{"qt_qml_debugger_refused", {"-qmljsdebugger=port:3768"}, 2, {"interferenz: -qmljsdebugger gilt hier nicht", "QML"}},
+        UsageCase{"qt_session_accepted", {"-session", "abc", "--version"}, 0, {"interferenz 1.0\n"}},
+        UsageCase{"qt_window_system_accepted",
+                  {"-platform", "xcb", "-display", ":0", "-platformtheme", "gtk3", "-platformpluginpath", "/usr/lib",
+                   "-plugin", "evdevkeyboard", "-style=windows", "-stylesheet", "a.qss", "-reverse", "-widgetcount",
+                   "--version"},
+                  0, {"interferenz 1.0\n"}},
+        UsageCase{"qt_platform_with_export", {"--export", "a.png", "-platform", "xcb"}, 2,
+                  {"-platform gilt nicht zusammen mit --export"}},
+        UsageCase{"qt_display_with_export", {"--export", "a.png", "-display", ":0"}, 2,
+                  {"-display gilt nicht zusammen mit --export"}},
+        UsageCase{"qt_session_with_export", {"--export", "a.png", "-session", "abc"}, 2,
+                  {"-session gilt nicht zusammen mit --export"}},
+        UsageCase{"qt_platform_missing_value", {"-platform"}, 2, {"-platform braucht einen Wert", "xcb"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Plain start without a display: the old message and exit code, no window.
+// Plain start without a display: exit code 1, no window, and how to start
+// it as it was started (an installed program, from PATH, or a build).
 TEST(CommandLine, SettingsWithoutADisplayStillNeedOne) {
+  const QString virtualScreen = "xvfb-run -s '-screen 0 1024x768x24' ";
   const Outcome r = Start({"--mode", "single"});
   EXPECT_EQ(r.exitCode, 1);
-  EXPECT_TRUE(r.err.contains("no display found")) << r.err.toStdString();
+  ASSERT_EQ(OwnLines(r.err).size(), 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains("kein Bildschirm gefunden")) << r.err.toStdString();
+  EXPECT_TRUE(r.err.contains(virtualScreen + Program() + " ")) << r.err.toStdString();
+
+  QProcessEnvironment fromPath = NoDisplay();
+  fromPath.insert("PATH", QFileInfo(Program()).absolutePath() + ":" + fromPath.value("PATH"));
+  // Found through PATH as a shell finds it.
+  const Outcome installed = RunProcess({"-c", "exec " + QFileInfo(Program()).fileName()}, fromPath, "sh");
+  EXPECT_EQ(installed.exitCode, 1);
+  EXPECT_TRUE(installed.err.contains(virtualScreen + QFileInfo(Program()).fileName() + " ")) << installed.err.toStdString();
+  EXPECT_FALSE(installed.err.contains("./build")) << installed.err.toStdString();
 }
+
+// Qt's -platform and -display choose the window system (here one that cannot
+// be reached: the line says what was tried), and -session is taken as a
+// session manager passes it.
+struct QtOptionCase {
+  const char* name;
+  QStringList args;
+  QString says;
+};
+void PrintTo(const QtOptionCase& c, std::ostream* os) { *os << c.name; }
+
+class QtOptions : public ::testing::TestWithParam<QtOptionCase> {};
+
+TEST_P(QtOptions, AreHonoured) {
+  const Outcome r = Start(GetParam().args);
+  EXPECT_EQ(r.exitCode, 1) << r.err.toStdString();
+  const QStringList own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 1) << r.err.toStdString();
+  EXPECT_TRUE(own[0].contains(GetParam().says)) << own[0].toStdString();
+}
+
+// A display number that no X server holds here.
+QString DeadDisplay() {
+  for (int n = 1999; n > 1900; --n) {
+    if (!QFileInfo::exists(QString("/tmp/.X11-unix/X%1").arg(n)) && !QFileInfo::exists(QString("/tmp/.X%1-lock").arg(n))) {
+      return QString(":%1").arg(n);
+    }
+  }
+  return ":1999";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, QtOptions,
+    ::testing::Values(
+        QtOptionCase{"display", {"-display", DeadDisplay()}, "tried xcb (no X server on DISPLAY=" + DeadDisplay() + ")"},
+        QtOptionCase{"double_dash_display", {"--display", DeadDisplay()}, "no X server on DISPLAY=" + DeadDisplay()},
+        QtOptionCase{"platform", {"-platform", "wayland"}, "no window system can be reached; tried wayland"},
+        QtOptionCase{"session", {"-session", "abc"}, "kein Bildschirm gefunden"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // --export: the window's client area as the window would show it.
@@ -267,6 +358,165 @@ TEST(CommandLine, ExportReplacesAnExistingFile) {
   EXPECT_FALSE(QImage(file).isNull());
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"bild.png"});
 }
+
+// From cron or ssh there is no XDG_RUNTIME_DIR: an export that succeeds
+// still prints nothing at all.
+TEST(CommandLine, ExportPrintsNothingWithoutARuntimeFolder) {
+  QTemporaryDir dir;
+  QProcessEnvironment env = NoDisplay();
+  env.remove("XDG_RUNTIME_DIR");
+  const Outcome r = RunProcess({"--export", dir.filePath("bild.png")}, env);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.toStdString(), "");
+  EXPECT_EQ(r.err.toStdString(), "");
+  EXPECT_FALSE(QImage(dir.filePath("bild.png")).isNull());
+}
+
+// A name whose bytes are no UTF-8 cannot reach the file system unchanged:
+// refused, nothing written.
+TEST(CommandLine, ExportRefusesANameThatIsNoUtf8) {
+  QTemporaryDir dir;
+  const Outcome r = RunProcess({"-c", "exec \"$0\" --export \"$1/$(printf '\\344').png\"", Program(), dir.path()}, NoDisplay(), "sh");
+  EXPECT_EQ(r.exitCode, 2);
+  const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 1) << r.err.toStdString();
+  EXPECT_TRUE(lines[0].contains("\\xE4.png")) << lines[0].toStdString();
+  EXPECT_TRUE(lines[0].contains("UTF-8")) << lines[0].toStdString();
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// What is not a regular file is written into and never replaced: the pipe
+// behind /dev/stdout, a named pipe, a link to one.
+
+QImage Reference() {
+  static const QImage picture = [] {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("bild.png");
+    EXPECT_EQ(Start({"--export", file}).exitCode, 0);
+    return QImage(file);
+  }();
+  return picture;
+}
+
+TEST(CommandLine, ExportToStdoutFeedsThePipe) {
+  QByteArray png;
+  const Outcome r = RunProcess({"--export", "/dev/stdout"}, NoDisplay(), QString(), &png);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(OwnLines(r.err).isEmpty()) << r.err.toStdString();
+  QImage piped;
+  ASSERT_TRUE(piped.loadFromData(png, "PNG")) << png.size() << " bytes";
+  EXPECT_EQ(piped, Reference());
+}
+
+class ExportIntoAPipe : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ExportIntoAPipe, WritesIntoItAndLeavesIt) {
+  const bool throughLink = GetParam();
+  QTemporaryDir dir;
+  const QString fifo = dir.filePath("rohr");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  const QString target = throughLink ? dir.filePath("verweis.png") : fifo;
+  if (throughLink) {
+    ASSERT_EQ(symlink("rohr", QFile::encodeName(target).constData()), 0);
+  }
+  // Open for reading first, so that the program's open for writing returns.
+  const int reader = open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  QProcess p;
+  p.setProcessEnvironment(NoDisplay());
+  p.start(Program(), {"--export", target});
+  QByteArray png;
+  QElapsedTimer timer;
+  timer.start();
+  auto drain = [&] {
+    char buffer[65536];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) png.append(buffer, n);
+  };
+  while (!p.waitForFinished(20) && timer.elapsed() < 30000) drain();
+  drain();
+  close(reader);
+  ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+  QImage piped;
+  ASSERT_TRUE(piped.loadFromData(png, "PNG")) << png.size() << " bytes";
+  EXPECT_EQ(piped, Reference());
+  struct stat node {};
+  ASSERT_EQ(lstat(QFile::encodeName(fifo).constData(), &node), 0);
+  EXPECT_TRUE(S_ISFIFO(node.st_mode)) << "the pipe was replaced";
+  if (throughLink) {
+    ASSERT_EQ(lstat(QFile::encodeName(target).constData(), &node), 0);
+    EXPECT_TRUE(S_ISLNK(node.st_mode)) << "the link was replaced";
+  }
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System).size(),
+            throughLink ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, ExportIntoAPipe, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "through_a_link" : "named_pipe"); });
+
+// ---------------------------------------------------------------------------
+// A full disk, and devices, in a mount namespace of the test's own: a small
+// tmpfs mounted there over a scratch folder, device nodes made in it. The
+// machine's file systems and its /dev stay as they are.
+
+struct NamespaceCase {
+  const char* name;
+  // sh script; $1 is the program, $2 the folder on a 16 KiB tmpfs. Exit code
+  // 98: it cannot be run here (no device nodes in a user namespace).
+  const char* script;
+  const char* prints;  // its whole stdout
+  bool diskFull;       // the program's line says the disk is full (else: nothing on stderr)
+};
+void PrintTo(const NamespaceCase& c, std::ostream* os) { *os << c.name; }
+
+class InMountNamespace : public ::testing::TestWithParam<NamespaceCase> {};
+
+TEST_P(InMountNamespace, ExportReportsAndReplacesOnlyRegularFiles) {
+  const NamespaceCase& c = GetParam();
+  QTemporaryDir dir;
+  // As root a mount namespace; otherwise one inside a user namespace, where
+  // the system allows that.
+  const QStringList unshare =
+      geteuid() == 0 ? QStringList{"--mount"} : QStringList{"--user", "--map-root-user", "--mount"};
+  const QString script = QString("mount -t tmpfs -o size=16k tmpfs \"$2\" || exit 97\necho mounted\n") + c.script;
+  const Outcome r = RunProcess(unshare + QStringList{"sh", "-c", script, "sh", Program(), dir.path()}, NoDisplay(), "unshare");
+  if (!r.out.startsWith("mounted\n")) {
+    GTEST_SKIP() << "no mount namespace with a tmpfs here (unshare " << unshare.join(' ').toStdString()
+                 << "): " << r.err.toStdString();
+  }
+  if (r.exitCode == 98) GTEST_SKIP() << "no device nodes here (a user namespace): " << r.err.toStdString();
+  EXPECT_EQ(r.out.mid(8).toStdString(), c.prints);
+  const QStringList own = OwnLines(r.err);
+  if (c.diskFull) {
+    ASSERT_EQ(own.size(), 1) << r.err.toStdString();
+    EXPECT_TRUE(own[0].contains("Auf dem Datenträger ist kein Platz mehr frei")) << own[0].toStdString();
+    EXPECT_TRUE(own[0].contains(dir.path())) << own[0].toStdString();
+  } else {
+    EXPECT_TRUE(own.isEmpty()) << r.err.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, InMountNamespace,
+    ::testing::Values(
+        NamespaceCase{"full_disk_new_file", "\"$1\" --export \"$2/bild.png\"; echo \"rc=$?\"; ls -A \"$2\"", "rc=1\n", true},
+        NamespaceCase{"full_disk_keeps_the_old_file",
+                      "printf alt > \"$2/bild.png\"; \"$1\" --export \"$2/bild.png\"; echo \"rc=$?\"; ls -A \"$2\"; "
+                      "cat \"$2/bild.png\"",
+                      "rc=1\nbild.png\nalt", true},
+        NamespaceCase{"null_device",
+                      "mknod \"$2/null\" c 1 3 || exit 98; \"$1\" --export \"$2/null\"; echo \"rc=$?\"; ls -A \"$2\"; "
+                      "stat -c %F \"$2/null\"",
+                      "rc=0\nnull\ncharacter special file\n", false},
+        NamespaceCase{"full_device",
+                      "mknod \"$2/full\" c 1 7 || exit 98; \"$1\" --export \"$2/full\"; echo \"rc=$?\"; ls -A \"$2\"; "
+                      "stat -c %F \"$2/full\"",
+                      "rc=1\nfull\ncharacter special file\n", true},
+        NamespaceCase{"link_to_a_device",
+                      "mknod \"$2/full\" c 1 7 || exit 98; ln -s full \"$2/verweis.png\"; "
+                      "\"$1\" --export \"$2/verweis.png\"; echo \"rc=$?\"; ls -A \"$2\"; stat -c %F \"$2/verweis.png\" \"$2/full\"",
+                      "rc=1\nfull\nverweis.png\nsymbolic link\ncharacter special file\n", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
 int main(int argc, char** argv) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -109,12 +111,56 @@ std::string Sanitised(std::string name) {
   return name;
 }
 
+// The visible windows whose name matches pattern (a regular expression).
+QStringList VisibleWindows(const QString& pattern) {
+  QProcess search;
+  search.start("xdotool", {"search", "--onlyvisible", "--name", pattern});
+  search.waitForFinished(5000);
+  return QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
+// Waits up to 10 s for a visible window named "Bild speichern" other than
+// not, and returns it, or an empty string.
+QString AwaitSaveWindow(const QString& not_ = QString()) {
+  QElapsedTimer timer;
+  timer.start();
+  while (timer.elapsed() < 10000) {
+    for (const QString& w : VisibleWindows("^Bild speichern$")) {
+      if (w != not_) return w;
+    }
+    QThread::msleep(50);
+  }
+  return {};
+}
+
+// Waits up to 10 s until no window named "Bild speichern" is shown.
+bool AwaitNoSaveWindow() {
+  QElapsedTimer timer;
+  timer.start();
+  while (!VisibleWindows("^Bild speichern$").isEmpty()) {
+    if (timer.elapsed() > 10000) return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+// The files and folders below dir, as paths relative to it.
+QStringList FilesBelow(const QString& dir) {
+  QStringList found;
+  QDirIterator it(dir, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+  while (it.hasNext()) found << QDir(dir).relativeFilePath(it.next());
+  found.sort();
+  return found;
+}
+
 class ViewMenuE2e : public ::testing::Test {
  protected:
   void SetUp() override {
-    // Qt's file dialog keeps its last folder in the user's settings: the
-    // program gets a scratch settings folder, not the user's.
+    // Qt's file dialog keeps its state in the user's settings: the program
+    // gets a scratch settings folder and home, not the user's.
     qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+    realHome_ = qgetenv("HOME");
+    qputenv("HOME", home_.path().toLocal8Bit());
     std::string whyNot;
     ASSERT_TRUE(run_.Start(FirstDrawing, &whyNot)) << whyNot;
     startUp_ = WaitForStableScreen();
@@ -128,9 +174,14 @@ class ViewMenuE2e : public ::testing::Test {
     return a.screen;
   }
 
-  void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+  void TearDown() override {
+    qunsetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", realHome_);
+  }
 
   QTemporaryDir config_;
+  QTemporaryDir home_;
+  QByteArray realHome_;
   ProgramRun run_;
   QImage startUp_;
 };
@@ -225,7 +276,62 @@ TEST_F(ViewMenuE2e, SavePictureWritesThePngOfTheViews) {
   const Problems views = SameViews(before)(asScreen);
   EXPECT_TRUE(views.Empty()) << views.Text();
   EXPECT_TRUE(run_.Running());
+  // Of the program's run only Qt's file dialog keeps something: its state,
+  // in QtProject.conf of the settings folder. Nothing else in the home.
+  EXPECT_EQ(FilesBelow(config_.path()), QStringList{"QtProject.conf"});
+  EXPECT_EQ(FilesBelow(home_.path()), QStringList{});
 }
+
+// Closing the program's own dialog, saved or not, and its message box leave
+// the views as they were, as closing the menu does; only another program's
+// window uncovering them has them drawn anew. The slider then moves on from
+// where it was: Left after the end shows the chart up to Max - 1.
+enum class Answer { Cancel, Save, SaveIntoAMissingFolder };
+struct DialogCase {
+  const char* name;
+  Answer answer;
+};
+void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.name; }
+
+class DialogClosed : public ViewMenuE2e, public ::testing::WithParamInterface<DialogCase> {};
+
+TEST_P(DialogClosed, LeavesTheViewsAsTheyWere) {
+  ASSERT_TRUE(run_.Keys({"End"}));
+  const QImage before = Await([](const QImage& s) { return CheckChart(s, kDesign, kMaxPathDiff); }, "end");
+  ASSERT_TRUE(Xdotool(RightClickAt(kChartPoint)));
+  Await(MenuAt(kChartPoint, before), "open");
+  ASSERT_TRUE(Xdotool(ChooseEntry(2)));
+  const QString dialog = AwaitSaveWindow();
+  ASSERT_FALSE(dialog.isEmpty()) << "no dialog \"Bild speichern\"";
+  ASSERT_TRUE(Xdotool({"windowfocus", "--sync", dialog}));
+  QTemporaryDir dir;
+  const QString file = dir.filePath(GetParam().answer == Answer::Save ? "bild.png" : "fehlt/bild.png");
+  if (GetParam().answer == Answer::Cancel) {
+    ASSERT_TRUE(Xdotool({"key", "Escape"}));
+  } else {
+    ASSERT_TRUE(Xdotool({"key", "ctrl+a"}));
+    ASSERT_TRUE(Xdotool({"type", "--delay", "10", file}));
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
+  }
+  if (GetParam().answer == Answer::SaveIntoAMissingFolder) {
+    const QString box = AwaitSaveWindow(dialog);
+    ASSERT_FALSE(box.isEmpty()) << "no message box";
+    SaveScreenshot(GrabScreen(), "menu-message-box");
+    ASSERT_TRUE(Xdotool({"windowfocus", "--sync", box}));
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
+  }
+  ASSERT_TRUE(AwaitNoSaveWindow()) << "the dialog is still shown";
+  ASSERT_TRUE(run_.FocusWindow());
+  ASSERT_TRUE(run_.Keys({"Left"}));
+  Await([](const QImage& s) { return CheckChart(s, kDesign, kMaxPathDiff - 1); }, "left");
+  EXPECT_EQ(QFileInfo::exists(file), GetParam().answer == Answer::Save);
+  EXPECT_TRUE(run_.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(E2e, DialogClosed,
+                         ::testing::Values(DialogCase{"cancelled", Answer::Cancel}, DialogCase{"saved", Answer::Save},
+                                           DialogCase{"message_box", Answer::SaveIntoAMissingFolder}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   ASSERT_TRUE(Xdotool(RightClickAt(kChartPoint)));
@@ -247,6 +353,61 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   EXPECT_TRUE(same.Empty()) << "still playing:\n" << same.Text();
   EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
 }
+
+// Qt's options for the look are honoured: the control named is drawn
+// otherwise than in the program's own look, and the views stay as they are.
+struct LookCase {
+  const char* name;
+  QStringList arguments;  // "%1": a style sheet file
+  QRect changes;          // [client px]
+};
+void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }
+
+class QtLookOptions : public ::testing::TestWithParam<LookCase> {};
+
+TEST_P(QtLookOptions, AreHonoured) {
+  QImage plain;
+  {
+    ProgramRun run;
+    std::string whyNot;
+    ASSERT_TRUE(run.Start(FirstDrawing, &whyNot)) << whyNot;
+    plain = WaitForStableScreen();
+  }
+  QElapsedTimer gone;
+  gone.start();
+  while (!VisibleWindows("^Interferenz an Gitter").isEmpty() && gone.elapsed() < 10000) QThread::msleep(50);
+  QTemporaryDir dir;
+  const QString sheet = dir.filePath("rot.qss");
+  {
+    QFile f(sheet);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("QPushButton { background: rgb(255, 0, 0); }\n");
+  }
+  QStringList arguments;
+  for (const QString& a : GetParam().arguments) arguments << QString(a).replace("%1", sheet);
+  ProgramRun run;
+  std::string whyNot;
+  ASSERT_TRUE(run.Start(FirstDrawing, &whyNot, arguments)) << whyNot;
+  const QImage looked = WaitForStableScreen();
+  SaveScreenshot(looked, std::string("qt-look-") + GetParam().name);
+  const QRect r = GetParam().changes;
+  int changed = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y) {
+    for (int x = r.left(); x <= r.right(); ++x) {
+      changed += ColourAt(looked, ClientToScreen(x, y)) != ColourAt(plain, ClientToScreen(x, y));
+    }
+  }
+  EXPECT_GT(changed, 50) << "drawn as in the program's own look";
+  const Problems views = FirstDrawing(looked);
+  EXPECT_TRUE(views.Empty()) << views.Text();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    E2e, QtLookOptions,
+    ::testing::Values(LookCase{"style", {"-style", "windows"}, {688, 720, 93, 25}},          // Button1
+                      LookCase{"style_sheet", {"-stylesheet", "%1"}, {688, 720, 93, 25}},    // Button1
+                      LookCase{"reverse", {"-reverse"}, {580, 668, 81, 20}}),              // RadioButton1
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Where the window manager put the window's client area, in the 1024 x 768
 // coordinates of the screenshots; on a bare server that is (-4, -4).

@@ -16,6 +16,14 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/label.hpp"
@@ -130,8 +138,32 @@ struct SaveCase {
   const char* name;
   const char* file;  // in a fresh directory
   bool written;
+  bool fullDisk = false;  // the directory is a full file system
 };
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
+
+// A 16 KiB tmpfs over dir, seen by this thread only: it gets a mount
+// namespace of its own (as root), so the machine's file systems stay as they
+// are. The picture of the window does not fit.
+class FullDisk {
+ public:
+  explicit FullDisk(const QString& dir) : dir_(QFile::encodeName(dir)) {
+    if (unshare(CLONE_NEWNS) != 0) {
+      whyNot_ = std::string("no mount namespace of its own (needs root): ") + std::strerror(errno);
+    } else if (mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+               mount("tmpfs", dir_.constData(), "tmpfs", 0, "size=16k") != 0) {
+      whyNot_ = std::string("no tmpfs: ") + std::strerror(errno);
+    }
+  }
+  ~FullDisk() {
+    if (whyNot_.empty()) umount2(dir_.constData(), MNT_DETACH);
+  }
+  const std::string& WhyNot() const { return whyNot_; }
+
+ private:
+  QByteArray dir_;
+  std::string whyNot_;
+};
 
 class SavePicture : public ::testing::TestWithParam<SaveCase> {};
 
@@ -140,6 +172,11 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
   Form1->ScrollBar1->SetPosition(150);
   const QImage expected = WindowPicture();
   QTemporaryDir dir;
+  std::optional<FullDisk> full;
+  if (GetParam().fullDisk) {
+    full.emplace(dir.path());
+    if (!full->WhyNot().empty()) GTEST_SKIP() << full->WhyNot();
+  }
   const QString file = dir.filePath(GetParam().file);
   QString dialogTitle;
   QString message;
@@ -189,6 +226,9 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
     EXPECT_TRUE(message.startsWith("Das Bild konnte nicht gespeichert werden")) << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
   }
+  if (GetParam().fullDisk) {
+    EXPECT_TRUE(message.contains("Auf dem Datenträger ist kein Platz mehr frei.")) << message.toStdString();
+  }
   const QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
   EXPECT_EQ(left, GetParam().written ? QStringList{GetParam().file} : QStringList{}) << "nothing half-written";
   EXPECT_EQ(State.PathDiff, 150) << "the views are left as they were";
@@ -196,7 +236,80 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
 
 INSTANTIATE_TEST_SUITE_P(Window, SavePicture,
                          ::testing::Values(SaveCase{"written", "bild.png", true},
-                                           SaveCase{"missing_directory", "fehlt/bild.png", false}),
+                                           SaveCase{"missing_directory", "fehlt/bild.png", false},
+                                           SaveCase{"full_disk", "bild.png", false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where the save dialog starts: the picture folder, else the home folder,
+// else the current one, and only where one may write; never / for a HOME
+// that is not set.
+struct StartFolderCase {
+  const char* name;
+  bool home;           // HOME set to the scratch folder
+  bool pictures;       // it has a Pictures folder
+  bool writable;       // into which one may write
+  const char* expect;  // "Pictures", "home" or "current"
+};
+void PrintTo(const StartFolderCase& c, std::ostream* os) { *os << c.name; }
+
+class SaveDialog : public ::testing::TestWithParam<StartFolderCase> {};
+
+TEST_P(SaveDialog, StartsInAWritableFolder) {
+  const StartFolderCase& c = GetParam();
+  if (!c.writable && geteuid() == 0) GTEST_SKIP() << "root may write into every folder";
+  FormUnderTest form;
+  QTemporaryDir scratch;
+  const QString home = scratch.filePath("home");
+  const QString current = scratch.filePath("work");
+  ASSERT_TRUE(QDir().mkpath(home) && QDir().mkpath(current));
+  if (c.pictures) {
+    ASSERT_TRUE(QDir().mkpath(home + "/Pictures"));
+    if (!c.writable) {
+      ASSERT_TRUE(QFile::setPermissions(home + "/Pictures", QFile::ReadOwner | QFile::ExeOwner));
+    }
+  }
+  const QByteArray realHome = qgetenv("HOME");
+  const QByteArray realConfig = qgetenv("XDG_CONFIG_HOME");
+  const QString realCurrent = QDir::currentPath();
+  // No user-dirs.dirs: the picture folder is ~/Pictures.
+  qputenv("XDG_CONFIG_HOME", scratch.filePath("config").toLocal8Bit());
+  if (c.home) {
+    qputenv("HOME", home.toLocal8Bit());
+  } else {
+    qunsetenv("HOME");
+  }
+  QDir::setCurrent(current);
+  QTemporaryDir settings;
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+  QString started;
+  QTimer answer;
+  answer.setInterval(20);
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      started = dialog->directory().absolutePath();
+      dialog->reject();
+    }
+  });
+  answer.start();
+  Entry("Bild speichern \u2026")->trigger();
+  answer.stop();
+  QDir::setCurrent(realCurrent);
+  qputenv("HOME", realHome);
+  if (realConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", realConfig);
+  }
+  QFile::setPermissions(home + "/Pictures", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString expected = QString(c.expect) == "Pictures" ? home + "/Pictures" : QString(c.expect) == "home" ? home : current;
+  EXPECT_EQ(started.toStdString(), QFileInfo(expected).canonicalFilePath().toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SaveDialog,
+                         ::testing::Values(StartFolderCase{"in_pictures", true, true, true, "Pictures"},
+                                           StartFolderCase{"at_home_without_pictures", true, false, true, "home"},
+                                           StartFolderCase{"at_home_past_a_read_only_pictures", true, true, false, "home"},
+                                           StartFolderCase{"here_without_a_home", false, false, true, "current"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
