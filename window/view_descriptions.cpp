@@ -13,11 +13,11 @@
 namespace {
 std::string Tr(const char* text) { return Translate("ViewDescriptions", text); }
 
-// text with %1, %2, ... replaced by args in turn.
+// text with %1, %2, ... (up to %9) replaced by args in turn.
 std::string Arg(std::string text, std::initializer_list<std::string> args) {
-  int n = 1;
+  char n = '1';
   for (const std::string& a : args) {
-    const std::string mark = "%" + std::to_string(n++);
+    const std::string mark{'%', n++};
     const std::size_t at = text.find(mark);
     if (at != std::string::npos) text.replace(at, mark.size(), a);
   }
