@@ -1,5 +1,6 @@
 #include "platform/application.hpp"
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QIcon>
 #include <QProxyStyle>
@@ -142,6 +143,14 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
   app_->removeNativeEventFilter(&windowGone_);
   delete main_;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
 }
 
 int TApplication::Run() {

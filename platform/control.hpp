@@ -53,6 +53,11 @@ class TControlOf : public QtWidget, public TObject {
   bool Visible() const { return !this->isHidden(); }
   void SetVisible(bool v) { this->setVisible(v); }
   void SetFont(const TFont& font) { this->setFont(ToQFont(font)); }
+  // A point of the control [px] on the screen [screen px].
+  TPoint ClientToScreen(TPoint p) const {
+    const QPoint at = this->mapToGlobal(QPoint(p.x, p.y));
+    return {at.x(), at.y()};
+  }
 
   // What a screen reader calls the control and says of it (UTF-8); an empty
   // name leaves the one the platform takes from the caption or the text.

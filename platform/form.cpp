@@ -106,6 +106,7 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
 }
 
 TForm::~TForm() {
+  while (!components_.empty()) components_.pop_back();
   qApp->removeEventFilter(this);
   disconnect(focusConnection_);
 }

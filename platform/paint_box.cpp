@@ -12,6 +12,11 @@ TPaintBox::TPaintBox(QWidget* parent)
       canvas_([this] { return PixelsOf(buffer_); }, [this](const TRect& r) { Changed(ToQRect(r)); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QPoint at = mapToGlobal(pos);
+    if (OnContextPopup) OnContextPopup(this, {at.x(), at.y()});
+  });
 }
 
 void TPaintBox::FirePaint() {

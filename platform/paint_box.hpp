@@ -2,6 +2,7 @@
 // TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "platform/canvas.hpp"
@@ -36,6 +37,10 @@ class TPaintBox : public TControlOf<QWidget> {
   // uncovering, restoring), never for our own drawing.
   TNotifyEvent OnPaint;
   void FirePaint();
+
+  // Fires when the user asks for a context menu on the view with the mouse;
+  // at: the pointer [screen px].
+  std::function<void(TObject* sender, TPoint at)> OnContextPopup;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -2,6 +2,7 @@
 // The program's texts in the interface's language. German is the program's
 // own language; the translations are Qt Linguist files in translations/,
 // which each backend compiles into its own table.
+#include <initializer_list>
 #include <string>
 
 // Marks a text for translation where it is written and translated later;
@@ -28,3 +29,6 @@ std::string InterfaceLanguage();
 // v with the given number of decimals, written as the interface's language
 // writes numbers ("2,08" in German, "2.08" in English).
 std::string DecimalText(double v, int decimals);
+
+// text with every %1, %2, ... (up to %9) replaced by the args in turn.
+std::string FormatText(std::string text, std::initializer_list<std::string> args);

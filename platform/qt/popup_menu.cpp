@@ -46,3 +46,5 @@ TMenuItem* TPopupMenu::Add(const std::string& caption) {
 void TPopupMenu::Popup(int x, int y) {
   if (widget_) widget_->popup(QPoint(x, y));
 }
+
+QMenu* QtMenu(TPopupMenu* menu) { return menu->Widget(); }

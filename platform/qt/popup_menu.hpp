@@ -20,3 +20,7 @@ class TPopupMenuWidget : public QMenu {
  private:
   TPopupMenuWidget** self_;
 };
+
+class TPopupMenu;
+// The Qt menu of a kit menu, for tests.
+QMenu* QtMenu(TPopupMenu* menu);

@@ -1,10 +1,13 @@
-#include "window/command_line.hpp"
+#include "command_line.hpp"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
+#include <QTranslator>
 #include <algorithm>
 #include <iterator>
+
+#include "platform/texts.hpp"
 
 namespace {
 struct Valued {
@@ -17,31 +20,31 @@ struct Valued {
 
 // The whole numbers; max -1: no upper bound here (the screen sets it).
 const Valued kNumbers[] = {
-    {"slits", "N", "ganze Zahlen von 1 bis 100", 1, 100},
-    {"open", "P", "ganze Zahlen von 1 bis 99 (Prozent)", 1, 99},
-    {"wavelength", "PX", "ganze Zahlen ab 20 (Pixel)", 20, -1},
-    {"path-difference", "PX", "ganze Zahlen ab 0 (Pixel)", 0, -1},
+    {"slits", "N", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 100"), 1, 100},
+    {"open", "P", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 99 (Prozent)"), 1, 99},
+    {"wavelength", "PX", TR_NOOP("CommandLine", "ganze Zahlen ab 20 (Pixel)"), 20, -1},
+    {"path-difference", "PX", TR_NOOP("CommandLine", "ganze Zahlen ab 0 (Pixel)"), 0, -1},
 };
 
-QString Usage(const QString& what) {
-  return QStringLiteral("interferenz: %1; --help zeigt die gültigen Optionen\n").arg(what);
+QString Usage(const CommandLineTexts& tr, const QString& what) {
+  return tr(TR_NOOP("CommandLine", "interferenz: %1; --help zeigt die gültigen Optionen\n")).arg(what);
 }
 
 // What the error line says a valued option takes.
-QString Allowed(const QString& name, const QString& valueName) {
+QString Allowed(const CommandLineTexts& tr, const QString& name, const QString& valueName) {
   for (const Valued& n : kNumbers) {
-    if (name == QLatin1String(n.name)) return QString::fromUtf8(n.allowed);
+    if (name == QLatin1String(n.name)) return tr(n.allowed);
   }
-  if (name == "mode") return QStringLiteral("grating, single oder multi");
-  if (name == "lang") return QStringLiteral("de oder en");
-  if (name == "screen") return QStringLiteral("BREITExHÖHE, etwa 1024x768");
-  if (name == "export") return QStringLiteral("ein Dateiname, etwa bild.png");
-  if (name == "platform") return QStringLiteral("ein Fenstersystem von Qt, etwa xcb oder wayland");
-  if (name == "display") return QStringLiteral("ein X-Bildschirm, etwa :0");
+  if (name == "mode") return tr(TR_NOOP("CommandLine", "grating, single oder multi"));
+  if (name == "lang") return tr(TR_NOOP("CommandLine", "de oder en"));
+  if (name == "screen") return tr(TR_NOOP("CommandLine", "BREITExHÖHE, etwa 1024x768"));
+  if (name == "export") return tr(TR_NOOP("CommandLine", "ein Dateiname, etwa bild.png"));
+  if (name == "platform") return tr(TR_NOOP("CommandLine", "ein Fenstersystem von Qt, etwa xcb oder wayland"));
+  if (name == "display") return tr(TR_NOOP("CommandLine", "ein X-Bildschirm, etwa :0"));
   return valueName;
 }
 
-CommandLine Bad(const QString& what) { return {{}, 2, Usage(what)}; }
+CommandLine Bad(const CommandLineTexts& tr, const QString& what) { return {{}, {}, {}, 2, Usage(tr, what)}; }
 
 // Qt's own documented options. Those for the window system, the session
 // and the look are passed on to Qt, which honours them; those for the first
@@ -52,7 +55,7 @@ struct QtOption {
   bool valued;
   const char* refused;  // why, for the error line; nullptr: passed on to Qt
 };
-constexpr char kOwnWindow[] = "Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest";
+constexpr char kOwnWindow[] = TR_NOOP("CommandLine", "Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest");
 const QtOption kQtOptions[] = {
     {"platform", true, nullptr},         {"platformpluginpath", true, nullptr},
     {"platformtheme", true, nullptr},    {"plugin", true, nullptr},
@@ -61,7 +64,7 @@ const QtOption kQtOptions[] = {
     {"reverse", false, nullptr},         {"widgetcount", false, nullptr},
     {"qwindowgeometry", true, kOwnWindow}, {"geometry", true, kOwnWindow},
     {"qwindowtitle", true, kOwnWindow},  {"qwindowicon", true, kOwnWindow},
-    {"qmljsdebugger", true, "das Programm hat keine QML-Oberfläche"},
+    {"qmljsdebugger", true, TR_NOOP("CommandLine", "das Programm hat keine QML-Oberfläche")},
 };
 
 // An option as it was written on the command line ("-colour", "--colour=red"
@@ -84,7 +87,7 @@ QString OptionText(const QCommandLineOption& o) {
   return text;
 }
 
-QString HelpText(const QList<QCommandLineOption>& options) {
+QString HelpText(const CommandLineTexts& tr, const QList<QCommandLineOption>& options) {
   QString text = QStringLiteral(
       "Aufruf: interferenz [Optionen]\n\n"
       "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der\n"
@@ -106,28 +109,50 @@ QString HelpText(const QList<QCommandLineOption>& options) {
 }
 }  // namespace
 
+CommandLineTexts::CommandLineTexts(const QStringList& arguments) {
+  // The language is known before anything else is read: every message,
+  // even one about the first argument, is in it.
+  QString lang;
+  for (qsizetype i = 1; i < arguments.size(); ++i) {
+    const QString& a = arguments[i];
+    if ((a == u"--lang" || a == u"-lang") && i + 1 < arguments.size()) lang = arguments[i + 1];
+    if (a.startsWith(u"--lang=")) lang = a.mid(7);
+  }
+  if (lang != u"en") return;
+  english_ = std::make_unique<QTranslator>();
+  if (!english_->load(QStringLiteral("interferenz_en"), QStringLiteral(":/i18n"))) english_.reset();
+}
+
+CommandLineTexts::~CommandLineTexts() = default;
+
+QString CommandLineTexts::operator()(const char* german) const {
+  const QString english = english_ ? english_->translate("CommandLine", german) : QString();
+  return english.isEmpty() ? QString::fromUtf8(german) : english;
+}
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
+  const CommandLineTexts tr(arguments);
   QCommandLineParser parser;
   // "-platform xcb" and the like are Qt's own, left for the application object.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, "Zeigt diese Hilfe und beendet das Programm.");
-  const QCommandLineOption version({"v", "version"}, "Zeigt die Version und beendet das Programm.");
+  const QCommandLineOption help({"h", "help"}, tr(TR_NOOP("CommandLine", "Zeigt diese Hilfe und beendet das Programm.")));
+  const QCommandLineOption version({"v", "version"}, tr(TR_NOOP("CommandLine", "Zeigt die Version und beendet das Programm.")));
   const QCommandLineOption mode("mode",
-                                "Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).",
+                                tr(TR_NOOP("CommandLine", "Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).")),
                                 "grating|single|multi");
-  const QCommandLineOption slits("slits", "Anzahl der Spalte, 1 bis 100.", "N");
-  const QCommandLineOption open("open", "Offener Anteil der Gitterperiode in Prozent, 1 bis 99.", "P");
+  const QCommandLineOption slits("slits", tr(TR_NOOP("CommandLine", "Anzahl der Spalte, 1 bis 100.")), "N");
+  const QCommandLineOption open("open", tr(TR_NOOP("CommandLine", "Offener Anteil der Gitterperiode in Prozent, 1 bis 99.")), "P");
   const QCommandLineOption wavelength(
-      "wavelength", "Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.", "PX");
+      "wavelength", tr(TR_NOOP("CommandLine", "Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.")), "PX");
   const QCommandLineOption pathDifference(
-      "path-difference", "Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.", "PX");
-  const QCommandLineOption theory("theory", "Zeigt die Theoriekurve über dem Diagramm.");
-  const QCommandLineOption play("play", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.");
+      "path-difference", tr(TR_NOOP("CommandLine", "Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.")), "PX");
+  const QCommandLineOption theory("theory", tr(TR_NOOP("CommandLine", "Zeigt die Theoriekurve über dem Diagramm.")));
+  const QCommandLineOption play("play", tr(TR_NOOP("CommandLine", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.")));
   const QCommandLineOption exportFile(
-      "export", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.",
-      "DATEI.png");
-  const QCommandLineOption screen("screen", "Bildschirmgröße für --export, Vorgabe 1024x768.", "BxH");
-  const QCommandLineOption language("lang", "Sprache der Oberfläche: de oder en.", "de|en");
+      "export", tr(TR_NOOP("CommandLine", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.")),
+      tr(TR_NOOP("CommandLine", "DATEI.png")));
+  const QCommandLineOption screen("screen", tr(TR_NOOP("CommandLine", "Bildschirmgröße für --export, Vorgabe 1024x768.")), tr(TR_NOOP("CommandLine", "BxH")));
+  const QCommandLineOption language("lang", tr(TR_NOOP("CommandLine", "Sprache der Oberfläche: de oder en.")), "de|en");
   QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
                                     pathDifference, theory, play, exportFile, screen, language};
   for (const QtOption& q : kQtOptions) {
@@ -139,7 +164,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
-      return Bad(QStringLiteral("unbekannte Option „%1“").arg(Written(arguments, parser.unknownOptionNames().constFirst())));
+      return Bad(tr, tr(TR_NOOP("CommandLine", "unbekannte Option „%1“")).arg(Written(arguments, parser.unknownOptionNames().constFirst())));
     }
     // A valued option as the last word, without its value.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
@@ -149,10 +174,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (last == "--" + n || last == "-" + n) {
           for (const QtOption& q : kQtOptions) {
             if (q.refused && n == QLatin1String(q.name)) {
-              return Bad(QStringLiteral("%1 gilt hier nicht: %2").arg(last, QString::fromUtf8(q.refused)));
+              return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(last, tr(q.refused)));
             }
           }
-          return Bad(QStringLiteral("%1 braucht einen Wert: %2").arg(last, Allowed(n, o.valueName())));
+          return Bad(tr, tr(TR_NOOP("CommandLine", "%1 braucht einen Wert: %2")).arg(last, Allowed(tr, n, o.valueName())));
         }
       }
     }
@@ -162,22 +187,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       for (const QString& n : o.names()) {
         for (const QString& a : arguments) {
           if (a.startsWith("--" + n + "=") || a.startsWith("-" + n + "=")) {
-            return Bad(QStringLiteral("--%1 nimmt keinen Wert").arg(n));
+            return Bad(tr, tr(TR_NOOP("CommandLine", "--%1 nimmt keinen Wert")).arg(n));
           }
         }
       }
     }
-    return Bad(parser.errorText());
+    return Bad(tr, parser.errorText());
   }
   for (const QtOption& q : kQtOptions) {
     if (q.refused && parser.isSet(q.name)) {
-      return Bad(QStringLiteral("%1 gilt hier nicht: %2").arg(Written(arguments, q.name), QString::fromUtf8(q.refused)));
+      return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(Written(arguments, q.name), tr(q.refused)));
     }
   }
-  if (parser.isSet(help)) return {{}, 0, HelpText(options)};
-  if (parser.isSet(version)) return {{}, 0, QStringLiteral("interferenz %1\n").arg(INTERFERENZ_VERSION)};
+  if (parser.isSet(help)) return {{}, {}, {}, 0, HelpText(tr, options)};
+  if (parser.isSet(version)) return {{}, {}, {}, 0, QStringLiteral("interferenz %1\n").arg(INTERFERENZ_VERSION)};
   if (!parser.positionalArguments().isEmpty()) {
-    return Bad(QStringLiteral("unerwartetes Argument „%1“").arg(parser.positionalArguments().constFirst()));
+    return Bad(tr, tr(TR_NOOP("CommandLine", "unerwartetes Argument „%1“")).arg(parser.positionalArguments().constFirst()));
   }
 
   CommandLine result;
@@ -191,7 +216,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (v == "multi") {
       o.mode = StartMode::MultipleSlit;
     } else {
-      return Bad(QStringLiteral("--mode %1: erlaubt sind grating, single und multi").arg(v));
+      return Bad(tr, tr(TR_NOOP("CommandLine", "--mode %1: erlaubt sind grating, single und multi")).arg(v));
     }
   }
   std::optional<int>* targets[] = {&o.slits, &o.openPercent, &o.wavelength, &o.pathDifference};
@@ -202,15 +227,15 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     bool ok = false;
     const int value = v.toInt(&ok);
     if (!ok || value < n.min || (n.max >= 0 && value > n.max)) {
-      return Bad(QStringLiteral("--%1 %2: erlaubt sind %3").arg(n.name, v, n.allowed));
+      return Bad(tr, tr(TR_NOOP("CommandLine", "--%1 %2: erlaubt sind %3")).arg(n.name, v, tr(n.allowed)));
     }
     *targets[i] = value;
   }
   o.theory = parser.isSet(theory);
   o.play = parser.isSet(play);
   if (parser.isSet(exportFile)) {
-    o.exportFile = parser.value(exportFile);
-    if (o.exportFile.isEmpty()) return Bad(QStringLiteral("--export braucht einen Dateinamen"));
+    o.exportFile = parser.value(exportFile).toStdString();
+    if (o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
   }
   if (parser.isSet(screen)) {
     const QString v = parser.value(screen);
@@ -218,24 +243,24 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (w < 320 || w > 7680 || h < 240 || h > 4320) {
-      return Bad(QStringLiteral("--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320").arg(v));
+      return Bad(tr, tr(TR_NOOP("CommandLine", "--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320")).arg(v));
     }
-    if (o.exportFile.isEmpty()) return Bad(QStringLiteral("--screen gilt nur zusammen mit --export"));
-    o.screen = QSize(w, h);
+    if (o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--screen gilt nur zusammen mit --export")));
+    o.screen = {w, h};
   }
-  if (o.play && !o.exportFile.isEmpty()) return Bad(QStringLiteral("--play gilt nicht zusammen mit --export"));
+  if (o.play && !o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit --export")));
   // The export draws without any window system.
   for (const char* windowSystem : {"platform", "display", "session"}) {
-    if (parser.isSet(windowSystem) && !o.exportFile.isEmpty()) {
-      return Bad(QStringLiteral("%1 gilt nicht zusammen mit --export").arg(Written(arguments, windowSystem)));
+    if (parser.isSet(windowSystem) && !o.exportFile.empty()) {
+      return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit --export")).arg(Written(arguments, windowSystem)));
     }
   }
-  o.platform = parser.value("platform");
-  o.display = parser.value("display");
+  result.platform = parser.value("platform");
+  result.display = parser.value("display");
   if (parser.isSet(language)) {
     const QString v = parser.value(language);
-    if (v != "de" && v != "en") return Bad(QStringLiteral("--lang %1: erlaubt sind de und en").arg(v));
-    o.language = v;
+    if (v != "de" && v != "en") return Bad(tr, tr(TR_NOOP("CommandLine", "--lang %1: erlaubt sind de und en")).arg(v));
+    o.language = v.toStdString();
   }
   return result;
 }
