@@ -11,7 +11,6 @@
 #include <QMessageBox>
 #include <QShortcut>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include "drawing/theory_curve.hpp"
 #include "platform/button.hpp"
@@ -22,9 +21,9 @@
 #include "window/unit1.hpp"
 #include "window/window_picture.hpp"
 
-TViewMenu::TViewMenu(TForm1* form) : QObject(form), form_(form), timer_(new QTimer(this)) {
-  timer_->setInterval(kFrameMs);
-  connect(timer_, &QTimer::timeout, this, [this] { Step(); });
+TViewMenu::TViewMenu(TForm1* form) : QObject(form), form_(form) {
+  PlayTimer.SetInterval(kFrameMs);
+  PlayTimer.OnTimer = [this](TObject*) { Step(); };
   for (TPaintBox* box : {form->PaintBox1, form->PaintBox2}) {
     box->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(box, &QWidget::customContextMenuRequested, this,
@@ -112,19 +111,19 @@ void TViewMenu::SetTheoryCurve(bool on) {
   UpdateTexts();
 }
 
-bool TViewMenu::Playing() const { return timer_->isActive(); }
+bool TViewMenu::Playing() const { return PlayTimer.Enabled(); }
 
 void TViewMenu::Play() {
   TScrollBar* bar = form_->ScrollBar1;
   if (bar->Position() >= bar->Max()) bar->SetPosition(0);
   // Any key, or a click on a control, ends it.
   qApp->installEventFilter(this);
-  timer_->start();
+  PlayTimer.SetEnabled(true);
   UpdateTexts();
 }
 
 void TViewMenu::Stop() {
-  timer_->stop();
+  PlayTimer.SetEnabled(false);
   qApp->removeEventFilter(this);
   UpdateTexts();
 }

@@ -5,9 +5,10 @@
 #include <QPoint>
 #include <QString>
 
+#include "platform/timer.hpp"
+
 class QAction;
 class QMenu;
-class QTimer;
 class TForm1;
 
 class TViewMenu : public QObject {
@@ -30,8 +31,8 @@ class TViewMenu : public QObject {
   // "Theoriekurve".
   void SetTheoryCurve(bool on);
 
-  // "Abspielen" / "Anhalten": ScrollBar1 one step per timer tick (about 60
-  // per second) up to its Max, from 0 again when it is there already.
+  // "Abspielen" / "Anhalten": ScrollBar1 one step per tick of PlayTimer
+  // (about 60 per second) up to its Max, from 0 again when it is there already.
   void Play();
   void Stop();
   bool Playing() const;
@@ -40,6 +41,9 @@ class TViewMenu : public QObject {
 
   // The play timer's interval [ms].
   static constexpr int kFrameMs = 16;
+  // Enabled while it plays; on the event loop's clock unless a test gives it
+  // another.
+  TTimer PlayTimer;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -53,5 +57,4 @@ class TViewMenu : public QObject {
   QAction* save_ = nullptr;
   QAction* theory_ = nullptr;
   QAction* play_ = nullptr;
-  QTimer* timer_;
 };
