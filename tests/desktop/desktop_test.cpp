@@ -594,7 +594,8 @@ TEST_F(OnDesktop, RestoredItFitsAndStaysRestored) {
         Problems p;
         if (Maximised(id)) p.Add("still maximised");
         const QRect now = ClientGeometry(id);
-        if (now.height() >= client.height()) p.Add("not smaller yet");
+        // The window's own size, which the work area has room for here.
+        if (now.size() != QSize(640, 461)) p.Add("not 640 x 461 yet");
         // The frame too: its title bar, as high as above the maximised
         // window, lies above the client area.
         const QRect frame = now.adjusted(0, -(client.top() - WorkArea().top()), 0, 0);
