@@ -119,8 +119,10 @@ bool KeyboardFollowsPointerInto(Window window) {
   const Reply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr),
                                                  &std::free);
   const Reply<xcb_query_pointer_reply_t> where(xcb_query_pointer_reply(c, pointer, nullptr), &std::free);
-  return focus && where && focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT && where->same_screen &&
-         where->child == window;
+  // With the focus on the root window (where it reverts to from a closed
+  // window) the keys go where the pointer is as well.
+  return focus && where && (focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == Root(c)) &&
+         where->same_screen && where->child == window;
 }
 
 Notice Classify(const QByteArray& eventType, const void* message, Window window) {

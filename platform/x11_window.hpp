@@ -25,7 +25,7 @@ bool Maximised(Window window);
 void AskToMaximise(Window window);
 
 // Whether the keys go to the top-level window because the X focus is at
-// PointerRoot and the pointer is over it.
+// PointerRoot (or on the root window) and the pointer is over it.
 bool KeyboardFollowsPointerInto(Window window);
 
 // What an X event that Qt passes to native event filters says of window.
