@@ -8,6 +8,8 @@
 #include <QKeyEvent>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
 
 #include <algorithm>
@@ -108,6 +110,7 @@ void TForm::PlatformFocusChanged(QWidget* now) {
   for (QWidget* w = now; w && w != this && !control; w = w->parentWidget()) {
     control = dynamic_cast<TWinControl*>(w);
   }
+  if (control) ScrollIntoView(control->AsWidget());
   if (!control || control == active_) return;
   ++focusChangesRunning_;
   MakeActive(control);
@@ -247,7 +250,9 @@ void TForm::BecomeBare() {
   userChoseState_ = false;
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
   // The owner lays the window out as it started, bounds included.
+  ScrollTo(QPoint());
   if (OnResize) OnResize(this);
+  UpdateScrolling();
   if (isVisible()) Exposed(QRegion(rect()));
 }
 
@@ -349,9 +354,100 @@ bool TForm::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
 
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!managed_) return;
-  if (OnResize) OnResize(this);
-  if (isVisible()) Exposed(QRegion(rect()));
+  if (managed_) {
+    // The owner places the controls for the unscrolled window.
+    ScrollTo(QPoint());
+    if (OnResize) OnResize(this);
+  }
+  UpdateScrolling();
+  if (managed_ && isVisible()) Exposed(QRegion(rect()));
+}
+
+void TForm::wheelEvent(QWheelEvent* event) {
+  // What no control took: the views, the labels, the bare window.
+  if (vertical_ && vertical_->isVisible()) {
+    QCoreApplication::sendEvent(vertical_, event);
+  } else {
+    QWidget::wheelEvent(event);
+  }
+}
+
+QRect TForm::ControlsExtent() const {
+  QRect extent;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != horizontal_ && w != vertical_ && !w->isWindow()) extent |= w->geometry();
+  }
+  return extent.translated(scrolled_);
+}
+
+void TForm::UpdateScrolling() {
+  // The room the controls need: up to their right and bottom edges and the
+  // 4 px that the layout leaves below its lowest button.
+  const QRect extent = ControlsExtent();
+  const QSize need(extent.right() + 1 + 4, extent.bottom() + 1 + 4);
+  bool across = need.width() > width();
+  bool down = need.height() > height();
+  // Each bar takes room from the other direction.
+  down = down || (across && need.height() > height() - kScrollBarExtent);
+  across = across || (down && need.width() > width() - kScrollBarExtent);
+  if (!across && !down && !horizontal_) return;  // never needed: nothing is made
+  if (!horizontal_) {
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+      // Tab goes from control to control; the focus scrolls them into view.
+      bar->setFocusPolicy(Qt::NoFocus);
+      connect(bar, &QScrollBar::valueChanged, this,
+              [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
+    }
+  }
+  const QSize view(width() - (down ? kScrollBarExtent : 0), height() - (across ? kScrollBarExtent : 0));
+  horizontal_->setRange(0, across ? std::max(0, need.width() - view.width()) : 0);
+  vertical_->setRange(0, down ? std::max(0, need.height() - view.height()) : 0);
+  horizontal_->setPageStep(std::max(1, view.width()));
+  vertical_->setPageStep(std::max(1, view.height()));
+  horizontal_->setSingleStep(20);
+  vertical_->setSingleStep(20);
+  horizontal_->setGeometry(0, height() - kScrollBarExtent, view.width(), kScrollBarExtent);
+  vertical_->setGeometry(width() - kScrollBarExtent, 0, kScrollBarExtent, view.height());
+  horizontal_->setVisible(across);
+  vertical_->setVisible(down);
+  horizontal_->raise();
+  vertical_->raise();
+  ScrollTo(QPoint(horizontal_->value(), vertical_->value()));
+}
+
+void TForm::ScrollTo(QPoint offset) {
+  const QPoint by = scrolled_ - offset;
+  if (by.isNull()) return;
+  scrolled_ = offset;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != horizontal_ && w != vertical_ && !w->isWindow()) w->move(w->pos() + by);
+  }
+  if (horizontal_) {
+    const QSignalBlocker h(horizontal_), v(vertical_);
+    horizontal_->setValue(offset.x());
+    vertical_->setValue(offset.y());
+  }
+}
+
+void TForm::ScrollIntoView(QWidget* control) {
+  if (!horizontal_ || (!horizontal_->isVisible() && !vertical_->isVisible())) return;
+  const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : width(),
+                   horizontal_->isVisible() ? horizontal_->y() : height());
+  const QRect g = control->geometry();
+  // The least move that shows the control, its left and top edges first
+  // where it is larger than the view.
+  auto shift = [](int low, int high, int viewLow, int viewHigh) {
+    int by = high > viewHigh ? high - viewHigh : 0;
+    if (low - by < viewLow) by = low - viewLow;
+    return by;
+  };
+  QPoint to = scrolled_ + QPoint(shift(g.left(), g.right(), view.left(), view.right()),
+                                 shift(g.top(), g.bottom(), view.top(), view.bottom()));
+  to.setX(std::clamp(to.x(), 0, horizontal_->maximum()));
+  to.setY(std::clamp(to.y(), 0, vertical_->maximum()));
+  ScrollTo(to);
 }
 
 void TForm::PopupVacated(const QRect& global) {

@@ -12,6 +12,7 @@
 
 #include "platform/control.hpp"
 
+class QScrollBar;
 class TPaintBox;
 class TButton;
 
@@ -70,9 +71,18 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   // order the boxes were created.
   void Exposed(const QRegion& region);
 
+  // Where the client area is smaller than what the controls take up (a
+  // managed window on a screen smaller than the layout's floor), the window
+  // scrolls: scroll bars this thick [px] along its right and bottom edges, and
+  // a control that gets the focus is scrolled into view.
+  static constexpr int kScrollBarExtent = 16;
+  // How far the controls are scrolled [px]; (0, 0) where everything fits.
+  QPoint Scrolled() const { return scrolled_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -90,6 +100,10 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   void StateReported();
   void FitIntoWorkArea();
   void KeyboardByPointer(bool reaches);
+  QRect ControlsExtent() const;
+  void UpdateScrolling();
+  void ScrollTo(QPoint offset);
+  void ScrollIntoView(QWidget* control);
   // Notes the area of this window [window px] that one of our own popups
   // left (a menu or tooltip closed or moved away).
   void PopupVacated(const QRect& global);
@@ -110,6 +124,10 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   bool userChoseState_ = false;
   // Active because the X focus is at PointerRoot and the pointer is over it.
   bool activeByPointer_ = false;
+  // Made the first time the controls do not fit.
+  QScrollBar* horizontal_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QPoint scrolled_;
   // What our own popups covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;

@@ -290,8 +290,9 @@ class Program {
       process_.waitForFinished(5000);
     }
   }
-  void Start(const QStringList& arguments = {}) {
+  void Start(const QStringList& arguments = {}, const QStringList& environment = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     switch (Given().desktop) {
       case Desktop::Weston:
         env.insert("QT_QPA_PLATFORM", "wayland");
@@ -705,6 +706,62 @@ TEST_F(Kiosk, TheViewsMenuOpensFromTheKeyboardAgain) {
   ASSERT_TRUE(Xdotool({"key", "Escape"}));
   EXPECT_TRUE(program_.Running());
 }
+
+// With a scale factor that makes the screen smaller than the layout's 640 x
+// 480, the maximised window scrolls: scrolled to its bottom right corner with
+// its scroll bars, as a user would, it shows "Ende", and a click on it ends
+// the program.
+class Scaled : public ::testing::TestWithParam<int> {};
+
+TEST_P(Scaled, EveryControlCanBeScrolledTo) {
+  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager that maximises the window";
+  const int scale = GetParam();
+  Xdotool({"mousemove", "0", "0"});
+  const Awaited gone = WaitForScreen([](const QImage& s) {
+    Problems p;
+    if (FindWindow(s)) p.Add("a window of an earlier run is still shown");
+    return p;
+  });
+  ASSERT_TRUE(gone.problems.Empty()) << gone.problems.Text();
+  Program program;
+  program.Start({}, {"QT_SCALE_FACTOR=" + QString::number(scale)});
+  const QString id = program.XWindow();
+  ASSERT_FALSE(id.isEmpty());
+  QElapsedTimer t;
+  t.start();
+  while (!Maximised(id) && t.elapsed() < 10000) QThread::msleep(50);
+  ASSERT_TRUE(Maximised(id));
+  // Until the maximised window has been drawn.
+  QRect client;
+  for (QRect last; t.elapsed() < 20000; QThread::msleep(100)) {
+    client = ClientGeometry(id);
+    if (client == last && client.height() > 300) break;
+    last = client;
+  }
+  WaitForStableScreen();
+  // In the window's own pixels: the scroll bars along the right and bottom
+  // edges, 16 px thick, with 16 px arrow buttons at their ends.
+  const QSize logical(client.width() / scale, client.height() / scale);
+  const QSize view(logical.width() - 16, logical.height() - 16);
+  auto at = [&](int x, int y) {
+    return QStringList{QString::number(client.left() + x * scale + scale / 2),
+                       QString::number(client.top() + y * scale + scale / 2)};
+  };
+  // Into each trough just before its far arrow, until the bar stops.
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() + 8, view.height() - 16 - 4) + QStringList{"click", "1"}));
+    ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 16 - 4, view.height() + 8) + QStringList{"click", "1"}));
+  }
+  SaveScreenshot(WaitForStableScreen(), "Scaled-" + std::to_string(scale) + "-scrolled");
+  // "Ende" lies 4 px above the bottom of the controls, and its middle about
+  // 100 px left of their right end (Label3's width and 11 px).
+  ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 100, view.height() - 5 - 12) +
+                      QStringList{"click", "1"}));
+  EXPECT_TRUE(program.WaitForExit(10000)) << "\"Ende\" was not where the scrolled window shows it";
+  EXPECT_EQ(program.ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, Scaled, ::testing::Values(2, 3));
 
 QRect ParseRect(const QString& text) {
   const QStringList n = text.split(',');
