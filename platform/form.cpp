@@ -267,14 +267,15 @@ void TForm::WindowManagerMayHaveChanged(bool onRoot) {
 }
 
 void TForm::Mapped() {
+  const auto window = static_cast<x11::Window>(internalWinId());
+  // Mapped under the pointer, it gets the keys without a focus event.
+  if (x11::KeyboardFollowsPointerInto(window)) KeyboardByPointer(true);
   // Some window managers (Weston's for X) map the window without the
   // maximised state it asked for; asked once it is mapped, they maximise it.
   // A state the user chose is left as it is.
-  // Mapped under the pointer, it gets the keys without a focus event.
-  if (x11::KeyboardFollowsPointerInto(static_cast<x11::Window>(internalWinId()))) KeyboardByPointer(true);
-  maximisedSeen_ = x11::Maximised(static_cast<x11::Window>(internalWinId()));
+  maximisedSeen_ = x11::Maximised(window);
   if (!managed_ || userChoseState_ || maximisedSeen_) return;
-  x11::AskToMaximise(static_cast<x11::Window>(internalWinId()));
+  x11::AskToMaximise(window);
 }
 
 void TForm::StateReported() {
@@ -346,6 +347,7 @@ bool TForm::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
     case x11::Notice::KeyboardNotByPointer:
       KeyboardByPointer(false);
       break;
+    case x11::Notice::Destroyed:  // the application's own filter ends the program
     case x11::Notice::None:
       break;
   }

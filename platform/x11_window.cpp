@@ -129,6 +129,9 @@ Notice Classify(const QByteArray& eventType, const void* message, Window window)
   if (eventType != "xcb_generic_event_t" || !window) return Notice::None;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   switch (event->response_type & 0x7F) {
+    case XCB_DESTROY_NOTIFY:
+      return static_cast<const xcb_destroy_notify_event_t*>(message)->window == window ? Notice::Destroyed
+                                                                                       : Notice::None;
     case XCB_MAP_NOTIFY:
       return static_cast<const xcb_map_notify_event_t*>(message)->window == window ? Notice::Mapped : Notice::None;
     case XCB_REPARENT_NOTIFY: {

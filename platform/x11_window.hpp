@@ -37,6 +37,7 @@ enum class Notice {
   Reparented,            // it was put into another window (a window manager's frame)
   KeyboardByPointer,     // keys reach it because the pointer is over it (focus at PointerRoot)
   KeyboardNotByPointer,  // the pointer left it, and the keys with it
+  Destroyed,             // the X server destroyed it (another program closed it)
 };
 Notice Classify(const QByteArray& eventType, const void* message, Window window);
 }  // namespace x11
