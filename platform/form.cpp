@@ -192,6 +192,19 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == this && type == QEvent::WindowDeactivate && !managed_) {
+    // The window that had the X focus went away (a window manager that
+    // exited, say) and the focus fell back to the root window or to
+    // PointerRoot: the keys still come here while the pointer is over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!managed_ && x11::KeyboardFollowsPointerInto(static_cast<x11::Window>(internalWinId()))) {
+            KeyboardByPointer(true);
+          }
+        },
+        Qt::QueuedConnection);
+  }
   if (watched == windowHandle() && windowHandle()) {
     if (type == QEvent::Expose && windowHandle()->isExposed()) {
       // Qt calls the region platform-specific; on X11 it is what was uncovered,
