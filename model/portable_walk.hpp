@@ -48,21 +48,22 @@ inline bool DecideStore48(double hi, double lo, double err, double& out) {
   const std::uint64_t cell = magnitude & ~std::uint64_t{0x1FFF};
   const double mid = FromBits(cell | 0x1000);
   const double halfUlp64 = FromBits((magnitude & (std::uint64_t{0x7FF} << 52)) - (std::uint64_t{64} << 52));
-  const double low = sign ? -lo : lo;
+  const double low = FromBits(BitsOf(lo) ^ sign);
   // mag - mid is exact (same binade, within half a cell); the two sums after
   // it err by less than a cell x 2^-52 together.
   const double beyondT = ((FromBits(magnitude) - mid) + low) + halfUlp64;
   const double slack = halfUlp64 * 0x1p-25;  // a cell x 2^-50
   // Within an eighth of a cell of hi, only this cell's threshold matters.
   if (!(std::fabs(beyondT) > err + slack) || !(std::fabs(lo) + err < halfUlp64 * 0x1p22)) return false;
-  out = FromBits((beyondT > 0 ? cell + 0x2000 : cell) | sign);
+  // Up or down is a coin toss to the branch predictor: no branch.
+  out = FromBits((cell + (static_cast<std::uint64_t>(beyondT > 0) << 13)) | sign);
   return true;
 }
 
 // sin and cos of phi [rad] in double, within kSinCosError of the x87's values
 // (|phi| < 10^5): reduced by pi66/2 = C1 + C2 exactly (k C1 and k C2 are exact
-// for k < 2^17, phi - k C1 by Sterbenz), then Taylor polynomials on
-// |r| <= pi/4 to r^17 and r^16.
+// for k < 2^17, phi - k C1 by Sterbenz), then the Taylor polynomials to r^17
+// and r^16, whose rests stay below 2^-58 for |r| <= pi/4.
 inline constexpr double kSinCosError = 0x1p-51;
 struct DoubleSinCos {
   double sin, cos;
@@ -76,27 +77,27 @@ inline DoubleSinCos FastSinCos(double phi) {
   const Sum r = TwoSum(phi - k * kC1, -(k * kC2));
   const double x = r.hi;
   const double z = x * x;
-  const double s =
-      x + (r.lo + x * z * (-0x1.5555555555555p-3 +
-                           z * (0x1.1111111111111p-7 +
-                                z * (-0x1.a01a01a01a01ap-13 +
-                                     z * (0x1.71de3a556c734p-19 +
-                                          z * (-0x1.ae64567f544e4p-26 +
-                                               z * (0x1.6124613a86d09p-33 +
-                                                    z * (-0x1.ae7f3e733b81fp-41 + z * 0x1.952c77030ad4ap-49))))))));
-  const double c =
-      1.0 + z * (-0.5 + z * (0x1.5555555555555p-5 +
-                             z * (-0x1.6c16c16c16c17p-10 +
-                                  z * (0x1.a01a01a01a01ap-16 +
-                                       z * (-0x1.27e4fb7789f5cp-22 +
-                                            z * (0x1.1eed8eff8d898p-29 +
-                                                 z * (-0x1.93974a8c07c9dp-37 + z * 0x1.ae7f3e733b81fp-45)))))));
-  switch (static_cast<std::int64_t>(k) & 3) {
-    case 0: return {s, c};
-    case 1: return {c, -s};
-    case 2: return {-s, -c};
-    default: return {-c, s};
-  }
+  const double z2 = z * z;
+  const double z4 = z2 * z2;
+  // Both polynomials in z of degree 7, by Estrin's scheme: a short chain of
+  // dependent operations.
+  const double sinPoly =
+      ((-0x1.5555555555555p-3 + z * 0x1.1111111111111p-7) + z2 * (-0x1.a01a01a01a01ap-13 + z * 0x1.71de3a556c734p-19)) +
+      z4 * ((-0x1.ae64567f544e4p-26 + z * 0x1.6124613a86d09p-33) +
+            z2 * (-0x1.ae7f3e733b81fp-41 + z * 0x1.952c77030ad4ap-49));
+  const double cosPoly =
+      ((-0.5 + z * 0x1.5555555555555p-5) + z2 * (-0x1.6c16c16c16c17p-10 + z * 0x1.a01a01a01a01ap-16)) +
+      z4 * ((-0x1.27e4fb7789f5cp-22 + z * 0x1.1eed8eff8d898p-29) +
+            z2 * (-0x1.93974a8c07c9dp-37 + z * 0x1.ae7f3e733b81fp-45));
+  const double s = x + (r.lo + x * z * sinPoly);
+  const double c = 1.0 + z * cosPoly;
+  // Quadrants 0 to 3 give (s, c), (c, -s), (-s, -c), (-c, s); without
+  // branches, which would be mispredicted every other step.
+  const auto q = static_cast<std::uint64_t>(static_cast<std::int64_t>(k));
+  const bool odd = q & 1;
+  const double sinR = odd ? c : s;
+  const double cosR = odd ? s : c;
+  return {FromBits(BitsOf(sinR) ^ ((q & 2) << 62)), FromBits(BitsOf(cosR) ^ (((q + 1) & 2) << 62))};
 }
 
 // What one walk reads, with its loop-invariant values formed once, exactly.
@@ -163,9 +164,9 @@ struct End {
 }
 
 // x' := x + cos phi * a, y' := y - sin phi * a, phi' := phi + w, each stored.
-// The error of x + cos * a in double against the exact chain of roundings
-// (cos to 64 bits, the product to 64 bits) is below a * 2^-50; the sum itself
-// is exact as hi + lo, and the final rounding to 64 bits is DecideStore48's.
+// The error of cos * a in double against the exact chain of roundings (cos to
+// 64 bits, the product to 64 bits) is below a * 2^-50; the sum adds half a
+// unit of its own, and the final rounding to 64 bits is DecideStore48's.
 inline void Step(Walker& s, const Chain& c, double wHi, double wLo, bool lastWave) {
   double phi1 = 0, x1 = 0, y1 = 0;
   const Sum phase = TwoSum(s.phi, wHi);
@@ -182,11 +183,13 @@ inline void Step(Walker& s, const Chain& c, double wHi, double wLo, bool lastWav
   }
   if (!(std::fabs(s.phi) < 1e5)) [[unlikely]] return ExactStep(s, c, lastWave);
   const DoubleSinCos sc = FastSinCos(s.phi);
+  // The sums in plain double, which err by at most half a unit of 53 bits:
+  // their exact remainders would cost more time than the rare exact step.
+  const double sumX = s.x + sc.cos * c.a;
+  const double sumY = s.y - sc.sin * c.a;
   const double err = c.a * 0x1p-50;
-  const Sum sx = TwoSum(s.x, sc.cos * c.a);
-  const Sum sy = TwoSum(s.y, -(sc.sin * c.a));
-  if (!(phaseDecided & DecideStore48(sx.hi, sx.lo, err, x1) & DecideStore48(sy.hi, sy.lo, err, y1)))
-      [[unlikely]] {
+  if (!(phaseDecided & DecideStore48(sumX, 0.0, err + std::fabs(sumX) * 0x1p-53, x1) &
+        DecideStore48(sumY, 0.0, err + std::fabs(sumY) * 0x1p-53, y1))) [[unlikely]] {
     return ExactStep(s, c, lastWave);
   }
   s = {x1, y1, phi1};

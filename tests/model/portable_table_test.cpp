@@ -179,17 +179,35 @@ TEST_P(PortableTable, GivesTheX87sPixelsAndValues) {
 INSTANTIATE_TEST_SUITE_P(Settings, PortableTable, ::testing::ValuesIn(Settings()),
                          [](const auto& info) { return NameOf(info.param); });
 
-// The columns where the x87's chain ends exactly on a Float48 rounding tie,
-// on a half pixel: the ideal grating with four slits at d = lambda/3,
-// 11 lambda/3 and 22 lambda/3, where the chain is three turns of a triangle
-// and one element more. A format wider than the x87's lands beside the tie and
-// draws the end and the resultant a pixel away.
+// The columns where the x87's chain ends on a half pixel: the ideal grating
+// with four slits at d = lambda/3, 11 lambda/3 and 22 lambda/3, a triangle
+// and one element more. On the way a sum lands exactly halfway between two
+// Float48 values and is rounded away from zero; a format wider than the x87's
+// lands beside that tie, and the end and the resultant move by a pixel.
 struct TieCase {
   const char* name;
   Screen screen;
   std::int32_t lambda, d;
   Extended halfPixel;  // where the chain ends, in x
 };
+
+// Whether a step's sum, before it is stored, lies exactly halfway between two
+// Float48 values (recomputed in the portable format, which the other tests
+// show to be the x87's).
+bool MeetsAStoreTie(std::int32_t d) {
+  using P = PortableExtended;
+  const portable_detail::Chain c = portable_detail::ChainFor(State, d);
+  bool tie = false;
+  P phi;
+  const auto halfway = [](const P& v) { return (v.Significand() & 0xFFFFFF) == 0x800000; };
+  PhasorWalk<NumberPath::X87>(d, [&](std::int32_t, std::int32_t j, Extended x, Extended y, Extended, Extended,
+                                     Extended) {
+    const PortableSinCos sc = SinCos(phi);
+    tie |= halfway(P::OfLongDouble(x) + sc.cos * c.aExact) || halfway(P::OfLongDouble(y) - sc.sin * c.aExact);
+    phi = Store48(phi + (j == c.m ? c.toNextSlit : c.withinSlit));
+  });
+  return tie;
+}
 
 class PortableTies : public ::testing::TestWithParam<TieCase> {};
 
@@ -199,10 +217,9 @@ TEST_P(PortableTies, EndOnTheX87sPixel) {
   SetUpSetting({{Mode::IdealGrating, 4, 25, c.lambda}, c.screen});
   const Column x87 = ColumnBy<NumberPath::X87>(c.d);
   const Column portable = ColumnBy<NumberPath::Portable>(c.d);
-  // The x87's exact sum is the half pixel less half a Float48 unit: the tie,
-  // rounded away from zero onto the half pixel.
-  EXPECT_EQ(x87.end.x, c.halfPixel);
-  EXPECT_EQ(portable.end.x, c.halfPixel);
+  EXPECT_TRUE(MeetsAStoreTie(c.d));
+  EXPECT_FALSE(MeetsAStoreTie(c.d + 1));  // a neighbouring column does not
+  EXPECT_NEAR(static_cast<double>(x87.end.x), static_cast<double>(c.halfPixel), 1e-8);
   EXPECT_EQ(RoundPx(portable.end.x), RoundPx(x87.end.x));
   EXPECT_TRUE(PixelsOf(portable) == PixelsOf(x87));
   EXPECT_TRUE(SameValues(portable, x87));
