@@ -8,15 +8,21 @@ Extended IntensityBy(std::int32_t d) {
   const ExperimentState& s = State;
   assert(s.ChainLength >= 1 && "ChainLength must be at least 1 before Intensity runs");
   if (s.ChainLength < 1) return 0.0L;
-  const ChainEnd end = PhasorWalk<Path>(d, NoReport{});
-  if constexpr (Path == NumberPath::Portable) {
+  if constexpr (Path == NumberPath::Portable || !kHasX87Path) {
+    // In doubles throughout: a wider long double is slow to convert.
     using P = PortableExtended;
-    const P dy = P::OfLongDouble(end.y) - P::Of(s.PhasorOriginY);
-    const P dx = P::OfLongDouble(end.x) - P::Of(s.PhasorOriginX);
+    portable_detail::End end{static_cast<double>(s.PhasorOriginX), static_cast<double>(s.PhasorOriginY)};
+    if (WalkPreconditionsHold(s)) {
+      NoReport none;
+      end = portable_detail::Walk(portable_detail::ChainFor(s, d), none);
+    }
+    const P dy = P::OfDouble(end.y) - P::Of(s.PhasorOriginY);
+    const P dx = P::OfDouble(end.x) - P::Of(s.PhasorOriginX);
     const P sum = dy * dy + dx * dx;
     const P scaled = sum * P::Of(s.ChartScale);
-    return Store48(scaled / P::Of(s.ChainLength * s.ChainLength)).ToLongDouble();
+    return static_cast<Extended>(Store48(scaled / P::Of(s.ChainLength * s.ChainLength)).ToDouble());
   } else {
+    const ChainEnd end = PhasorWalk<Path>(d, NoReport{});
     const Extended dy = end.y - static_cast<Extended>(s.PhasorOriginY);
     const Extended dx = end.x - static_cast<Extended>(s.PhasorOriginX);
     const Extended sum = dy * dy + dx * dx;

@@ -121,6 +121,19 @@ PortableExtended operator/(const PortableExtended& a, const PortableExtended& b)
   // The model never divides by zero (its divisors are positive integers).
   const bool negative = a.negative_ != b.negative_;
   if (a.IsZero() || b.IsZero()) return negative ? -PortableExtended{} : PortableExtended{};
+  // By a divisor of at most 32 bits, as the model's integers are: 96 quotient
+  // bits in 64-bit steps, which WebAssembly has as instructions.
+  if ((b.significand_ & 0xFFFFFFFFu) == 0) {
+    const std::uint64_t divisor = b.significand_ >> 32;  // at least 2^31
+    const std::uint64_t q0 = a.significand_ / divisor;
+    std::uint64_t rest = a.significand_ % divisor;
+    const std::uint64_t q1 = (rest << 32) / divisor;
+    rest = (rest << 32) % divisor;
+    const std::uint64_t q2 = (rest << 32) / divisor;
+    rest = (rest << 32) % divisor;
+    const UInt128 m = (static_cast<UInt128>(q0) << 64) | (q1 << 32) | q2;
+    return PortableExtended::Round(negative, a.exponent_ - b.exponent_ - 96, m, rest != 0);
+  }
   // 127 quotient bits in two steps of long division, and whether a rest remains.
   const UInt128 numerator = static_cast<UInt128>(a.significand_) << 64;
   const UInt128 q = numerator / b.significand_;
