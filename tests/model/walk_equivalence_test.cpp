@@ -90,7 +90,9 @@ TEST(WalkEquivalence, PortableShortcutReportsExactlyTheExactSteps) {
         ASSERT_TRUE(SameBits(fast[k].v[v], exact[k].v[v]))
             << "case " << n << " phasor " << k << " value " << v << ": N " << State.SlitCount << " M "
             << State.WavesPerSlit << " lambda " << c.lambda << " d " << d;
-        if (kHasX87Path) ASSERT_TRUE(SameBits(fast[k].v[v], x87[k].v[v])) << "case " << n << " phasor " << k;
+        if (kHasX87Path) {
+          ASSERT_TRUE(SameBits(fast[k].v[v], x87[k].v[v])) << "case " << n << " phasor " << k;
+        }
       }
     }
     ASSERT_TRUE(SameBits(fastEnd.x, exactEnd.x) && SameBits(fastEnd.y, exactEnd.y)) << "case " << n;
