@@ -157,6 +157,83 @@ TEST(PortableExtended, OpenFractionIsTheSameForAWiderProduct) {
   }
 }
 
+// ---- the double shortcut's store decision -----------------------------------
+
+// The exact value hi + lo (two doubles, summed exactly in the portable
+// format's 128-bit rounding input), rounded to 64 bits and stored.
+double StoredExactly(double hi, double lo) {
+  const P sum = P::OfDouble(hi) + P::OfDouble(lo);  // exact: lo is far below hi's last 64-bit place here
+  return Store48(sum).ToDouble();
+}
+
+struct DecideCase {
+  const char* name;
+  double hi, lo, err;
+  bool decided;
+};
+
+TEST(PortableShortcut, DecidesAStoreOnlyWhereTheBoundAllows) {
+  const double mid = 1.0 + 0x1p-40;  // halfway between 1 and 1 + 2^-39
+  const double halfUlp64 = 0x1p-64;  // T = mid - 2^-64 rounds to mid, and up
+  const DecideCase cases[] = {
+      {"exactly halfway goes up", mid, 0, 0, true},
+      {"at T itself is left to the exact step", mid, -halfUlp64, 0, false},
+      {"just above T goes up", mid, -halfUlp64 + 0x1p-80, 0x1p-90, true},
+      {"just below T goes down", mid, -halfUlp64 - 0x1p-80, 0x1p-90, true},
+      {"an error bound reaching T is left", mid, -halfUlp64 + 0x1p-80, 0x1p-79, false},
+      {"below halfway goes down", 1.0 + 0x1p-41, 0, 0x1p-60, true},
+      {"a carry into the exponent", 2.0 - 0x1p-41, 0, 0x1p-60, true},
+      {"the same, negative", -(2.0 - 0x1p-41), 0, 0x1p-60, true},
+      {"a negative value rounds away from zero", -mid, 0, 0, true},
+      {"far too large an error", 1.0, 0, 0x1p-40, false},
+      {"below the range without zero and subnormals", 0x1p-121, 0, 0, false},
+      {"above the range without overflow", 0x1p120, 0, 0, false},
+      {"zero", 0.0, 0, 0, false},
+  };
+  for (const DecideCase& c : cases) {
+    double out = 0;
+    const bool decided = portable_detail::DecideStore48(c.hi, c.lo, c.err, out);
+    EXPECT_EQ(decided, c.decided) << c.name;
+    if (decided && c.decided) {
+      EXPECT_EQ(out, StoredExactly(c.hi, c.lo)) << c.name;
+      // Every value within the bound stores the same.
+      EXPECT_EQ(out, StoredExactly(c.hi, c.lo + c.err)) << c.name;
+      EXPECT_EQ(out, StoredExactly(c.hi, c.lo - c.err)) << c.name;
+    }
+  }
+  double out = 0;
+  ASSERT_TRUE(portable_detail::DecideStore48(2.0 - 0x1p-41, 0, 0, out));
+  EXPECT_EQ(out, 2.0);
+  ASSERT_TRUE(portable_detail::DecideStore48(-mid, 0, 0, out));
+  EXPECT_EQ(out, -(1.0 + 0x1p-39));
+}
+
+TEST(PortableShortcut, AgreesWithTheExactStoreWhereverItDecides) {
+  std::mt19937_64 rng(41);
+  int decided = 0;
+  for (int n = 0; n < 200000; ++n) {
+    // Values around the model's pixels and phases, many of them close to a
+    // Float48 midpoint.
+    double hi = std::ldexp(static_cast<double>((rng() >> 11) | (std::uint64_t{1} << 52)), -52 + static_cast<int>(rng() % 30) - 8);
+    if (n % 2) {
+      std::uint64_t b;
+      std::memcpy(&b, &hi, 8);
+      b = (b & ~std::uint64_t{0x1FFF}) | 0x1000 | (rng() % 3 == 0 ? (rng() & 0xF) : 0);
+      std::memcpy(&hi, &b, 8);
+    }
+    const double lo = std::ldexp(static_cast<double>(static_cast<std::int64_t>(rng() % 2001) - 1000), -10) *
+                      std::ldexp(std::fabs(hi), -53 - 10);
+    const double err = std::ldexp(std::fabs(hi), -static_cast<int>(40 + rng() % 40));
+    double out = 0;
+    if (!portable_detail::DecideStore48(hi, lo, err, out)) continue;
+    ++decided;
+    ASSERT_EQ(out, StoredExactly(hi, lo)) << hi << " " << lo;
+    ASSERT_EQ(out, StoredExactly(hi, lo + err)) << hi << " " << lo << " " << err;
+    ASSERT_EQ(out, StoredExactly(hi, lo - err)) << hi << " " << lo << " " << err;
+  }
+  EXPECT_GT(decided, 100000);
+}
+
 // ---- sine and cosine -------------------------------------------------------
 
 void X87SinCos(long double x, long double& s, long double& c) {
