@@ -171,7 +171,9 @@ inline void Step(Walker& s, const Chain& c, double wHi, double wLo, bool lastWav
   double phi1 = 0, x1 = 0, y1 = 0;
   const Sum phase = TwoSum(s.phi, wHi);
   const double phaseLo = phase.lo + wLo;
-  const bool phaseDecided = DecideStore48(phase.hi, phaseLo, std::fabs(phaseLo) * 0x1p-52, phi1);
+  // A phase that stays 0 (d = 0) is outside DecideStore48's range, and exact.
+  const bool phaseDecided = (phase.hi == 0 && phaseLo == 0) ||
+                            DecideStore48(phase.hi, phaseLo, std::fabs(phaseLo) * 0x1p-52, phi1);
   if (s.phi == 0) {
     // cos 0 = 1 and sin 0 = 0 exactly: x + a, exact as hi + lo, and y itself.
     const Sum sx = TwoSum(s.x, c.a);
