@@ -5,6 +5,7 @@
 // wasm_bench.sh builds and runs it natively and in WebAssembly.
 //
 //   model_speed [--path x87|portable] [--table-stride N]
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -51,6 +52,30 @@ double NsPerStep(NumberPath path, int phasors) {
     if (ns < best) best = ns;
   }
   return best / (1893.0 * phasors);
+}
+
+// The model's part of the End sweep on a 3840 x 2160 screen with three slits
+// at 40 %: Intensity for every column, d = 0 to 1892 [ms], the fastest of
+// several rounds.
+double EndSweepMs(NumberPath path) {
+  State = ExperimentState{};
+  State.ChainLength = 1422;
+  State.PhasorOriginX = 315;
+  State.PhasorOriginY = 1004;
+  State.ChartScale = 1951;
+  State.WavelengthPx = 120;
+  State.SlitCount = 3;
+  State.WavesPerSlit = 66;
+  State.OpenFraction = Float48(40.0L * kOnePercent);
+  using Clock = std::chrono::steady_clock;
+  double best = 1e30;
+  volatile long double sink = 0;
+  for (int round = 0; round < 7; ++round) {
+    const auto start = Clock::now();
+    for (std::int32_t d = 0; d <= 1892; ++d) sink = sink + Intensity(d, path);
+    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+  }
+  return best;
 }
 
 // FNV-1a over the doubles of Float48 values (exact: they have 40 bits).
@@ -141,6 +166,7 @@ int main(int argc, char** argv) {
   for (int phasors : {1, 50, 134, 200}) {
     std::printf("Intensity, %3d phasors: %6.1f ns per phasor step\n", phasors, NsPerStep(path, phasors));
   }
+  std::printf("End sweep's Intensity, 3840 x 2160, 3 slits at 40 %%: %.2f ms\n", EndSweepMs(path));
   long columns = 0;
   const std::uint64_t h = TableChecksum(path, stride, columns);
   std::printf("table checksum over %ld columns: %016llx\n", columns, static_cast<unsigned long long>(h));

@@ -197,8 +197,18 @@ inline void Step(Walker& s, const Chain& c, double wHi, double wLo, bool lastWav
   s = {x1, y1, phi1};
 }
 
+// On x86 a program's AVX code (Qt's drawing, for one) can leave the upper
+// halves of the vector registers in use; some processors then run the SSE
+// arithmetic of the walk at a third of its speed until they are cleared.
+inline void ClearUpperVectorHalves() {
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) && !defined(__AVX__)
+  if (__builtin_cpu_supports("avx")) __asm__ volatile("vzeroupper");
+#endif
+}
+
 template <class Report>
 End Walk(const Chain& c, Report& report) {
+  ClearUpperVectorHalves();
   Walker s{c.x0, c.y0, 0.0};
   const Extended a = c.a;
   const auto stepAndReport = [&](std::int32_t i, std::int32_t j, double wHi, double wLo, bool lastWave) {
