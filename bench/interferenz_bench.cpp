@@ -71,6 +71,20 @@ void BM_Intensity(benchmark::State& st) {
   State = saved;
 }
 
+// The same in the portable extended format, which the browser computes in
+// (and a build with INTERFERENZ_PORTABLE_EXTENDED=ON everywhere).
+void BM_PortableIntensity(benchmark::State& st) {
+  const ExperimentState saved = State;
+  SetUpModelFor(static_cast<int>(st.range(0)));
+  std::int32_t d = 0;
+  for (auto _ : st) {
+    benchmark::DoNotOptimize(Intensity(d, NumberPath::Portable));
+    if (++d > 1892) d = 0;
+  }
+  st.SetItemsProcessed(st.iterations() * st.range(0));
+  State = saved;
+}
+
 // ---- the floor: the processor's own sine and cosine ------------------------
 
 // The phases the walk hands over in the multiple slit with N = 2, M = 100,
@@ -232,6 +246,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
       if (repeated) std::printf(" | %7.3f", Ns(name, true) / (Ns("Floor/fsincos/columns:1893", true) / 1893.0));
       std::printf("  (%.0f ns)\n", Ns(name));
     }
+    // The portable format against this build's own path (x87 unless the build
+    // asks for the portable one), and its cost per phasor step.
+    for (const char* n : {"1", "50", "134", "200"}) {
+      const std::string own = std::string("Intensity/phasors:") + n;
+      const std::string portable = std::string("PortableIntensity/phasors:") + n;
+      if (Ns(own) <= 0 || Ns(portable) <= 0) continue;
+      std::printf("  %-58s %7.3f", ("Portable / own Intensity, " + std::string(n) + " phasors").c_str(),
+                  Ns(portable) / Ns(own));
+      if (repeated) std::printf(" | %7.3f", Ns(portable, true) / Ns(own, true));
+      std::printf("  (%.1f ns per phasor step against %.1f)\n", Ns(portable) / std::stod(n), Ns(own) / std::stod(n));
+    }
   }
 
  private:
@@ -274,6 +299,8 @@ int main(int argc, char** argv) {
   Configure(benchmark::RegisterBenchmark("Libm/sinl+cosl", BM_LibmSinlCosl))
       ->ArgName("columns")->Arg(1893)->Unit(benchmark::kMillisecond);
   Configure(benchmark::RegisterBenchmark("Intensity", BM_Intensity))
+      ->ArgName("phasors")->Arg(1)->Arg(50)->Arg(134)->Arg(200);
+  Configure(benchmark::RegisterBenchmark("PortableIntensity", BM_PortableIntensity))
       ->ArgName("phasors")->Arg(1)->Arg(50)->Arg(134)->Arg(200);
   Configure(benchmark::RegisterBenchmark("EndSweep/3840x2160", BM_EndSweep, 3840, 2160))
       ->Unit(benchmark::kMillisecond);

@@ -14,13 +14,6 @@ class Float48Overflow : public std::overflow_error {
   explicit Float48Overflow(Extended value);
 };
 
-// x87 instructions written inline: GCC or Clang on x86.
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
-#define INTERFERENZ_X87_ASM 1
-#else
-#define INTERFERENZ_X87_ASM 0
-#endif
-
 namespace float48_detail {
 [[noreturn]] void ThrowOverflow(Extended value);
 Extended StoreGeneric(Extended v);

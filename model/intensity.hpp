@@ -7,3 +7,6 @@
 // Height [chart px] for path difference d [px], a Float48 value widened.
 // Zero, without walking, while the chain length is not positive.
 Extended Intensity(std::int32_t d);
+// The same in the given number path (the portable one where there is no x87);
+// both give the same value.
+Extended Intensity(std::int32_t d, NumberPath path);

@@ -5,6 +5,7 @@
 
 #include "model/experiment_state.hpp"
 #include "model/float48.hpp"
+#include "model/portable_walk.hpp"
 #include "model/sin_cos.hpp"
 
 struct ChainEnd {
@@ -163,21 +164,22 @@ ChainEnd WalkX87(const Chain& c, Report& report) {
 // Walks the chain for path difference d [px]. report(i, j, x, y, x', y', a) is
 // called once per elementary phasor in chain order; the five reals are Float48
 // values, handed over widened. Returns the end of the last phasor. Without valid
-// parameters it reports nothing and returns the chain's start.
-template <class Report>
+// parameters it reports nothing and returns the chain's start. Path says in
+// which format the steps are evaluated (x87 only where there is one); both
+// give the same values.
+template <NumberPath Path = kNumberPath, class Report>
 ChainEnd PhasorWalk(std::int32_t d, Report&& report) {
   const ExperimentState& s = State;
   if (!WalkPreconditionsHold(s)) {
     return {static_cast<Extended>(s.PhasorOriginX), static_cast<Extended>(s.PhasorOriginY)};
   }
-  const walk_detail::Chain c = walk_detail::ChainFor(s, d);
 #if INTERFERENZ_X87_ASM
-  if constexpr (kExtendedIsX87) {
-    return walk_detail::WalkX87(c, report);
-  } else {
-    return walk_detail::WalkExtended(c, report);
-  }
-#else
-  return walk_detail::WalkExtended(c, report);
+  if constexpr (Path == NumberPath::X87 && kHasX87Path) {
+    return walk_detail::WalkX87(walk_detail::ChainFor(s, d), report);
+  } else
 #endif
+  {
+    const portable_detail::End end = portable_detail::Walk(portable_detail::ChainFor(s, d), report);
+    return {static_cast<Extended>(end.x), static_cast<Extended>(end.y)};
+  }
 }

@@ -7,13 +7,13 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/accessibility.hpp"
 #include "platform/form.hpp"
+#include "platform/x11_window.hpp"
 
 namespace {
 // Fusion with the classic desktop's narrower gap between a radio button's
@@ -121,11 +121,9 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
 }  // namespace
 
 bool TWindowGoneFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (eventType != "xcb_generic_event_t" || !form_ || !form_->windowHandle()) return false;
-  const auto* event = static_cast<const xcb_generic_event_t*>(message);
-  if ((event->response_type & 0x7F) != XCB_DESTROY_NOTIFY) return false;
-  const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
-  if (destroyed->window == form_->windowHandle()->winId()) {
+  if (!form_ || !form_->windowHandle()) return false;
+  const auto window = static_cast<x11::Window>(form_->windowHandle()->winId());
+  if (x11::Classify(eventType, message, window) == x11::Notice::Destroyed) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   }
   return false;

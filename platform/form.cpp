@@ -6,78 +6,22 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QTimer>
+#include <QMoveEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QWindow>
-#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "platform/button.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
+#include "platform/x11_window.hpp"
 
 namespace {
-// The window a window property names, or 0.
-xcb_window_t WindowProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, w, property, XCB_ATOM_WINDOW, 0, 1), nullptr), &std::free);
-  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return 0;
-  return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
-}
-
-// Whether an X window manager runs: it names a window of its own on the root
-// window, and that window names itself, as window managers announce themselves.
-bool XWindowManagerRuns() {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return false;
-  xcb_connection_t* c = x11->connection();
-  static constexpr char kName[] = "_NET_SUPPORTING_WM_CHECK";
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof kName - 1, kName), nullptr), &std::free);
-  if (!atom || atom->atom == XCB_ATOM_NONE) return false;
-  for (auto it = xcb_setup_roots_iterator(xcb_get_setup(c)); it.rem; xcb_screen_next(&it)) {
-    const xcb_window_t check = WindowProperty(c, it.data->root, atom->atom);
-    if (check && WindowProperty(c, check, atom->atom) == check) return true;
-  }
-  return false;
-}
-
-xcb_atom_t Atom(xcb_connection_t* c, const char* name) {
-  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-      &std::free);
-  return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
-
-// Whether the window manager has put the X window w in the maximised state,
-// as it says in the window's _NET_WM_STATE (Qt's own idea of the window's
-// geometry and state lags behind where a window manager sends no news).
-bool XWindowMaximised(xcb_window_t w) {
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (!x11 || !x11->connection()) return false;
-  xcb_connection_t* c = x11->connection();
-  const xcb_atom_t state = Atom(c, "_NET_WM_STATE");
-  const xcb_atom_t vertical = Atom(c, "_NET_WM_STATE_MAXIMIZED_VERT");
-  const xcb_atom_t horizontal = Atom(c, "_NET_WM_STATE_MAXIMIZED_HORZ");
-  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
-      xcb_get_property_reply(c, xcb_get_property(c, 0, w, state, XCB_ATOM_ATOM, 0, 64), nullptr), &std::free);
-  if (!reply || reply->format != 32) return false;
-  const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
-  const int n = xcb_get_property_value_length(reply.get()) / 4;
-  bool v = false, h = false;
-  for (int i = 0; i < n; ++i) {
-    v = v || atoms[i] == vertical;
-    h = h || atoms[i] == horizontal;
-  }
-  return v && h;
-}
-
 bool IsPopup(const QWidget* w) {
   return w->isWindow() && (w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip);
 }
@@ -97,16 +41,19 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
   // The window's own events (exposure, moves) and our own menus, tooltips
   // and dialogs, which close elsewhere, are all watched here.
   qApp->installEventFilter(this);
+  // What the X server says of the window that Qt does not pass on.
+  qApp->installNativeEventFilter(this);
   // A Wayland client cannot place itself, so the compositor always manages
   // it; an X window manager says that it runs.
   const QString platform = QGuiApplication::platformName();
-  if (platform == QLatin1String("wayland") || (platform == QLatin1String("xcb") && XWindowManagerRuns())) {
+  if (platform == QLatin1String("wayland") || (platform == QLatin1String("xcb") && x11::WindowManagerRuns())) {
     BecomeManaged();
   }
 }
 
 TForm::~TForm() {
   while (!components_.empty()) components_.pop_back();
+  qApp->removeNativeEventFilter(this);
   qApp->removeEventFilter(this);
   disconnect(focusConnection_);
 }
@@ -121,7 +68,10 @@ void TForm::SetBounds(int left, int top, int width, int height) {
 void TForm::SetClientSize(int width, int height) {
   const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
   outer_ = QRect(outer_.topLeft(), QSize(width + m.left() + m.right(), height + m.top() + m.bottom()));
+  normal_ = QRect(outer_.topLeft() + QPoint(m.left(), m.top()), QSize(width, height));
   ApplyBounds();
+  // A managed window is shown maximised; this is the size it is restored to.
+  if (managed_ && !isVisible()) FitIntoWorkArea();
 }
 
 void TForm::ApplyBounds() {
@@ -169,6 +119,7 @@ void TForm::PlatformFocusChanged(QWidget* now) {
   for (QWidget* w = now; w && w != this && !control; w = w->parentWidget()) {
     control = dynamic_cast<TWinControl*>(w);
   }
+  if (control) ScrollIntoView(control->AsWidget());
   if (!control || control == active_) return;
   ++focusChangesRunning_;
   MakeActive(control);
@@ -250,6 +201,19 @@ void TForm::keyPressEvent(QKeyEvent* event) {
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
+  if (watched == this && type == QEvent::WindowDeactivate && !managed_) {
+    // The window that had the X focus went away (a window manager that
+    // exited, say) and the focus fell back to the root window or to
+    // PointerRoot: the keys still come here while the pointer is over it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (!managed_ && x11::KeyboardFollowsPointerInto(static_cast<x11::Window>(internalWinId()))) {
+            KeyboardByPointer(true);
+          }
+        },
+        Qt::QueuedConnection);
+  }
   if (watched == windowHandle() && windowHandle()) {
     if (type == QEvent::Expose && windowHandle()->isExposed()) {
       // Qt calls the region platform-specific; on X11 it is what was uncovered,
@@ -259,7 +223,6 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
       const QRegion region = static_cast<QExposeEvent*>(event)->region();
 #pragma GCC diagnostic pop
       CheckManaged();
-      MaximiseOnceMore();
       HandleExpose(region.isEmpty() ? QRegion(rect()) : region);
     } else if (type == QEvent::PlatformSurface || type == QEvent::Move || type == QEvent::FocusIn ||
                type == QEvent::ActivationChange || type == QEvent::WindowStateChange) {
@@ -299,7 +262,7 @@ void TForm::CheckManaged() {
   // no frame; anything else is a window manager at work. One may also have
   // announced itself only after the program started (Weston starts XWayland
   // and its window manager for the first X client).
-  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft() || XWindowManagerRuns()) {
+  if (windowHandle()->frameMargins() != QMargins() || pos() != outer_.topLeft() || x11::WindowManagerRuns()) {
     BecomeManaged();
   }
 }
@@ -312,28 +275,212 @@ void TForm::BecomeManaged() {
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
-void TForm::MaximiseOnceMore() {
-  if (!managed_ || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  // Weston's X window manager now and then maps the window without the
-  // maximised state it was created with, and under load ignores a first
-  // request too; asked again once the window is shown, it maximises it. Only
-  // in the window's first seconds: later, a window that does not fill the
-  // work area is one the user has restored to a smaller size.
-  if (!shownFor_.isValid()) shownFor_.start();
-  if (shownFor_.elapsed() > 3000 || maximiseAsks_ >= 5) return;
-  if (XWindowMaximised(static_cast<xcb_window_t>(windowHandle()->winId()))) return;
-  ++maximiseAsks_;
-  windowHandle()->setWindowStates(Qt::WindowNoState);
-  windowHandle()->setWindowStates(Qt::WindowMaximized);
-  // No expose may follow a request that was ignored: look again.
-  QTimer::singleShot(300, this, [this] { MaximiseOnceMore(); });
+void TForm::BecomeBare() {
+  managed_ = false;
+  maximisedSeen_ = false;
+  userChoseState_ = false;
+  setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+  // The owner lays the window out as it started, bounds included.
+  ScrollTo(QPoint());
+  if (OnResize) OnResize(this);
+  UpdateScrolling();
+  if (isVisible()) Exposed(QRegion(rect()));
+}
+
+void TForm::WindowManagerMayHaveChanged(bool onRoot) {
+  if (!managed_) {
+    CheckManaged();
+  } else if (onRoot && !x11::WindowManagerRuns()) {
+    // Back on the root window with nobody announcing a window manager: it
+    // has gone, and the window is bare again.
+    BecomeBare();
+  }
+}
+
+void TForm::Mapped() {
+  const auto window = static_cast<x11::Window>(internalWinId());
+  // Mapped under the pointer, it gets the keys without a focus event.
+  if (x11::KeyboardFollowsPointerInto(window)) KeyboardByPointer(true);
+  // Some window managers (Weston's for X) map the window without the
+  // maximised state it asked for; asked once it is mapped, they maximise it.
+  // A state the user chose is left as it is.
+  maximisedSeen_ = x11::Maximised(window);
+  if (!managed_ || userChoseState_ || maximisedSeen_) return;
+  x11::AskToMaximise(window);
+}
+
+void TForm::StateReported() {
+  if (!managed_) return;
+  if (x11::Maximised(static_cast<x11::Window>(internalWinId()))) {
+    maximisedSeen_ = true;
+    return;
+  }
+  if (!std::exchange(maximisedSeen_, false)) return;  // not maximised yet: nobody restored it
+  // The user has taken it out of the maximised state.
+  userChoseState_ = true;
+  // The window manager's new geometry reaches Qt after this notice.
+  QMetaObject::invokeMethod(this, [this] { FitIntoWorkArea(); }, Qt::QueuedConnection);
+}
+
+void TForm::FitIntoWorkArea() {
+  if (normal_.isNull()) return;
+  const QScreen* s = screen();
+  const QRect area = s ? s->availableGeometry() : QRect(normal_.topLeft(), normal_.size());
+  const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  const QSize room(std::max(1, area.width() - m.left() - m.right()), std::max(1, area.height() - m.top() - m.bottom()));
+  QRect client(isVisible() ? geometry().topLeft() : normal_.topLeft(), normal_.size().boundedTo(room));
+  QRect frame = client.marginsAdded(m);
+  if (isVisible() && area.contains(frame) && geometry().size() == client.size()) return;
+  frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() + 1 - frame.width())));
+  frame.moveTop(std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() + 1 - frame.height())));
+  setGeometry(frame.marginsRemoved(m));
+}
+
+// Qt 6.5 deprecates the documented way for a platform's own events to
+// activate a window, without a replacement outside its platform plugins.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void TForm::KeyboardByPointer(bool reaches) {
+  if (reaches) {
+    // X sends the keys here while the pointer is over the window, and Qt,
+    // which waits for an explicit focus, would leave the window inactive:
+    // without an active window, no control gets the keyboard focus.
+    if (QApplication::activeWindow() || QApplication::activePopupWidget()) return;
+    activeByPointer_ = true;
+    QApplication::setActiveWindow(this);
+  } else if (std::exchange(activeByPointer_, false) && QApplication::activeWindow() == this &&
+             QGuiApplication::focusWindow() != windowHandle()) {
+    QApplication::setActiveWindow(nullptr);
+  }
+}
+#pragma GCC diagnostic pop
+
+bool TForm::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  const auto window = static_cast<x11::Window>(internalWinId());
+  const x11::Notice notice = x11::Classify(eventType, message, window);
+  switch (notice) {
+    case x11::Notice::Mapped:
+      Mapped();
+      break;
+    case x11::Notice::StateChanged:
+      StateReported();
+      break;
+    case x11::Notice::Reparented:
+    case x11::Notice::ReparentedToRoot: {
+      const bool toRoot = notice == x11::Notice::ReparentedToRoot;
+      // Once Qt has seen the new parent too.
+      QMetaObject::invokeMethod(this, [this, toRoot] { WindowManagerMayHaveChanged(toRoot); }, Qt::QueuedConnection);
+      break;
+    }
+    case x11::Notice::KeyboardByPointer:
+      KeyboardByPointer(true);
+      break;
+    case x11::Notice::KeyboardNotByPointer:
+      KeyboardByPointer(false);
+      break;
+    case x11::Notice::Destroyed:  // the application's own filter ends the program
+    case x11::Notice::None:
+      break;
+  }
+  return false;
 }
 
 void TForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (!managed_) return;
-  if (OnResize) OnResize(this);
-  if (isVisible()) Exposed(QRegion(rect()));
+  if (managed_) {
+    // The owner places the controls for the unscrolled window.
+    ScrollTo(QPoint());
+    if (OnResize) OnResize(this);
+  }
+  UpdateScrolling();
+  if (managed_ && isVisible()) Exposed(QRegion(rect()));
+}
+
+void TForm::wheelEvent(QWheelEvent* event) {
+  // What no control took: the views, the labels, the bare window.
+  if (vertical_ && vertical_->isVisible()) {
+    QCoreApplication::sendEvent(vertical_, event);
+  } else {
+    QWidget::wheelEvent(event);
+  }
+}
+
+QRect TForm::ControlsExtent() const {
+  QRect extent;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != horizontal_ && w != vertical_ && !w->isWindow()) extent |= w->geometry();
+  }
+  return extent.translated(scrolled_);
+}
+
+void TForm::UpdateScrolling() {
+  // The room the controls need: up to their right and bottom edges and the
+  // 4 px that the layout leaves below its lowest button.
+  const QRect extent = ControlsExtent();
+  const QSize need(extent.right() + 1 + 4, extent.bottom() + 1 + 4);
+  bool across = need.width() > width();
+  bool down = need.height() > height();
+  // Each bar takes room from the other direction.
+  down = down || (across && need.height() > height() - kScrollBarExtent);
+  across = across || (down && need.width() > width() - kScrollBarExtent);
+  if (!across && !down && !horizontal_) return;  // never needed: nothing is made
+  if (!horizontal_) {
+    horizontal_ = new QScrollBar(Qt::Horizontal, this);
+    vertical_ = new QScrollBar(Qt::Vertical, this);
+    for (QScrollBar* bar : {horizontal_, vertical_}) {
+      // Tab goes from control to control; the focus scrolls them into view.
+      bar->setFocusPolicy(Qt::NoFocus);
+      connect(bar, &QScrollBar::valueChanged, this,
+              [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
+    }
+  }
+  const QSize view(width() - (down ? kScrollBarExtent : 0), height() - (across ? kScrollBarExtent : 0));
+  horizontal_->setRange(0, across ? std::max(0, need.width() - view.width()) : 0);
+  vertical_->setRange(0, down ? std::max(0, need.height() - view.height()) : 0);
+  horizontal_->setPageStep(std::max(1, view.width()));
+  vertical_->setPageStep(std::max(1, view.height()));
+  horizontal_->setSingleStep(20);
+  vertical_->setSingleStep(20);
+  horizontal_->setGeometry(0, height() - kScrollBarExtent, view.width(), kScrollBarExtent);
+  vertical_->setGeometry(width() - kScrollBarExtent, 0, kScrollBarExtent, view.height());
+  horizontal_->setVisible(across);
+  vertical_->setVisible(down);
+  horizontal_->raise();
+  vertical_->raise();
+  ScrollTo(QPoint(horizontal_->value(), vertical_->value()));
+}
+
+void TForm::ScrollTo(QPoint offset) {
+  const QPoint by = scrolled_ - offset;
+  if (by.isNull()) return;
+  scrolled_ = offset;
+  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w != horizontal_ && w != vertical_ && !w->isWindow()) w->move(w->pos() + by);
+  }
+  if (horizontal_) {
+    const QSignalBlocker h(horizontal_), v(vertical_);
+    horizontal_->setValue(offset.x());
+    vertical_->setValue(offset.y());
+  }
+}
+
+void TForm::ScrollIntoView(QWidget* control) {
+  if (!horizontal_ || (!horizontal_->isVisible() && !vertical_->isVisible())) return;
+  const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : width(),
+                   horizontal_->isVisible() ? horizontal_->y() : height());
+  const QRect g = control->geometry();
+  // The least move that shows the control, its left and top edges first
+  // where it is larger than the view.
+  auto shift = [](int low, int high, int viewLow, int viewHigh) {
+    int by = high > viewHigh ? high - viewHigh : 0;
+    if (low - by < viewLow) by = low - viewLow;
+    return by;
+  };
+  QPoint to = scrolled_ + QPoint(shift(g.left(), g.right(), view.left(), view.right()),
+                                 shift(g.top(), g.bottom(), view.top(), view.bottom()));
+  to.setX(std::clamp(to.x(), 0, horizontal_->maximum()));
+  to.setY(std::clamp(to.y(), 0, vertical_->maximum()));
+  ScrollTo(to);
 }
 
 void TForm::PopupVacated(const QRect& global) {

@@ -3,7 +3,7 @@
 // accelerators, and paint events for its paint boxes when the window system
 // needs them. Where a window manager or a Wayland compositor manages it, it
 // fills the work area and tells its owner of every client size it is given.
-#include <QElapsedTimer>
+#include <QAbstractNativeEventFilter>
 #include <QHash>
 #include <QRect>
 #include <QWidget>
@@ -14,10 +14,11 @@
 
 #include "platform/control.hpp"
 
+class QScrollBar;
 class TPaintBox;
 class TButton;
 
-class TForm : public TControlOf<QWidget> {
+class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
  public:
   TForm();
   ~TForm() override;
@@ -69,13 +70,15 @@ class TForm : public TControlOf<QWidget> {
 
   void Close() { close(); }
 
-  // True once a window manager or compositor is seen to manage the window
+  // True while a window manager or compositor is seen to manage the window
   // (Wayland, or a frame, position or size other than the one asked for):
-  // from then on the window is maximised into the work area and the bounds
-  // set by the program are only a first guess. Bare X never makes it true.
+  // then the window is maximised into the work area and the bounds set by the
+  // program are only a first guess. Bare X never makes it true; an X window
+  // manager that exits makes it false again.
   bool Managed() const { return managed_; }
   // Fires on a managed window for every client size the window system grants
-  // (ClientWidth, ClientHeight); once the window is shown, every paint box's
+  // (ClientWidth, ClientHeight), and once when the window manager has gone
+  // and the window is bare again; once the window is shown, every paint box's
   // OnPaint follows, as after an exposure of the whole window.
   TNotifyEvent OnResize;
   int ClientWidth() const { return width(); }    // [px]
@@ -90,10 +93,20 @@ class TForm : public TControlOf<QWidget> {
   // order the boxes were created.
   void Exposed(const QRegion& region);
 
+  // Where the client area is smaller than what the controls take up (a
+  // managed window on a screen smaller than the layout's floor), the window
+  // scrolls: scroll bars this thick [px] along its right and bottom edges, and
+  // a control that gets the focus is scrolled into view.
+  static constexpr int kScrollBarExtent = 16;
+  // How far the controls are scrolled [px]; (0, 0) where everything fits.
+  QPoint Scrolled() const { return scrolled_; }
+
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   std::vector<std::unique_ptr<TObject>> components_;
@@ -104,7 +117,16 @@ class TForm : public TControlOf<QWidget> {
   void ApplyBounds();
   void CheckManaged();
   void BecomeManaged();
-  void MaximiseOnceMore();
+  void BecomeBare();
+  void WindowManagerMayHaveChanged(bool onRoot);
+  void Mapped();
+  void StateReported();
+  void FitIntoWorkArea();
+  void KeyboardByPointer(bool reaches);
+  QRect ControlsExtent() const;
+  void UpdateScrolling();
+  void ScrollTo(QPoint offset);
+  void ScrollIntoView(QWidget* control);
   // Notes the area of this window [window px] that one of our own windows
   // left (a menu, tooltip or dialog closed or moved away).
   void PopupVacated(const QRect& global);
@@ -113,11 +135,22 @@ class TForm : public TControlOf<QWidget> {
   TWinControl* active_ = nullptr;
   TWinControl* notYetEntered_ = nullptr;
   QRect outer_;
+  // The last client geometry the program asked for [px]: a managed window
+  // that the user takes out of the maximised state gets this, as far as it
+  // fits into the work area.
+  QRect normal_;
   bool fixedFrame_ = false;
   bool managed_ = false;
-  // Requests to maximise since the window was first exposed (see MaximiseOnceMore).
-  QElapsedTimer shownFor_;
-  int maximiseAsks_ = 0;
+  // The window manager has had the window maximised since it was mapped.
+  bool maximisedSeen_ = false;
+  // The user took the window out of the maximised state: never asked again.
+  bool userChoseState_ = false;
+  // Active because the X focus is at PointerRoot and the pointer is over it.
+  bool activeByPointer_ = false;
+  // Made the first time the controls do not fit.
+  QScrollBar* horizontal_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  QPoint scrolled_;
   // What our own windows covered since the last exposure: Qt restores it from
   // its own copy of the window, so it is no reason to draw the views anew.
   QRegion popupShadow_;

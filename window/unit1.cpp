@@ -221,12 +221,26 @@ void LayOut(TForm1& f, int w, int h) {
   f.Button1->SetLeft(f.SpinEdit1->Left());
 }
 
+// Lays the window out for the bare screen, as at the start.
+void LayOutForScreen(TForm1& f) {
+  const ScreenSize s = LayoutScreen(TScreen::Width(), TScreen::Height());
+  f.SetBounds(-4, -4, s.width + 8, s.height + 8);
+  LayOut(f, f.OuterBounds().width(), f.OuterBounds().height());
+}
+
 // A managed window gets the client size the window system grants; the
-// formulas see it as the classic desktop's frame around that client area.
+// formulas see it as the classic desktop's frame around that client area. A
+// grant larger than the screen is laid out for the screen only. Without a
+// window manager (it has gone) the window is laid out as at the start.
 void FormResize(TForm1& f) {
-  // The classic desktop's screen is the outer size less 8 px.
-  const ScreenSize s = LayoutScreen(f.ClientWidth(), f.ClientHeight() + 19);
-  LayOut(f, s.width + 8, s.height + 8);
+  if (!f.Managed()) {
+    LayOutForScreen(f);
+  } else {
+    // The classic desktop's screen is the outer size less 8 px.
+    const ScreenSize s = LayoutScreen(std::min(f.ClientWidth(), TScreen::Width()),
+                                      std::min(f.ClientHeight() + 19, TScreen::Height()));
+    LayOut(f, s.width + 8, s.height + 8);
+  }
   // The pictures follow the new sizes of the paint boxes; the paint events
   // that the window sends next draw from them.
   ReleaseBackgrounds();
@@ -309,10 +323,7 @@ TForm1::TForm1() {
 }
 
 void TForm1::FormCreate(TObject*) {
-  TForm1& f = *Form1;
-  const ScreenSize s = LayoutScreen(TScreen::Width(), TScreen::Height());
-  SetBounds(-4, -4, s.width + 8, s.height + 8);
-  LayOut(f, OuterBounds().width(), OuterBounds().height());
+  LayOutForScreen(*Form1);
   CreateBackgrounds();
 }
 

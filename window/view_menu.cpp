@@ -20,8 +20,8 @@ std::string Tr(const char* german) { return Translate("TViewMenu", german); }
 }  // namespace
 
 TViewMenu::TViewMenu(TForm1* form) : form_(form) {
-  timer_.setInterval(kFrameMs);
-  QObject::connect(&timer_, &QTimer::timeout, [this] { Step(); });
+  PlayTimer.SetInterval(kFrameMs);
+  PlayTimer.OnTimer = [this](TObject*) { Step(); };
   for (TPaintBox* box : {form->PaintBox1, form->PaintBox2}) {
     box->OnContextPopup = [this](TObject*, TPoint at) { Popup(at.x, at.y); };
   }
@@ -91,17 +91,17 @@ void TViewMenu::SetTheoryCurve(bool on) {
   UpdateTexts();
 }
 
-bool TViewMenu::Playing() const { return timer_.isActive(); }
+bool TViewMenu::Playing() const { return PlayTimer.Enabled(); }
 
 void TViewMenu::Play() {
   TScrollBar* bar = form_->ScrollBar1;
   if (bar->Position() >= bar->Max()) bar->SetPosition(0);
-  timer_.start();
+  PlayTimer.SetEnabled(true);
   UpdateTexts();
 }
 
 void TViewMenu::Stop() {
-  timer_.stop();
+  PlayTimer.SetEnabled(false);
   UpdateTexts();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The context menu of the two views: copy and save the picture, the theory
 // curve, and playing the path difference through by itself.
-#include <QTimer>
 #include <memory>
 
+#include "platform/timer.hpp"
 #include "platform/types.hpp"
 
 class TForm1;
@@ -34,8 +34,8 @@ class TViewMenu : public TObject {
   // "Theoriekurve".
   void SetTheoryCurve(bool on);
 
-  // "Abspielen" / "Anhalten": ScrollBar1 one step per timer tick (about 60
-  // per second) up to its Max, from 0 again when it is there already.
+  // "Abspielen" / "Anhalten": ScrollBar1 one step per tick of PlayTimer
+  // (about 60 per second) up to its Max, from 0 again when it is there already.
   void Play();
   void Stop();
   bool Playing() const;
@@ -44,6 +44,9 @@ class TViewMenu : public TObject {
 
   // The play timer's interval [ms].
   static constexpr int kFrameMs = 16;
+  // Enabled while it plays; on the event loop's clock unless a test gives it
+  // another.
+  TTimer PlayTimer;
 
  private:
   // The user's input to the window: the Menu key opens the menu over the
@@ -58,5 +61,4 @@ class TViewMenu : public TObject {
   TMenuItem* play_ = nullptr;
   std::unique_ptr<TUserInputWatch> watch_;
   std::unique_ptr<TShortCut> shiftF10_;
-  QTimer timer_;
 };

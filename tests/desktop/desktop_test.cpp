@@ -14,6 +14,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -67,8 +68,7 @@ const ModelCase kMultiple{Mode::MultipleSlit, 4, 25, 120};
 
 bool ChartInk(QRgb c) { return c == kWhite || c == kBlack; }
 
-std::optional<Window> FindWindow(const QImage& s) {
-  const int y = s.height() / 2;
+std::optional<Window> FindWindowOnRow(const QImage& s, int y) {
   for (int x = 1; x + 200 < s.width(); ++x) {
     if (ColourAt(s, {x, y}) != kWhite || ChartInk(ColourAt(s, {x - 1, y}))) continue;
     bool run = true;
@@ -90,6 +90,13 @@ std::optional<Window> FindWindow(const QImage& s) {
     return v;
   }
   return std::nullopt;
+}
+
+// Across the middle of the screen, or of its upper half for a window that
+// does not fill it.
+std::optional<Window> FindWindow(const QImage& s) {
+  if (std::optional<Window> v = FindWindowOnRow(s, s.height() / 2)) return v;
+  return FindWindowOnRow(s, s.height() / 4);
 }
 
 std::vector<int> Heights(const ModelCase& m, int scale, int upTo) {
@@ -224,6 +231,56 @@ class Cover : public QRasterWindow {
   void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(QRect(QPoint(), size()), QColor(0, 0, 255)); }
 };
 
+xcb_connection_t* Connection() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+void SetFocusToPointerRoot() {
+  xcb_connection_t* c = Connection();
+  ASSERT_NE(c, nullptr);
+  xcb_set_input_focus(c, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));  // a round trip: it is done
+}
+
+// Whether the window manager has the X window maximised (_NET_WM_STATE).
+bool Maximised(const QString& window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return false;
+  auto atom = [c](const char* name) {
+    std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> r(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), &std::free);
+    return r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
+  };
+  const xcb_atom_t vertical = atom("_NET_WM_STATE_MAXIMIZED_VERT");
+  const xcb_atom_t horizontal = atom("_NET_WM_STATE_MAXIMIZED_HORZ");
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, window.toUInt(), atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr),
+      &std::free);
+  if (!reply || reply->format != 32) return false;
+  const auto* states = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply.get()));
+  int found = 0;
+  for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i) {
+    found += states[i] == vertical || states[i] == horizontal;
+  }
+  return found == 2;
+}
+
+// The client area of the X window [screen px], as the X server has it.
+QRect ClientGeometry(const QString& window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return {};
+  const xcb_window_t w = window.toUInt();
+  std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> g(
+      xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr), &std::free);
+  if (!g) return {};
+  std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> t(
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, g->root, 0, 0), nullptr), &std::free);
+  if (!t) return {};
+  return QRect(t->dst_x, t->dst_y, g->width, g->height);
+}
+
 class Program {
  public:
   Program() { process_.setProcessChannelMode(QProcess::ForwardedChannels); }
@@ -233,8 +290,9 @@ class Program {
       process_.waitForFinished(5000);
     }
   }
-  void Start(const QStringList& arguments = {}) {
+  void Start(const QStringList& arguments = {}, const QStringList& environment = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& e : environment) env.insert(e.section('=', 0, 0), e.section('=', 1));
     switch (Given().desktop) {
       case Desktop::Weston:
         env.insert("QT_QPA_PLATFORM", "wayland");
@@ -285,6 +343,8 @@ class OnDesktop : public ::testing::Test {
  protected:
   void SetUp() override {
     Xdotool({"mousemove", "0", "0"});
+    // As after the X server's start: the keys go where the pointer is.
+    if (kiosk_) SetFocusToPointerRoot();
     // The window of the test before must be gone, or it would be taken for
     // this one's.
     const Awaited gone = WaitForScreen([](const QImage& s) {
@@ -311,13 +371,17 @@ class OnDesktop : public ::testing::Test {
     window_ = *settled;
     // The keyboard focus, as a user gives it: a click on the window's bare
     // background (without a window manager, nobody gives it).
-    if (Given().desktop == Desktop::Bare) {
+    if (kiosk_) {
+      // Nothing gives it the focus; the pointer lies over the window.
+    } else if (Given().desktop == Desktop::Bare) {
       ASSERT_TRUE(Xdotool({"windowfocus", "--sync", program_.XWindow()}));
     } else {
       ASSERT_TRUE(Xdotool(ClickAt(window_.BareBackground())));
     }
   }
 
+  // Bare X as a kiosk has it: the X focus at PointerRoot, no window focused.
+  bool kiosk_ = false;
   // What the program is started with, and what its settled window shows.
   QStringList arguments_;
   ModelCase startSettings_ = kDesign;
@@ -481,6 +545,11 @@ TEST_F(OnDesktop, FollowsTheWorkArea) {
   ASSERT_TRUE(Xdotool({"key", "End"}));
   ASSERT_TRUE(Await(Fully(kDesign), Name("end")).problems.Empty());
 
+  // The work area of the tests after this one is the one without the panel.
+  struct Restore {
+    QRect area = Given().workArea;
+    ~Restore() { Given().workArea = area; }
+  } restore;
   QProcess panel;
   panel.start(Given().panel, {"top", "40"});
   ASSERT_TRUE(panel.waitForStarted(5000));
@@ -506,6 +575,193 @@ TEST_F(OnDesktop, FollowsTheWorkArea) {
   panel.kill();
   panel.waitForFinished(5000);
 }
+
+// Taken out of the maximised state by the user at once, the window stays
+// restored, fits into the work area with its frame, and is laid out for the
+// client area it has.
+TEST_F(OnDesktop, RestoredItFitsAndStaysRestored) {
+  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager with a title bar to click";
+  const QString id = program_.XWindow();
+  ASSERT_FALSE(id.isEmpty());
+  ASSERT_TRUE(Maximised(id));
+  // A double click on the title bar, as a user restores a window.
+  const QRect client = ClientGeometry(id);
+  ASSERT_TRUE(Xdotool({"mousemove", QString::number(client.left() + 300), QString::number(client.top() - 8),
+                       "click", "--repeat", "2", "--delay", "80", "1"}));
+  QElapsedTimer since;
+  since.start();
+  Seen restored = Await(
+      [&](const QImage& s, const Window& v) {
+        Problems p;
+        if (Maximised(id)) p.Add("still maximised");
+        const QRect now = ClientGeometry(id);
+        // The window's own size, which the work area has room for here.
+        if (now.size() != QSize(640, 461)) p.Add("not 640 x 461 yet");
+        // The frame too: its title bar, as high as above the maximised
+        // window, lies above the client area.
+        const QRect frame = now.adjusted(0, -(client.top() - WorkArea().top()), 0, 0);
+        if (!WorkArea().contains(frame)) p.Add("the frame leaves the work area");
+        p.Append(CheckInWorkArea(v));
+        // Laid out for its client area: the classic frame around it.
+        if (v.w != now.width() + 8 || v.h != now.height() + 27) {
+          p.Add("laid out for " + std::to_string(v.w) + " x " + std::to_string(v.h) + ", client " +
+                std::to_string(now.width()) + " x " + std::to_string(now.height()));
+        }
+        if (p.Empty()) p.Append(ChartAt(kDesign, 0)(s, v));
+        return p;
+      },
+      Name("restored"));
+  ASSERT_TRUE(restored.problems.Empty()) << restored.problems.Text();
+  // Nothing maximises it again, not even in the window's first seconds.
+  while (since.elapsed() < 4000) {
+    ASSERT_FALSE(Maximised(id)) << "maximised again " << since.elapsed() << " ms after the restore";
+    QThread::msleep(50);
+  }
+  const Window small = *restored.window;
+  ASSERT_TRUE(Xdotool(ClickAt(small.BareBackground())));
+  ASSERT_TRUE(Xdotool({"key", "End"}));
+  Seen full = Await(Fully(kDesign), Name("restored-end"));
+  EXPECT_TRUE(full.problems.Empty()) << full.problems.Text();
+  EXPECT_EQ(full.window->w, small.w);
+}
+
+// A window manager that starts after the program and exits again leaves the
+// window as bare X had it at the start, pixel for pixel.
+TEST_F(OnDesktop, BareAgainWhenTheWindowManagerExits) {
+  if (Given().desktop != Desktop::Bare) GTEST_SKIP() << "needs a screen without a window manager";
+  QProcess openbox;
+  openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  openbox.start("openbox", {"--sm-disable"});
+  if (!openbox.waitForStarted(5000)) GTEST_SKIP() << "openbox is not installed";
+  Seen managed = Await(
+      [](const QImage&, const Window& v) {
+        Problems p;
+        if (v.client.y() <= 0) p.Add("not in a frame yet");
+        return p;
+      },
+      Name("managed"), 20000);
+  EXPECT_TRUE(managed.problems.Empty()) << managed.problems.Text();
+  openbox.terminate();
+  ASSERT_TRUE(openbox.waitForFinished(10000));
+  Awaited bare = WaitForScreen(
+      [&](const QImage& s) {
+        Problems p;
+        if (s != start_.screen) p.Add("the screen differs from the bare start");
+        return p;
+      },
+      10000);
+  SaveScreenshot(bare.screen, Name("window-manager-gone"));
+  EXPECT_TRUE(bare.problems.Empty()) << bare.problems.Text();
+  ASSERT_TRUE(Xdotool({"windowfocus", "--sync", program_.XWindow()}));
+  ASSERT_TRUE(Xdotool({"key", "End"}));
+  Seen full = Await(Fully(kDesign), Name("window-manager-gone-end"));
+  EXPECT_TRUE(full.problems.Empty()) << full.problems.Text();
+}
+
+// Bare X as a kiosk runs it: the X focus at PointerRoot, so the keys go to
+// the window under the pointer, and nothing ever focuses the window.
+class Kiosk : public OnDesktop {
+ protected:
+  Kiosk() { kiosk_ = true; }
+  void SetUp() override {
+    if (Given().desktop != Desktop::Bare) GTEST_SKIP() << "the X focus at PointerRoot is bare X's";
+    OnDesktop::SetUp();
+  }
+  // The views' menu is open over the chart.
+  Problems MenuOpens(const QImage& chart, const std::string& shot) {
+    return Await(
+               [&](const QImage& s, const Window& v) {
+                 Problems p;
+                 if (s.copy(v.paintBox1) == chart) p.Add("no menu over the chart");
+                 return p;
+               },
+               shot)
+        .problems;
+  }
+};
+
+TEST_F(Kiosk, EnterInAValueFieldGivesTheSliderTheKeys) {
+  // Each key's press and release sent back to back.
+  for (const char* key : {"Tab", "1", "0", "0", "Return", "End"}) {
+    ASSERT_TRUE(Xdotool({"key", "--delay", "0", key}));
+  }
+  Seen full = Await(Fully({Mode::IdealGrating, 100, 25, 120}), Name("100-slits-end"));
+  EXPECT_TRUE(full.problems.Empty()) << full.problems.Text();
+}
+
+TEST_F(Kiosk, TheViewsMenuOpensFromTheKeyboardAgain) {
+  const QImage chart = start_.screen.copy(window_.paintBox1);
+  for (int round = 1; round <= 2; ++round) {
+    ASSERT_TRUE(Xdotool({"key", "Menu"}));
+    const Problems open = MenuOpens(chart, Name("menu-" + std::to_string(round)));
+    ASSERT_TRUE(open.Empty()) << "round " << round << ": " << open.Text();
+    // "Bild kopieren", chosen with the keyboard.
+    ASSERT_TRUE(Xdotool({"key", "Down", "Return"}));
+    Seen closed = Await(ChartAt(kDesign, 0), Name("chosen-" + std::to_string(round)));
+    ASSERT_TRUE(closed.problems.Empty()) << closed.problems.Text();
+  }
+  ASSERT_TRUE(Xdotool({"key", "shift+F10"}));
+  const Problems open = MenuOpens(chart, Name("menu-shift-f10"));
+  EXPECT_TRUE(open.Empty()) << open.Text();
+  ASSERT_TRUE(Xdotool({"key", "Escape"}));
+  EXPECT_TRUE(program_.Running());
+}
+
+// With a scale factor that makes the screen smaller than the layout's 640 x
+// 480, the maximised window scrolls: scrolled to its bottom right corner with
+// its scroll bars, as a user would, it shows "Ende", and a click on it ends
+// the program.
+class Scaled : public ::testing::TestWithParam<int> {};
+
+TEST_P(Scaled, EveryControlCanBeScrolledTo) {
+  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager that maximises the window";
+  const int scale = GetParam();
+  Xdotool({"mousemove", "0", "0"});
+  const Awaited gone = WaitForScreen([](const QImage& s) {
+    Problems p;
+    if (FindWindow(s)) p.Add("a window of an earlier run is still shown");
+    return p;
+  });
+  ASSERT_TRUE(gone.problems.Empty()) << gone.problems.Text();
+  Program program;
+  program.Start({}, {"QT_SCALE_FACTOR=" + QString::number(scale)});
+  const QString id = program.XWindow();
+  ASSERT_FALSE(id.isEmpty());
+  QElapsedTimer t;
+  t.start();
+  while (!Maximised(id) && t.elapsed() < 10000) QThread::msleep(50);
+  ASSERT_TRUE(Maximised(id));
+  // Until the maximised window has been drawn.
+  QRect client;
+  for (QRect last; t.elapsed() < 20000; QThread::msleep(100)) {
+    client = ClientGeometry(id);
+    if (client == last && client.height() > 300) break;
+    last = client;
+  }
+  WaitForStableScreen();
+  // In the window's own pixels: the scroll bars along the right and bottom
+  // edges, 16 px thick, with 16 px arrow buttons at their ends.
+  const QSize logical(client.width() / scale, client.height() / scale);
+  const QSize view(logical.width() - 16, logical.height() - 16);
+  auto at = [&](int x, int y) {
+    return QStringList{QString::number(client.left() + x * scale + scale / 2),
+                       QString::number(client.top() + y * scale + scale / 2)};
+  };
+  // Into each trough just before its far arrow, until the bar stops.
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() + 8, view.height() - 16 - 4) + QStringList{"click", "1"}));
+    ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 16 - 4, view.height() + 8) + QStringList{"click", "1"}));
+  }
+  SaveScreenshot(WaitForStableScreen(), "Scaled-" + std::to_string(scale) + "-scrolled");
+  // "Ende" lies 4 px above the bottom of the controls, and its middle about
+  // 100 px left of their right end (Label3's width and 11 px).
+  ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 100, view.height() - 5 - 12) +
+                      QStringList{"click", "1"}));
+  EXPECT_TRUE(program.WaitForExit(10000)) << "\"Ende\" was not where the scrolled window shows it";
+  EXPECT_EQ(program.ExitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, Scaled, ::testing::Values(2, 3));
 
 QRect ParseRect(const QString& text) {
   const QStringList n = text.split(',');

@@ -16,6 +16,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-startup.XXXXXX")
 xvfb_pid=
 program_pid=
 cleanup() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
@@ -56,17 +57,34 @@ for c in "${cases[@]}"; do
   echo "ok: $name"
 done
 
+# Peak memory of the running program [kB].
+peak() { awk '/^VmHWM:/ { print $2 }' "/proc/$1/status" 2>/dev/null; }
 # Small and scaled screens: the window appears, nothing is said, Esc ends it.
-# name | screen | environment
+# The tiny screen's window is laid out as 640 x 480, and so must be one that
+# a window manager grants far more than the screen: its memory stays that of
+# the tiny screen's (plus some slack for the window manager's frame).
+# name | screen | environment | window manager
 screens=(
-  "tiny screen|320x200x24|"
-  "low screen|1024x100x24|"
-  "scale factor 3|1024x768x24|QT_SCALE_FACTOR=3"
+  "tiny screen|320x200x24||"
+  "low screen|1024x100x24||"
+  "scale factor 3|1024x768x24|QT_SCALE_FACTOR=3|"
+  "openbox on a 16 x 16 screen|16x16x24||openbox"
 )
+tiny_peak=
+wm_pid=
 for c in "${screens[@]}"; do
-  IFS='|' read -r name screen environment <<<"$c"
+  IFS='|' read -r name screen environment wm <<<"$c"
+  if [ -n "$wm" ] && ! command -v "$wm" >/dev/null 2>&1; then echo "skipped: $name ($wm is not installed)"; continue; fi
   if ! start_xvfb "$work" "$screen" 7; then fail "$name: no Xvfb"; continue; fi
   display=$xvfb_display
+  if [ -n "$wm" ]; then
+    env -i PATH="$PATH" HOME="$work" DISPLAY=":$display" "$wm" --sm-disable >"$work/wm.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 200); do
+      DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+      sleep 0.1
+    done
+  fi
   # shellcheck disable=SC2086
   env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb $environment "$program" >"$work/out" 2>"$work/err" &
@@ -77,6 +95,11 @@ for c in "${screens[@]}"; do
   else
     # Until everything queued has been handled: a round trip through the window.
     sleep 1
+    used=$(peak "$program_pid")
+    [ "$name" = "tiny screen" ] && tiny_peak=$used
+    if [ -n "$wm" ] && [ -n "$tiny_peak" ] && [ -n "$used" ] && [ "$used" -gt $((tiny_peak + 65536)) ]; then
+      fail "$name: peak memory $used kB, the tiny screen's $tiny_peak kB"
+    fi
     DISPLAY=":$display" xdotool windowfocus --sync "$window" key Escape
   fi
   code=
@@ -92,6 +115,7 @@ for c in "${screens[@]}"; do
   fi
   program_pid=
   [ -s "$work/err" ] && fail "$name: said: $(head -3 "$work/err")"
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null; wm_pid=
   kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
   echo "ok: $name"
 done

@@ -440,20 +440,78 @@ INSTANTIATE_TEST_SUITE_P(
                       // Enter released in the field redraws and gives the slider the focus.
                       KeepCase{"escape_in_slit_field", {ClickAt(kSpinEdit1), Key("Escape"), Key("Return")}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// On a scaled screen the cases run again where the scale can change what
+// they see: the layout and its landmarks, the views' pixels as blocks (every
+// grab checks them), drawing and erasing columns and phasors, the fields'
+// text, mouse positions, windows over the program's, the menu's place and
+// the saved picture's resolution. How keys, modes and the timer act is the
+// same at every scale.
+constexpr const char* kScaledCases[] = {
+    "StartUp.ShowsTheDesignSettings",
+    "StartUp.OffersTheWindowManagerTheProgramIcon",
+    "E2e/SliderKeys.DrawExactlyTheColumnsUpToThePathDifference/one_right",
+    "E2e/SliderKeys.DrawExactlyTheColumnsUpToThePathDifference/end_then_left",
+    "E2e/SliderKeys.DrawExactlyTheColumnsUpToThePathDifference/end_then_home",
+    "E2e/Modes.RedrawBothViewsForTheNewSettings/single_then_multiple",
+    "E2e/Modes.RedrawBothViewsForTheNewSettings/two_slits_typed",
+    "E2e/Modes.RedrawBothViewsForTheNewSettings/open_fraction_typed",
+    "E2e/Modes.RedrawBothViewsForTheNewSettings/slit_count_clamped_to_100",
+    "E2e/Expose.RedrawsForPathDifferenceZero/cover_closed",
+    "E2e/Expose.RedrawsForPathDifferenceZero/unmap_map",
+    "E2e/Ending.EndsWithExitCodeZero/click_ende",
+    "E2e/NotEnding.KeepsRunning/escape_in_slit_field",
+    "ViewMenuE2e.RightClickOpensTheMenuAndEscapeClosesIt",
+    "ViewMenuE2e.TheoryCurveShowsAndGoesAgain",
+    "ViewMenuE2e.KeyboardOpensTheSameMenu",
+    "ViewMenuE2e.SavePictureWritesThePngOfTheViews",
+    "E2e/Launch.StartsWithTheLessonStep/multiple_slit_at_484",
+};
+
+// The filter that runs the scaled cases; empty (with a message) when one of
+// them names no test, so that a renamed case cannot drop out unnoticed.
+std::string ScaledCasesFilter() {
+  std::vector<std::string> registered;
+  const ::testing::UnitTest& all = *::testing::UnitTest::GetInstance();
+  for (int i = 0; i < all.total_test_suite_count(); ++i) {
+    const ::testing::TestSuite& suite = *all.GetTestSuite(i);
+    for (int j = 0; j < suite.total_test_count(); ++j) {
+      registered.push_back(std::string(suite.name()) + "." + suite.GetTestInfo(j)->name());
+    }
+  }
+  std::string filter;
+  for (const char* name : kScaledCases) {
+    if (std::find(registered.begin(), registered.end(), name) == registered.end()) {
+      std::fprintf(stderr, "e2e: the scaled case %s is no test\n", name);
+      return {};
+    }
+    filter += (filter.empty() ? "" : ":") + std::string(name);
+  }
+  return filter;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  bool everyCase = false;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg.startsWith("--program=")) Options().program = arg.mid(10);
     if (arg.startsWith("--screenshots=")) Options().screenshotDir = arg.mid(14);
     if (arg.startsWith("--scale=")) Options().scale = std::max(1, arg.mid(8).toInt());
+    if (arg == "--every-case") everyCase = true;
   }
   if (Options().scale > 1) Options().crispAreas = {ClientToScreen(kPaintBox1), ClientToScreen(kPaintBox2)};
   if (Options().program.isEmpty()) {
-    std::fprintf(stderr, "usage: %s --program=PATH [--screenshots=DIR] [--scale=N] [gtest options]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s --program=PATH [--screenshots=DIR] [--scale=N [--every-case]] [gtest options]\n",
+                 argv[0]);
     return 2;
+  }
+  // A filter given on the command line wins.
+  if (Options().scale > 1 && !everyCase && GTEST_FLAG_GET(filter) == "*") {
+    const std::string filter = ScaledCasesFilter();
+    if (filter.empty()) return 1;
+    GTEST_FLAG_SET(filter, filter);
   }
   qputenv("QT_QPA_PLATFORM", "xcb");
   QGuiApplication app(argc, argv);

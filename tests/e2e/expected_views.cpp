@@ -92,6 +92,24 @@ Problems CheckChart(const QImage& screen, const ModelCase& settings, int d, int 
   return problems;
 }
 
+int ChartPathDifference(const QImage& screen, const ModelCase& settings, int reached) {
+  const std::vector<int> h = ColumnHeights(settings);
+  // The last column that shows leaves the path differences from it up to
+  // the next column that would show; a tick standing where a column would
+  // is passed over, since none of them fits then.
+  int nextShown = kMaxPathDiff + 1;
+  for (int x = kMaxPathDiff; x >= 0; --x) {
+    const bool shows = x == 0 || (h[x] >= 1 && ColourAt(screen, PaintBox1ToScreen(16 + x, kChartBaseline - 1)) == kBlack);
+    if (shows) {
+      for (int d = x; d < nextShown; ++d) {
+        if (CheckChart(screen, settings, d, reached).Empty()) return d;
+      }
+    }
+    if (x == 0 || h[x] >= 1) nextShown = x;
+  }
+  return -1;
+}
+
 Problems CheckPhasorsAtZero(const QImage& screen, const ModelCase& settings) {
   const std::vector<Head> heads = InnerHeadsAtZero(settings);
   // The resultant's own head, drawn last in red over the last phasor's one.

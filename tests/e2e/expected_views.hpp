@@ -39,6 +39,11 @@ std::vector<int> ColumnHeights(const ModelCase& settings);
 // are white over their whole span, tick pixels included.
 Problems CheckChart(const QImage& screen, const ModelCase& settings, int d, int reached = 0);
 
+// The path difference whose chart (as CheckChart sees it, with reached) the
+// screen shows exactly, or -1 when it shows none: for a chart caught while it
+// plays.
+int ChartPathDifference(const QImage& screen, const ModelCase& settings, int reached = 0);
+
 // The phasor picture at path difference 0: the aligned chain under its red
 // resultant on row 318, with arrowheads on the inner phasors exactly when
 // they are longer than 15 px.

@@ -343,15 +343,36 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
   ASSERT_TRUE(Xdotool(RightClickAt(kChartPoint)));
   Await(MenuAt(kChartPoint, startUp_), "open-again");
   ASSERT_TRUE(Xdotool(ChooseEntry(4)));
-  QThread::msleep(1500);
+  // The key goes in once the chart is seen on its way, past 0 and short of
+  // the end.
+  int seen = -1;
+  const Awaited playing = WaitForScreen(
+      [&](const QImage& s) {
+        seen = ChartPathDifference(s, kDesign, kMaxPathDiff);
+        Problems p;
+        if (seen < 1 || seen >= kMaxPathDiff) p.Add("not on its way: the chart is at " + std::to_string(seen));
+        return p;
+      },
+      30000);
+  ASSERT_TRUE(playing.problems.Empty()) << playing.problems.Text();
   ASSERT_TRUE(run_.Keys({"shift"}));
-  const QImage stopped = WaitForStableScreen();
-  QThread::msleep(500);
-  const QImage later = GrabScreen();
+  // Stopped: half a second without a change, which a play makes 30 steps in.
+  QImage stopped;
+  QImage later;
+  Problems same;
+  QElapsedTimer timer;
+  timer.start();
+  do {
+    stopped = WaitForStableScreen();
+    QThread::msleep(500);
+    later = GrabScreen();
+    same = SameViews(stopped)(later);
+  } while (!same.Empty() && timer.elapsed() < 10000);
   SaveScreenshot(later, "menu-play-stopped");
-  const Problems same = SameViews(stopped)(later);
   EXPECT_TRUE(same.Empty()) << "still playing:\n" << same.Text();
-  EXPECT_FALSE(CheckChart(later, kDesign, kMaxPathDiff).Empty()) << "it played to the end";
+  const int at = ChartPathDifference(later, kDesign, kMaxPathDiff);
+  EXPECT_GE(at, seen) << "the chart of a path difference from where it was seen on";
+  EXPECT_LT(at, kMaxPathDiff) << "it played to the end";
 }
 
 // Qt's options for the look are honoured: the control named is drawn

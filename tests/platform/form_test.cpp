@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QScrollBar>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,5 +266,36 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"forward_second_mode", 1, {}, {"spin1", "button", "radio2", "spin2", "scrollA"}},
                       TabCase{"forward_third_mode", 2, {}, {"spin1", "button", "radio3", "spin2", "scrollA"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A window smaller than its controls scrolls: a control that gets the focus
+// is scrolled into view; grown large enough again, it shows everything from
+// its origin and has no scroll bars.
+TEST_F(Window, ScrollsAControlThatGetsTheFocusIntoView) {
+  TForm* w = form.Window();
+  EXPECT_EQ(w->Scrolled(), QPoint());
+  EXPECT_TRUE(w->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly).size() == 2)
+      << "only the two sliders while everything fits";
+  w->SetBounds(0, 0, 250, 90);
+  Settle();
+  button->SetFocus();
+  Settle();
+  const QRect view(0, 0, w->width() - TForm::kScrollBarExtent, w->height() - TForm::kScrollBarExtent);
+  EXPECT_TRUE(view.contains(button->geometry())) << button->x() << ", " << button->y();
+  EXPECT_EQ(button->pos(), QPoint(300, 100) - w->Scrolled());
+  EXPECT_GT(w->Scrolled().x(), 0);
+  EXPECT_GT(w->Scrolled().y(), 0);
+  scrollA->SetFocus();
+  Settle();
+  EXPECT_TRUE(view.contains(scrollA->geometry())) << scrollA->x() << ", " << scrollA->y();
+  w->SetBounds(0, 0, 500, 400);
+  Settle();
+  EXPECT_EQ(w->Scrolled(), QPoint());
+  EXPECT_EQ(button->pos(), QPoint(300, 100));
+  for (QScrollBar* bar : w->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (bar != scrollA && bar != scrollB) {
+      EXPECT_FALSE(bar->isVisible());
+    }
+  }
+}
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "platform/stepped_clock.hpp"
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
 #include "window_fixture.hpp"
@@ -62,10 +64,32 @@ QMenu* OpenedByRightClick() {
   return QtMenu(Form1->ViewMenu->Menu());
 }
 
-// Waits while the play runs, at most 30 s (484 steps at 60 per second take 8).
-void WaitForThePlayToEnd() {
-  QTRY_VERIFY_WITH_TIMEOUT(!Form1->ViewMenu->Playing(), 30000);
-}
+// Play on a clock that moves only when the test says so; the window's
+// events run between two frames, as they do between two ticks of the real
+// timer.
+class SteppedPlay {
+ public:
+  SteppedPlay() { Form1->ViewMenu->PlayTimer.SetTimeSource(clock_); }
+
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      clock_.Advance(TViewMenu::kFrameMs);
+      QCoreApplication::processEvents();
+    }
+  }
+  // Frame after frame until the play ends (at most limit frames): how many.
+  int FramesToTheEnd(int limit = 10000) {
+    int n = 0;
+    while (Form1->ViewMenu->Playing() && n < limit) {
+      Frames(1);
+      ++n;
+    }
+    return n;
+  }
+
+ private:
+  TSteppedClock clock_;
+};
 
 TEST(ViewMenu, HasItsEntriesInOrder) {
   FormUnderTest form;
@@ -323,6 +347,7 @@ TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
   QImage phasors;
   {
     FormUnderTest form;
+    SteppedPlay play;
     std::vector<int> positions;
     EventProbe probe(Form1->ScrollBar1->OnChange, {}, [&] { positions.push_back(State.PathDiff); });
     OpenedByRightClick();
@@ -333,9 +358,11 @@ TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
     EXPECT_EQ(Entry("Abspielen"), nullptr);
     ASSERT_NE(Entry("Anhalten"), nullptr) << "the entry stops it while it plays";
     QtMenu(Form1->ViewMenu->Menu())->close();
-    WaitForThePlayToEnd();
+    const int frames = play.FramesToTheEnd();
+    EXPECT_FALSE(Form1->ViewMenu->Playing());
 
     const int max = Form1->ScrollBar1->Max();
+    EXPECT_EQ(frames, max) << "one step per frame, and the end with the last one";
     ASSERT_EQ(static_cast<int>(positions.size()), max);
     for (int i = 0; i < max; ++i) ASSERT_EQ(positions[i], i + 1) << "one step per change event";
     EXPECT_EQ(Form1->Label5->Caption(), std::to_string(max));
@@ -356,22 +383,40 @@ TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
 
 TEST(Play, AtTheEndStartsAgainFromZero) {
   FormUnderTest form;
+  SteppedPlay play;
   PressKey(Qt::Key_End);
   Form1->ViewMenu->Play();
   EXPECT_EQ(State.PathDiff, 0);
   EXPECT_TRUE(Form1->ViewMenu->Playing());
-  QTRY_VERIFY(State.PathDiff >= 3);
+  play.Frames(3);
+  EXPECT_EQ(State.PathDiff, 3);
   Form1->ViewMenu->Stop();
 }
 
 TEST(Play, TheMenuEntryStopsIt) {
   FormUnderTest form;
+  SteppedPlay play;
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 5);
+  play.Frames(5);
+  EXPECT_EQ(State.PathDiff, 5);
   OpenedByRightClick();
   Entry("Anhalten")->trigger();
   QtMenu(Form1->ViewMenu->Menu())->close();
   EXPECT_FALSE(Form1->ViewMenu->Playing());
+  const int stoppedAt = State.PathDiff;
+  play.Frames(10);
+  EXPECT_EQ(State.PathDiff, stoppedAt);
+  ExpectConsistentViews("stopped");
+}
+
+// The program's own timer, as it runs: the steps come by themselves, and
+// once stopped no more come.
+TEST(Play, RunsOnTheEventLoopsTimer) {
+  FormUnderTest form;
+  EXPECT_EQ(Form1->ViewMenu->PlayTimer.Interval(), TViewMenu::kFrameMs);
+  Form1->ViewMenu->Play();
+  QTRY_VERIFY(State.PathDiff >= 5);
+  Form1->ViewMenu->Stop();
   const int stoppedAt = State.PathDiff;
   QTest::qWait(10 * TViewMenu::kFrameMs);
   EXPECT_EQ(State.PathDiff, stoppedAt);
@@ -390,14 +435,16 @@ class PlayKeys : public ::testing::TestWithParam<KeyCase> {};
 
 TEST_P(PlayKeys, AnyKeyStopsIt) {
   FormUnderTest form;
+  SteppedPlay play;
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 10);
+  play.Frames(10);
   const int before = State.PathDiff;
+  EXPECT_EQ(before, 10);
   PressKey(GetParam().key, GetParam().modifiers);
   EXPECT_FALSE(Form1->ViewMenu->Playing());
   const int after = State.PathDiff;
   EXPECT_EQ(after, before + GetParam().moves);
-  QTest::qWait(10 * TViewMenu::kFrameMs);
+  play.Frames(10);
   EXPECT_EQ(State.PathDiff, after) << "still playing";
   ExpectConsistentViews("after the key");
 }
@@ -412,24 +459,29 @@ INSTANTIATE_TEST_SUITE_P(Window, PlayKeys,
 
 TEST(Play, AClickOnAControlStopsIt) {
   FormUnderTest form;
+  SteppedPlay play;
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 5);
+  play.Frames(5);
+  EXPECT_EQ(State.PathDiff, 5);
   ClickMode(2);
   EXPECT_FALSE(Form1->ViewMenu->Playing());
   EXPECT_TRUE(Form1->RadioButton2->Checked());
-  QTest::qWait(10 * TViewMenu::kFrameMs);
+  play.Frames(10);
   EXPECT_EQ(State.PathDiff, 0);
   ExpectConsistentViews("single slit chosen");
 
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 5);
+  play.Frames(5);
+  EXPECT_EQ(State.PathDiff, 5);
   ClickInto(Form1->SpinEdit1);
   EXPECT_FALSE(Form1->ViewMenu->Playing());
 
   // The wheel over the slider moves it as a click does.
   PressKey(Qt::Key_Return);  // back to the slider
+  const int from = State.PathDiff;
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 5);
+  play.Frames(5);
+  EXPECT_EQ(State.PathDiff, from + 5);
   const QPoint at(100, 8);
   QWheelEvent wheel(at, Form1->ScrollBar1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
@@ -440,11 +492,13 @@ TEST(Play, AClickOnAControlStopsIt) {
 // A click on a view is no click on a control: it plays on.
 TEST(Play, AClickOnAViewOrALabelLetsItPlayOn) {
   FormUnderTest form;
+  SteppedPlay play;
   Form1->ViewMenu->Play();
   QTest::mouseClick(Form1->PaintBox2, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
   QTest::mouseClick(Form1->Label1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_TRUE(Form1->ViewMenu->Playing());
-  QTRY_VERIFY(State.PathDiff >= 5);
+  play.Frames(5);
+  EXPECT_EQ(State.PathDiff, 5);
   Form1->ViewMenu->Stop();
 }
 
