@@ -26,25 +26,25 @@ const Valued kNumbers[] = {
     {"path-difference", "PX", TR_NOOP("CommandLine", "ganze Zahlen ab 0 (Pixel)"), 0, -1},
 };
 
-QString Usage(const CommandLineTexts& tr, const QString& what) {
-  return tr(TR_NOOP("CommandLine", "interferenz: %1; --help zeigt die gültigen Optionen\n")).arg(what);
+QString Usage(const CommandLineTexts& say, const QString& what) {
+  return say(TR_NOOP("CommandLine", "interferenz: %1; --help zeigt die gültigen Optionen\n")).arg(what);
 }
 
 // What the error line says a valued option takes.
-QString Allowed(const CommandLineTexts& tr, const QString& name, const QString& valueName) {
+QString Allowed(const CommandLineTexts& say, const QString& name, const QString& valueName) {
   for (const Valued& n : kNumbers) {
-    if (name == QLatin1String(n.name)) return tr(n.allowed);
+    if (name == QLatin1String(n.name)) return say(n.allowed);
   }
-  if (name == "mode") return tr(TR_NOOP("CommandLine", "grating, single oder multi"));
-  if (name == "lang") return tr(TR_NOOP("CommandLine", "de oder en"));
-  if (name == "screen") return tr(TR_NOOP("CommandLine", "BREITExHÖHE, etwa 1024x768"));
-  if (name == "export") return tr(TR_NOOP("CommandLine", "ein Dateiname, etwa bild.png"));
-  if (name == "platform") return tr(TR_NOOP("CommandLine", "ein Fenstersystem von Qt, etwa xcb oder wayland"));
-  if (name == "display") return tr(TR_NOOP("CommandLine", "ein X-Bildschirm, etwa :0"));
+  if (name == "mode") return say(TR_NOOP("CommandLine", "grating, single oder multi"));
+  if (name == "lang") return say(TR_NOOP("CommandLine", "de oder en"));
+  if (name == "screen") return say(TR_NOOP("CommandLine", "BREITExHÖHE, etwa 1024x768"));
+  if (name == "export") return say(TR_NOOP("CommandLine", "ein Dateiname, etwa bild.png"));
+  if (name == "platform") return say(TR_NOOP("CommandLine", "ein Fenstersystem von Qt, etwa xcb oder wayland"));
+  if (name == "display") return say(TR_NOOP("CommandLine", "ein X-Bildschirm, etwa :0"));
   return valueName;
 }
 
-CommandLine Bad(const CommandLineTexts& tr, const QString& what) { return {{}, {}, {}, 2, Usage(tr, what)}; }
+CommandLine Bad(const CommandLineTexts& say, const QString& what) { return {{}, {}, {}, 2, Usage(say, what)}; }
 
 // Qt's own documented options. Those for the window system, the session
 // and the look are passed on to Qt, which honours them; those for the first
@@ -87,24 +87,24 @@ QString OptionText(const QCommandLineOption& o) {
   return text;
 }
 
-QString HelpText(const CommandLineTexts& tr, const QList<QCommandLineOption>& options) {
-  QString text = QStringLiteral(
-      "Aufruf: interferenz [Optionen]\n\n"
-      "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der\n"
-      "Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;\n"
-      "die Optionen stellen einen Unterrichtsschritt vorher ein.\n\nOptionen:\n");
+QString HelpText(const CommandLineTexts& say, const QList<QCommandLineOption>& options) {
+  QString text = say(TR_NOOP("CommandLine",
+                             "Aufruf: interferenz [Optionen]\n\n"
+                             "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der\n"
+                             "Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;\n"
+                             "die Optionen stellen einen Unterrichtsschritt vorher ein.\n\nOptionen:\n"));
   int width = 0;
   for (const QCommandLineOption& o : options) width = std::max(width, static_cast<int>(OptionText(o).size()));
   for (const QCommandLineOption& o : options) {
     if (o.flags() & QCommandLineOption::HiddenFromHelp) continue;
     text += "  " + OptionText(o).leftJustified(width + 2) + o.description() + "\n";
   }
-  text += QStringLiteral(
-      "\nQts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,\n"
-      "-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.\n");
-  text += QStringLiteral(
-      "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
-      "          interferenz --mode single --export einzelspalt.png --path-difference 400\n");
+  text += say(TR_NOOP("CommandLine",
+                       "\nQts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,\n"
+                       "-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.\n"));
+  text += say(TR_NOOP("CommandLine",
+                       "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
+                       "          interferenz --mode single --export einzelspalt.png --path-difference 400\n"));
   return text;
 }
 }  // namespace
@@ -131,28 +131,28 @@ QString CommandLineTexts::operator()(const char* german) const {
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
-  const CommandLineTexts tr(arguments);
+  const CommandLineTexts say(arguments);
   QCommandLineParser parser;
   // "-platform xcb" and the like are Qt's own, left for the application object.
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help({"h", "help"}, tr(TR_NOOP("CommandLine", "Zeigt diese Hilfe und beendet das Programm.")));
-  const QCommandLineOption version({"v", "version"}, tr(TR_NOOP("CommandLine", "Zeigt die Version und beendet das Programm.")));
+  const QCommandLineOption help({"h", "help"}, say(TR_NOOP("CommandLine", "Zeigt diese Hilfe und beendet das Programm.")));
+  const QCommandLineOption version({"v", "version"}, say(TR_NOOP("CommandLine", "Zeigt die Version und beendet das Programm.")));
   const QCommandLineOption mode("mode",
-                                tr(TR_NOOP("CommandLine", "Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).")),
+                                say(TR_NOOP("CommandLine", "Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).")),
                                 "grating|single|multi");
-  const QCommandLineOption slits("slits", tr(TR_NOOP("CommandLine", "Anzahl der Spalte, 1 bis 100.")), "N");
-  const QCommandLineOption open("open", tr(TR_NOOP("CommandLine", "Offener Anteil der Gitterperiode in Prozent, 1 bis 99.")), "P");
+  const QCommandLineOption slits("slits", say(TR_NOOP("CommandLine", "Anzahl der Spalte, 1 bis 100.")), "N");
+  const QCommandLineOption open("open", say(TR_NOOP("CommandLine", "Offener Anteil der Gitterperiode in Prozent, 1 bis 99.")), "P");
   const QCommandLineOption wavelength(
-      "wavelength", tr(TR_NOOP("CommandLine", "Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.")), "PX");
+      "wavelength", say(TR_NOOP("CommandLine", "Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.")), "PX");
   const QCommandLineOption pathDifference(
-      "path-difference", tr(TR_NOOP("CommandLine", "Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.")), "PX");
-  const QCommandLineOption theory("theory", tr(TR_NOOP("CommandLine", "Zeigt die Theoriekurve über dem Diagramm.")));
-  const QCommandLineOption play("play", tr(TR_NOOP("CommandLine", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.")));
+      "path-difference", say(TR_NOOP("CommandLine", "Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.")), "PX");
+  const QCommandLineOption theory("theory", say(TR_NOOP("CommandLine", "Zeigt die Theoriekurve über dem Diagramm.")));
+  const QCommandLineOption play("play", say(TR_NOOP("CommandLine", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.")));
   const QCommandLineOption exportFile(
-      "export", tr(TR_NOOP("CommandLine", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.")),
-      tr(TR_NOOP("CommandLine", "DATEI.png")));
-  const QCommandLineOption screen("screen", tr(TR_NOOP("CommandLine", "Bildschirmgröße für --export, Vorgabe 1024x768.")), tr(TR_NOOP("CommandLine", "BxH")));
-  const QCommandLineOption language("lang", tr(TR_NOOP("CommandLine", "Sprache der Oberfläche: de oder en.")), "de|en");
+      "export", say(TR_NOOP("CommandLine", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.")),
+      say(TR_NOOP("CommandLine", "DATEI.png")));
+  const QCommandLineOption screen("screen", say(TR_NOOP("CommandLine", "Bildschirmgröße für --export, Vorgabe 1024x768.")), say(TR_NOOP("CommandLine", "BxH")));
+  const QCommandLineOption language("lang", say(TR_NOOP("CommandLine", "Sprache der Oberfläche: de oder en.")), "de|en");
   QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
                                     pathDifference, theory, play, exportFile, screen, language};
   for (const QtOption& q : kQtOptions) {
@@ -164,7 +164,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
 
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "unbekannte Option „%1“")).arg(Written(arguments, parser.unknownOptionNames().constFirst())));
+      return Bad(say, say(TR_NOOP("CommandLine", "unbekannte Option „%1“")).arg(Written(arguments, parser.unknownOptionNames().constFirst())));
     }
     // A valued option as the last word, without its value.
     const QString last = arguments.size() > 1 ? arguments.constLast() : QString();
@@ -174,10 +174,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (last == "--" + n || last == "-" + n) {
           for (const QtOption& q : kQtOptions) {
             if (q.refused && n == QLatin1String(q.name)) {
-              return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(last, tr(q.refused)));
+              return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(last, say(q.refused)));
             }
           }
-          return Bad(tr, tr(TR_NOOP("CommandLine", "%1 braucht einen Wert: %2")).arg(last, Allowed(tr, n, o.valueName())));
+          return Bad(say, say(TR_NOOP("CommandLine", "%1 braucht einen Wert: %2")).arg(last, Allowed(say, n, o.valueName())));
         }
       }
     }
@@ -187,22 +187,22 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       for (const QString& n : o.names()) {
         for (const QString& a : arguments) {
           if (a.startsWith("--" + n + "=") || a.startsWith("-" + n + "=")) {
-            return Bad(tr, tr(TR_NOOP("CommandLine", "--%1 nimmt keinen Wert")).arg(n));
+            return Bad(say, say(TR_NOOP("CommandLine", "--%1 nimmt keinen Wert")).arg(n));
           }
         }
       }
     }
-    return Bad(tr, parser.errorText());
+    return Bad(say, parser.errorText());
   }
   for (const QtOption& q : kQtOptions) {
     if (q.refused && parser.isSet(q.name)) {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(Written(arguments, q.name), tr(q.refused)));
+      return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt hier nicht: %2")).arg(Written(arguments, q.name), say(q.refused)));
     }
   }
-  if (parser.isSet(help)) return {{}, {}, {}, 0, HelpText(tr, options)};
+  if (parser.isSet(help)) return {{}, {}, {}, 0, HelpText(say, options)};
   if (parser.isSet(version)) return {{}, {}, {}, 0, QStringLiteral("interferenz %1\n").arg(INTERFERENZ_VERSION)};
   if (!parser.positionalArguments().isEmpty()) {
-    return Bad(tr, tr(TR_NOOP("CommandLine", "unerwartetes Argument „%1“")).arg(parser.positionalArguments().constFirst()));
+    return Bad(say, say(TR_NOOP("CommandLine", "unerwartetes Argument „%1“")).arg(parser.positionalArguments().constFirst()));
   }
 
   CommandLine result;
@@ -216,7 +216,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     } else if (v == "multi") {
       o.mode = StartMode::MultipleSlit;
     } else {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "--mode %1: erlaubt sind grating, single und multi")).arg(v));
+      return Bad(say, say(TR_NOOP("CommandLine", "--mode %1: erlaubt sind grating, single und multi")).arg(v));
     }
   }
   std::optional<int>* targets[] = {&o.slits, &o.openPercent, &o.wavelength, &o.pathDifference};
@@ -227,7 +227,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     bool ok = false;
     const int value = v.toInt(&ok);
     if (!ok || value < n.min || (n.max >= 0 && value > n.max)) {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "--%1 %2: erlaubt sind %3")).arg(n.name, v, tr(n.allowed)));
+      return Bad(say, say(TR_NOOP("CommandLine", "--%1 %2: erlaubt sind %3")).arg(n.name, v, say(n.allowed)));
     }
     *targets[i] = value;
   }
@@ -235,7 +235,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   o.play = parser.isSet(play);
   if (parser.isSet(exportFile)) {
     o.exportFile = parser.value(exportFile).toStdString();
-    if (o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
+    if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
   }
   if (parser.isSet(screen)) {
     const QString v = parser.value(screen);
@@ -243,23 +243,23 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const int w = m.hasMatch() ? m.captured(1).toInt() : 0;
     const int h = m.hasMatch() ? m.captured(2).toInt() : 0;
     if (w < 320 || w > 7680 || h < 240 || h > 4320) {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320")).arg(v));
+      return Bad(say, say(TR_NOOP("CommandLine", "--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320")).arg(v));
     }
-    if (o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--screen gilt nur zusammen mit --export")));
+    if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--screen gilt nur zusammen mit --export")));
     o.screen = {w, h};
   }
-  if (o.play && !o.exportFile.empty()) return Bad(tr, tr(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit --export")));
+  if (o.play && !o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit --export")));
   // The export draws without any window system.
   for (const char* windowSystem : {"platform", "display", "session"}) {
     if (parser.isSet(windowSystem) && !o.exportFile.empty()) {
-      return Bad(tr, tr(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit --export")).arg(Written(arguments, windowSystem)));
+      return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit --export")).arg(Written(arguments, windowSystem)));
     }
   }
   result.platform = parser.value("platform");
   result.display = parser.value("display");
   if (parser.isSet(language)) {
     const QString v = parser.value(language);
-    if (v != "de" && v != "en") return Bad(tr, tr(TR_NOOP("CommandLine", "--lang %1: erlaubt sind de und en")).arg(v));
+    if (v != "de" && v != "en") return Bad(say, say(TR_NOOP("CommandLine", "--lang %1: erlaubt sind de und en")).arg(v));
     o.language = v.toStdString();
   }
   return result;

@@ -69,10 +69,10 @@ QStringList Arguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   const QStringList arguments = Arguments(argc, argv);
-  const CommandLineTexts tr(arguments);
+  const CommandLineTexts say(arguments);
   for (int i = 1; i < argc; ++i) {
     if (Undecodable(argv[i])) {
-      std::fputs(Filled(tr(TR_NOOP("CommandLine",
+      std::fputs(Filled(say(TR_NOOP("CommandLine",
                                    "interferenz: „%1“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in "
                                    "UTF-8 angeben; --help zeigt die gültigen Optionen\n")),
                         Escaped(argv[i]))
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     // Qt's offscreen platform: an export needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (!HaveDisplay()) {
-    std::fputs(Filled(tr(TR_NOOP("CommandLine",
+    std::fputs(Filled(say(TR_NOOP("CommandLine",
                                  "interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht "
                                  "gesetzt); in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: "
                                  "xvfb-run -s '-screen 0 1024x768x24' %1 (Debian-Paket xvfb); ein Bild ohne "

@@ -17,6 +17,238 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>ganze Zahlen von 1 bis 100</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ganze Zahlen von 1 bis 99 (Prozent)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ganze Zahlen ab 20 (Pixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ganze Zahlen ab 0 (Pixel)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>das Programm hat keine QML-Oberfläche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interferenz: %1; --help zeigt die gültigen Optionen
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>grating, single oder multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>de oder en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE, etwa 1024x768</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Dateiname, etwa bild.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein Fenstersystem von Qt, etwa xcb oder wayland</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ein X-Bildschirm, etwa :0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und beendet das Programm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und beendet das Programm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte, 1 bis 100.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Offener Anteil der Gitterperiode in Prozent, 1 bis 99.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeigt die Theoriekurve über dem Diagramm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATEI.png</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildschirmgröße für --export, Vorgabe 1024x768.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de oder en.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gilt hier nicht: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 nimmt keinen Wert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--mode %1: erlaubt sind grating, single und multi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--%1 %2: erlaubt sind %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--export braucht einen Dateinamen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--screen gilt nur zusammen mit --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--play gilt nicht zusammen mit --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit --export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--lang %1: erlaubt sind de und en</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interferenz: „%1“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in UTF-8 angeben; --help zeigt die gültigen Optionen
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: xvfb-run -s &apos;-screen 0 1024x768x24&apos; %1 (Debian-Paket xvfb); ein Bild ohne Bildschirm: --export DATEI.png
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aufruf: interferenz [Optionen]
+
+Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der
+Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;
+die Optionen stellen einen Unterrichtsschritt vorher ein.
+
+Optionen:
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Qts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,
+-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export einzelspalt.png --path-difference 400
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RunProgram</name>
+    <message>
+        <source>das Fenster wurde nicht gezeichnet; kein Bild geschrieben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht schreiben: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>--%1 %2 ist größer als das Maximum %3 auf diesem Bildschirm; es gilt %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild.</source>
@@ -188,6 +420,44 @@
     </message>
     <message>
         <source>Wegdifferenz zwischen den Mitten von Nachbarspalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TViewMenu</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theoriekurve</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden:
+%1
+
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -6,13 +6,17 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/experiment_state.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/qt/popup_menu.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/texts.hpp"
+#include "window/view_menu.hpp"
 #include "window_fixture.hpp"
 #include "platform/qt/images.hpp"
 
@@ -103,6 +107,30 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   EXPECT_NEAR(englishAxis.second, germanAxis.second, 1);
   EXPECT_LT(englishAxis.first, germanAxis.first);  // "Path difference" is the longer word
   EXPECT_LT(englishAxis.second, chart.width() - 1);
+}
+
+// The views' menu follows the language too, the play entry in both states.
+TEST_F(Language, TheViewsMenuInEnglish) {
+  ASSERT_TRUE(InstallLanguage("en"));
+  FormUnderTest english;
+  TPopupMenu* menu = Form1->ViewMenu->Menu();
+  std::vector<std::string> entries;
+  for (int i = 0; i < menu->Count(); ++i) entries.push_back(menu->Items(i)->IsLine() ? "--" : menu->Items(i)->Caption());
+  EXPECT_EQ(entries, (std::vector<std::string>{"Copy picture", "Save picture \u2026", "--", "Theory curve", "--", "Play"}));
+  Form1->ViewMenu->Play();
+  Form1->ViewMenu->Popup(0, 0);
+  EXPECT_EQ(menu->Items(menu->Count() - 1)->Caption(), "Stop");
+  Form1->ViewMenu->Stop();
+  QtMenu(menu)->close();
+}
+
+// Numbers as the language writes them, whatever the system's locale.
+TEST_F(Language, NumbersFollowTheLanguage) {
+  EXPECT_EQ(DecimalText(2.0833, 2), "2,08");
+  ASSERT_TRUE(InstallLanguage("en"));
+  EXPECT_EQ(DecimalText(2.0833, 2), "2.08");
+  ASSERT_TRUE(InstallLanguage("de"));
+  EXPECT_EQ(DecimalText(2.0833, 2), "2,08");
 }
 
 TEST_F(Language, OtherLanguagesAreRefused) {
