@@ -13,7 +13,7 @@
 
 #include "platform/accessibility.hpp"
 #include "platform/form.hpp"
-#include "platform/x11_window.hpp"
+#include "platform/qt/x11_window.hpp"
 
 namespace {
 // Fusion with the classic desktop's narrower gap between a radio button's

@@ -19,7 +19,7 @@
 #include "platform/button.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
-#include "platform/x11_window.hpp"
+#include "platform/qt/x11_window.hpp"
 
 namespace {
 bool IsPopup(const QWidget* w) {

@@ -15,31 +15,27 @@ namespace {
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
 
-TSpokenViews* Of(TForm1* form) {
-  return form ? form->findChild<TSpokenViews*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-}
+TSpokenViews* Of(TForm1* form) { return form ? form->Component<TSpokenViews>() : nullptr; }
 }  // namespace
 
 TSpokenViews::TSpokenViews(TForm1* form)
-    : QObject(form),
-      form_(form),
+    : form_(form),
       announcement_(std::make_unique<TAnnouncement>(form)),
       chartTail_(form->PaintBox1->AccessibleDescription()),
       phasorTail_(form->PaintBox2->AccessibleDescription()) {
-  for (QTimer* t : {&quiet_, &longest_}) {
-    t->setSingleShot(true);
-    connect(t, &QTimer::timeout, this, [this] { Speak(); });
-  }
-  quiet_.setInterval(kQuietMs);
-  longest_.setInterval(kLongestMs);
+  for (TTimer* t : {&quiet_, &longest_}) t->OnTimer = [this](TObject*) { Speak(); };
+  quiet_.SetInterval(kQuietMs);
+  longest_.SetInterval(kLongestMs);
 }
 
 TSpokenViews::~TSpokenViews() = default;
 
 void TSpokenViews::Changed() {
   Describe();
-  quiet_.start();
-  if (!longest_.isActive()) longest_.start();
+  // Still for a moment counts from the last change.
+  quiet_.SetEnabled(false);
+  quiet_.SetEnabled(true);
+  longest_.SetEnabled(true);
 }
 
 void TSpokenViews::Confirm(const std::string& text) {
@@ -64,8 +60,8 @@ bool TSpokenViews::Describe() {
 }
 
 void TSpokenViews::Speak() {
-  quiet_.stop();
-  longest_.stop();
+  quiet_.SetEnabled(false);
+  longest_.SetEnabled(false);
   if (!Describe()) return;
   // What is said now. Qt 6.4 sends a reader no text with a changed
   // description, so Orca cannot say one; a notification it says.

@@ -3,21 +3,20 @@
 // views and both sliders follow the model, and confirmations of a setting
 // ("Vielfachspalt gewählt") are said with them. Nothing runs while no
 // assistive technology listens.
-#include <QObject>
-#include <QTimer>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/timer.hpp"
+#include "platform/types.hpp"
+
 class TAnnouncement;
 class TForm1;
 
-class TSpokenViews : public QObject {
-  Q_OBJECT
-
+class TSpokenViews : public TObject {
  public:
-  // Belongs to the window; the descriptions it finds on the two views at
-  // this point stay as their second part.
+  // For the window, which keeps it; the descriptions it finds on the two
+  // views at this point stay as their second part.
   explicit TSpokenViews(TForm1* form);
   ~TSpokenViews() override;
 
@@ -39,8 +38,9 @@ class TSpokenViews : public QObject {
   std::string chartTail_;
   std::string phasorTail_;
   std::vector<std::string> confirmations_;
-  QTimer quiet_;
-  QTimer longest_;
+  // Each runs once when enabled (see Changed).
+  TTimer quiet_;
+  TTimer longest_;
 };
 
 // For the window's handlers: the spoken views of Form1, if anyone listens.

@@ -1,6 +1,7 @@
 #include "window/unit1.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "drawing/backgrounds.hpp"
@@ -292,7 +293,7 @@ TForm1::TForm1() {
   SpinEdit2->TabOrder = 8;
   ApplyTabOrder();
   DescribeForScreenReaders(*this);
-  new TSpokenViews(this);
+  Own(std::make_unique<TSpokenViews>(this));
   // The wavelength slider is no tab stop; W (Alt+W in a value field) reaches it.
   AddFocusAccelerator(u'W', ScrollBar2);
 
@@ -319,7 +320,7 @@ TForm1::TForm1() {
   SpinEdit2->OnExit = [this](TObject* s) { SpinEdit2Exit(s); };
   SpinEdit2->OnKeyPress = [this](TObject* s, char& k) { SpinEdit2KeyPress(s, k); };
   SpinEdit2->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit2KeyUp(s, k, sh); };
-  ViewMenu = new TViewMenu(this);
+  ViewMenu = Own(std::make_unique<TViewMenu>(this));
 }
 
 void TForm1::FormCreate(TObject*) {
