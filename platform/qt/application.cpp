@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/accessibility.hpp"
+#include "platform/qt/accessibility.hpp"
 #include "platform/form.hpp"
 #include "platform/qt/x11_window.hpp"
 

@@ -1,4 +1,4 @@
-#include "platform/accessibility.hpp"
+#include "platform/qt/accessibility.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
