@@ -4,7 +4,9 @@
 #include "platform/popup_menu.hpp"
 
 TMenuItem::TMenuItem(TPopupMenuWidget* menu, const std::string& caption)
-    : action_(new TMenuAction(QString::fromStdString(caption), menu)), line_(caption == "-") {
+    : action_(new TMenuAction(menu)), line_(caption == "-") {
+  // A separator with a text would show it beside the line.
+  if (!line_) action_->setText(QString::fromStdString(caption));
   action_->setSeparator(line_);
   QObject::connect(action_, &QAction::triggered, action_, [this] {
     if (OnClick) OnClick(this);
