@@ -31,18 +31,39 @@ class Session:
     """The program, started with its accessibility always on, and a recorder
     of what reaches the bus."""
 
-    def __init__(self, program, work, name, args=()):
+    def __init__(self, program, work, name, args=(), late=False):
+        """late: the reader starts once the program's window is up, as when
+        Orca is turned on with the program already open; it then keeps the
+        states it reads, as Orca does (recorder.py --focused-states)."""
         self.log = os.path.join(work, name + "-events.jsonl")
-        self.recorder = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "recorder.py"), self.log])
+        self.recorder = self.program = None
+        if late:
+            self.start_program(program, work, args)
+            self.wait_until(lambda: SLIDER in self.focused_now(), "the program's slider to take the focus")
+            self.start_recorder(work, "--focused-states")
+        else:
+            self.start_recorder(work)
+            self.start_program(program, work, args)
+
+    def start_recorder(self, work, *options):
+        self.recorder = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "recorder.py"), self.log, *options])
+        self.note_pid(work, self.recorder)
         self.wait_for(lambda e: e["type"] == "recorder:ready", 0, "the recorder to listen")
+
+    def start_program(self, program, work, args):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.program = subprocess.Popen([program, *args], env=env)
-        for p in (self.recorder, self.program):
-            with open(os.path.join(work, "pids"), "a") as pids:
-                pids.write("%d\n" % p.pid)
+        self.note_pid(work, self.program)
+
+    @staticmethod
+    def note_pid(work, p):
+        with open(os.path.join(work, "pids"), "a") as pids:
+            pids.write("%d\n" % p.pid)
 
     def close(self):
         for p in (self.program, self.recorder):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(10)
@@ -63,7 +84,7 @@ class Session:
     def mark(self):
         return len(self.events())
 
-    def wait_for(self, match, since, what, timeout=20):
+    def wait_for(self, match, since, what, timeout=20, fatal=True):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if self.recorder.poll() is not None:
@@ -72,6 +93,23 @@ class Session:
                 if match(e):
                     return e
             time.sleep(0.05)
+        check(False, "waited in vain for " + what)
+        if fatal:
+            raise SystemExit(1)
+        return None
+
+    def wait_until(self, condition, what, timeout=30):
+        """Polls the tree (read afresh: this driver keeps no cache)."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if self.program.poll() is not None:
+                break
+            try:
+                if condition():
+                    return
+            except Exception:
+                pass
+            time.sleep(0.1)
         check(False, "waited in vain for " + what)
         raise SystemExit(1)
 
@@ -154,6 +192,11 @@ class Session:
         believed = sorted(k for k, v in last.items() if v == 1)
         check(believed == [expected], "%s: the events leave %s focused, expected only %s" % (what, believed, expected))
 
+    def believed_focused(self):
+        """What the late reader believes focused, from the states it keeps."""
+        lines = [e for e in self.events() if e["type"] == "recorder:focused"]
+        return [tuple(o) for o in lines[-1]["objects"]] if lines else None
+
     def click(self, role, name):
         o = self.find(role, name)
         box = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -188,6 +231,38 @@ def focus_truth(s):
     since = s.mark()
     s.click("radio button", "Einzelspalt")
     s.expect_focus(since, SLIDER, "a click on a mode while the field has the focus")
+
+
+def late_reader(program, work):
+    """A reader that starts with the window already open and reads the
+    focused state from its cache, as Orca does: exactly one control is
+    focused for it after every key, so the control that loses the focus must
+    say so, also the first time."""
+    s = Session(program, work, "late", late=True)
+    try:
+        # Where the focus is, said to the reader that has just come.
+        s.wait_for(lambda e: e["type"] == "focus:" and (e["role"], e["name"]) == SLIDER, 0,
+                   "the focus to be announced to the reader that came late", timeout=10, fatal=False)
+        s.settle()
+        check(s.believed_focused() == [SLIDER], "late reader at start: believes %s focused" % s.believed_focused())
+        field = ("spin button", "Anzahl der Spalte")
+        cases = [
+            ("a single Tab from the start", ["Tab"], field),
+            ("Tab out of the field", ["Tab"], SLIDER),
+            ("Right, then Tab", ["Right", "Tab"], field),
+            ("Enter in the field", ["Return"], SLIDER),
+            ("Shift+Tab to the mode", ["shift+Tab"], ("radio button", "Ideales Gitter")),
+            ("W to the wavelength", ["Tab", "w"], ("slider", "Wellenlänge")),
+            ("Alt+V", ["alt+v"], SLIDER),
+        ]
+        for what, keys, expected in cases:
+            s.keys(*keys)
+            s.settle()
+            believed = s.believed_focused()
+            check(believed == [expected], "late reader, %s: believes %s focused, expected only %s"
+                  % (what, believed, expected))
+    finally:
+        s.close()
 
 
 def views_speak(s):
@@ -321,6 +396,7 @@ def main():
         announcements(s)
     finally:
         s.close()
+    late_reader(args.program, args.work)
     english(args.program, args.work)
     refused = subprocess.run([args.program, "--lang", "fr"], capture_output=True, text=True, timeout=30)
     check(refused.returncode == 2 and "--lang" in refused.stderr,
