@@ -116,6 +116,15 @@ class OrcaSession:
                 return None
             time.sleep(0.1)
 
+    def why_silent(self):
+        """Why wait_said gave up."""
+        if self.orca.poll() is not None:
+            with open(os.path.join(self.work, "orca.out"), encoding="utf-8", errors="replace") as out:
+                return "Orca ended with %d: %s" % (self.orca.returncode, out.read().strip()[-2000:])
+        if self.program.poll() is not None:
+            return "the program ended with %d" % self.program.returncode
+        return "nothing like it within %d s" % SPEECH_S
+
     def settle(self, quiet=1.0, timeout=20):
         """Waits until Orca's log has not grown for quiet seconds."""
         end = time.monotonic() + timeout

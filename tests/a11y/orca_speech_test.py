@@ -40,8 +40,8 @@ def run(session, steps):
             found = session.wait_said(want, at)
             if found is None:
                 spoken = session.spoken()
-                print("FAILED  after %s, Orca did not say %r (last said: %r)"
-                      % (key, want, spoken[at - 1] if at else ""))
+                print("FAILED  after %s, Orca did not say %r (last said: %r): %s"
+                      % (key, want, spoken[at - 1] if at else "", session.why_silent()))
                 failures += 1
                 # The rest depends on this; say what was heard instead.
                 return failures
