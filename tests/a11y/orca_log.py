@@ -6,8 +6,9 @@ own (display, session and accessibility bus, runtime folder, home):
 
     run_on_atspi_bus.sh tests/a11y/orca_log.py build/interferenz --log=orca.log KEY...
 
-A KEY is an xdotool key name (Tab, Right, alt+v, Return, End) or "type:TEXT";
-after each one it waits until Orca has been quiet for a moment.
+A KEY is an xdotool key name (Tab, Right, alt+v, Return, End), KEY*N for N
+presses of it, "type:TEXT", or "pause:SECONDS" to let time pass; after each
+but a pause it waits until Orca has been quiet for a moment.
 
 No Orca but the one started here is touched. Orca refuses to start beside
 another Orca of the same user, wherever that runs; then this waits for one
@@ -145,6 +146,7 @@ class OrcaSession:
             raise RuntimeError("run it through run_on_atspi_bus.sh, which gives Orca a session of its own")
         prefs = os.path.join(self.work, "orca-prefs")
         os.makedirs(prefs, exist_ok=True)
+        open(self.log, "w").close()
         end = time.monotonic() + OTHERS_END_S
         for _ in range(START_ATTEMPTS):
             self._wait_for_others(end)
@@ -203,6 +205,9 @@ class OrcaSession:
         self.mark("key " + key)
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", "--delay", "120", key[5:]], check=True)
+        elif "*" in key:
+            name, times = key.split("*", 1)
+            subprocess.run(["xdotool", "key", "--delay", "30", "--repeat", times, name], check=True)
         else:
             subprocess.run(["xdotool", "key", key], check=True)
 
@@ -213,6 +218,8 @@ class OrcaSession:
             self.program.terminate()
             self.program.wait()
         if self.orca:
+            if self.orca.poll() is not None:
+                print("orca_log: " + self.why_silent(), file=sys.stderr)
             self.orca.terminate()
             try:
                 self.orca.wait(10)
@@ -239,6 +246,9 @@ def main():
         session.start_program()
         session.settle()
         for key in args.keys:
+            if key.startswith("pause:"):
+                time.sleep(float(key[6:]))
+                continue
             session.press(key)
             session.settle()
     except Unavailable as reason:

@@ -278,7 +278,8 @@ def views_speak(s):
          "zeigen in dieselbe Richtung."),
         (10, "Wegdifferenz 10 Pixel, das sind 0,08 Wellenlängen. Amplitudenquadrat 70 % des Maximums.",
          "Zeigerkette aus 4 Zeigern; die Resultierende hat 84 % der größten Länge."),
-        (30, "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle.",
+        (30, "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle bei "
+         "0,25 Wellenlängen.",
          "Zeigerkette aus 4 Zeigern; die Resultierende hat 0 % der größten Länge. Nullstelle: die Zeigerkette "
          "schließt sich."),
         (120, "Wegdifferenz 120 Pixel, das sind 1,00 Wellenlängen. Amplitudenquadrat 100 % des Maximums. "
@@ -324,8 +325,9 @@ def announcements(s):
     since = s.mark()
     s.keys("alt+v")
     e = s.notification_after(since, "the announcement of the mode")
-    check(e["name"].startswith("Vielfachspalt gewählt. 0 Pixel, das sind 0,00 Wellenlängen."),
-          "the mode change is said: %r" % e["name"])
+    check(e["name"].startswith("Vielfachspalt gewählt. Wegdifferenz zwischen den Mitten von Nachbarspalten. 0 Pixel, "
+                               "das sind 0,00 Wellenlängen."),
+          "the mode change is said with the slider's new meaning: %r" % e["name"])
 
     since = s.mark()
     s.keys("Tab", "type:6", "Return")
@@ -335,10 +337,52 @@ def announcements(s):
     phasors = s.find("image", "Zeigerbild").description
     check(phasors.startswith("Zeigerkette aus 198 Zeigern"), "6 slits of 33 waves: %r" % phasors[:40])
 
+    # Into the field and out again without a change: the redraw is said, the
+    # value is not confirmed.
+    s.settle()
+    since = s.mark()
+    s.keys("Tab", "Tab")
+    e = s.notification_after(since, "the announcement after leaving the unchanged field")
+    check(e["name"].startswith("0 Pixel, das sind"), "leaving an unchanged field confirms nothing: %r" % e["name"])
+
     wavelength = s.find("slider", "Wellenlänge").queryValue()
     check(wavelength.minimumValue == 20, "the wavelength's minimum is 20 (%s)" % wavelength.minimumValue)
     check(s.find("slider", "Wellenlänge").description.startswith("120 Pixel, mindestens 20"),
           "the wavelength slider says its value with its unit")
+
+
+def overview(s):
+    """F1 and the theory curve describe the whole chart: 6 slits of the ideal
+    grating, wavelength 120, up to 484 pixels."""
+    s.settle()
+    since = s.mark()
+    s.keys("alt+i")
+    s.notification_after(since, "the announcement of the ideal grating")
+    s.settle()
+    since = s.mark()
+    s.keys("F1")
+    e = s.notification_after(since, "the overview")
+    for part in ("Überblick über den Intensitätsverlauf von 0 bis 484 Pixel, das sind 4,03 Wellenlängen.",
+                 "Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel.",
+                 "20 Nullstellen, die erste bei 20 Pixel, das sind 0,17 Wellenlängen.",
+                 "Zwischen zwei Hauptmaxima liegen je 5 Nullstellen.",
+                 "Zwischen zwei Hauptmaxima liegen je 4 Nebenmaxima.",
+                 "0 Pixel, das sind 0,00 Wellenlängen."):
+        check(part in e["name"], "the overview says %r: %r" % (part, e["name"]))
+    s.settle()
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    e = s.notification_after(since, "the theory curve's announcement")
+    check(e["name"].startswith("Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf")
+          and "Zwischen zwei Hauptmaxima liegen je 5 Nullstellen." in e["name"],
+          "the theory curve is confirmed and described: %r" % e["name"])
+    s.settle()
+    chart = s.find("chart", "Intensitätsverlauf").description
+    check("Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel." in chart, "the chart describes its theory curve: %r" % chart)
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    e = s.notification_after(since, "the theory curve's announcement")
+    check(e["name"].startswith("Theoriekurve ausgeblendet."), "switching it off is confirmed: %r" % e["name"])
 
 
 def english(program, work):
@@ -359,7 +403,8 @@ def english(program, work):
         since = s.mark()
         s.keys("alt+m")
         e = s.notification_after(since, "the English announcement")
-        check(e["name"].startswith("Multiple slit chosen. 0 pixels, that is 0.00 wavelengths."),
+        check(e["name"].startswith("Multiple slit chosen. Path difference between centres of neighbouring slits. "
+                                   "0 pixels, that is 0.00 wavelengths."),
               "the English announcement: %r" % e["name"])
     finally:
         s.close()
@@ -394,6 +439,7 @@ def main():
         focus_truth(s)
         views_speak(s)
         announcements(s)
+        overview(s)
     finally:
         s.close()
     late_reader(args.program, args.work)

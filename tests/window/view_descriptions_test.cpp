@@ -27,7 +27,10 @@ const PointCase kPoints[] = {
     {"GratingFirstOrder", 1, 4, 25, 120, 120, CurvePoint::PrincipalMaximum},
     {"GratingQuarterWave", 1, 4, 25, 120, 30, CurvePoint::Zero},
     {"GratingBesideAZero", 1, 4, 25, 120, 29, CurvePoint::Ordinary},
-    {"GratingSecondaryMaximum", 1, 4, 25, 120, 45, CurvePoint::Ordinary},
+    // The chart's own peak between the zeros at 30 and 60 lies at 44.
+    {"GratingSecondaryMaximum", 1, 4, 25, 120, 44, CurvePoint::SecondaryMaximum},
+    {"GratingBesideItsSecondaryMaximum", 1, 4, 25, 120, 45, CurvePoint::Ordinary},
+    {"SingleSlitSecondaryMaximum", 2, 4, 25, 120, 168, CurvePoint::SecondaryMaximum},
     {"GratingOfOneSlitHasNoZero", 1, 1, 25, 120, 60, CurvePoint::Ordinary},
     {"SingleSlitAtZero", 2, 4, 25, 120, 0, CurvePoint::PrincipalMaximum},
     // 50 elementary waves over one wavelength close their chain at 49/50 of it.
@@ -93,11 +96,25 @@ const TextCase kTexts[] = {
      "zeigen in dieselbe Richtung.",
      "0 Pixel, das sind 0,00 Wellenlängen. Amplitudenquadrat 100 % des Maximums. Hauptmaximum."},
     {"Zero", {30, 120, 0.25, 0, 0, 4, CurvePoint::Zero},
-     "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle.",
+     "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle bei 0,25 "
+     "Wellenlängen.",
      "Zeigerkette aus 4 Zeigern; die Resultierende hat 0 % der größten Länge. Nullstelle: die Zeigerkette "
      "schließt sich.",
-     "30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle: die Zeigerkette "
-     "schließt sich."},
+     "30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle bei 0,25 Wellenlängen: "
+     "die Zeigerkette schließt sich."},
+    {"SecondaryMaximum", {44, 120, 44.0 / 120, 0.0741, 0.2722, 4, CurvePoint::SecondaryMaximum},
+     "Wegdifferenz 44 Pixel, das sind 0,37 Wellenlängen. Amplitudenquadrat 7 % des Maximums. Nebenmaximum.",
+     "Zeigerkette aus 4 Zeigern; die Resultierende hat 27 % der größten Länge. Nebenmaximum.",
+     "44 Pixel, das sind 0,37 Wellenlängen. Amplitudenquadrat 7 % des Maximums. Nebenmaximum."},
+    // Beside a zero the intensity reads 0 % after rounding; it says where the
+    // zero itself is.
+    {"NearAZero", {120, 120, 1, 0.0003, 0.0173, 50, CurvePoint::Ordinary, 118},
+     "Wegdifferenz 120 Pixel, das sind 1,00 Wellenlängen. Amplitudenquadrat unter 1 % des Maximums. Die Nullstelle "
+     "liegt bei 0,98 Wellenlängen, 118 Pixel.",
+     "Zeigerkette aus 50 Zeigern; die Resultierende hat 2 % der größten Länge. Ganz schließt sich die Zeigerkette "
+     "bei 118 Pixel.",
+     "120 Pixel, das sind 1,00 Wellenlängen. Amplitudenquadrat unter 1 % des Maximums. Die Nullstelle liegt bei 0,98 "
+     "Wellenlängen, 118 Pixel."},
     {"OnePhasor", {60, 120, 0.5, 1, 1, 1, CurvePoint::Ordinary},
      "Wegdifferenz 60 Pixel, das sind 0,50 Wellenlängen. Amplitudenquadrat 100 % des Maximums.",
      "Zeigerkette aus einem Zeiger; die Resultierende hat 100 % der größten Länge.",
