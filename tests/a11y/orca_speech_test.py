@@ -21,12 +21,26 @@ STEPS = [
                 "Maximums. Hauptmaximum."]),
     ("Right", ["1", "notification 1 Pixel, das sind 0,01 Wellenlängen. Amplitudenquadrat 99 % des Maximums."]),
     # Tab into the field and out again, towards Ende: the field's exit puts
-    # the focus on the slider, and that is what Orca says.
+    # the focus on the slider, and that is what Orca says; the value did not
+    # change, so only the redraw is said.
     ("Tab", ["Anzahl der Spalte 6 spin button."]),
-    ("Tab", ["Wegdifferenz zwischen Nachbarspalten slider 0.", "notification Anzahl der Spalte: 6. 0 Pixel"]),
-    # The slider had the focus before Alt+V and has it after.
-    ("alt+v", ["notification Vielfachspalt gewählt. 0 Pixel, das sind 0,00 Wellenlängen."]),
+    ("Up", ["7"]),
+    ("Down", ["6"]),
+    ("Tab", ["Wegdifferenz zwischen Nachbarspalten slider 0.", "notification 0 Pixel, das sind 0,00 Wellenlängen."]),
+    # The slider had the focus before Alt+V and has it after; the mode says
+    # what the path difference now measures.
+    ("alt+v", ["notification Vielfachspalt gewählt. Wegdifferenz zwischen den Mitten von Nachbarspalten. 0 Pixel, "
+               "das sind 0,00 Wellenlängen."]),
+    # The open fraction, with one name.
+    ("shift+Tab", ["Offener Anteil in Prozent 25 spin button."]),
+    ("shift+Tab", ["Wegdifferenz zwischen den Mitten von Nachbarspalten slider 0."]),
     ("End", ["484", "notification 484 Pixel, das sind 4,03 Wellenlängen."]),
+    # 6 slits, a quarter open: the fourth order is missing.
+    ("F1", ["notification Überblick über den Intensitätsverlauf von 0 bis 484 Pixel, das sind 4,03 Wellenlängen. "
+            "Hauptmaxima bei 0, 120, 240 und 360 Pixel."]),
+    # The theory curve from the views' menu, confirmed and described.
+    ("shift+F10", []), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
+    ("Return", ["notification Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf"]),
 ]
 
 
@@ -73,6 +87,15 @@ def main():
     # is never announced.
     if any(s.startswith("Ende push button") for s in spoken):
         print("FAILED  Orca announced the Ende button, which never had the focus")
+        failures += 1
+    # The value applies once, with Enter; leaving the field unchanged later
+    # confirms nothing.
+    confirmed = [s for s in spoken if s.startswith("notification Anzahl der Spalte")]
+    if len(confirmed) != 1:
+        print("FAILED  the slit count was confirmed %d times, not once: %r" % (len(confirmed), confirmed))
+        failures += 1
+    if any("offener Anteil in %" in s for s in spoken):
+        print("FAILED  Orca read the open fraction with its label beside its name")
         failures += 1
     if failures:
         print("What Orca said:\n  " + "\n  ".join(spoken))

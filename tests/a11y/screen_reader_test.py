@@ -291,7 +291,11 @@ def views_speak(s):
         if d > at:
             subprocess.run(["xdotool", "key", "--delay", "15", "--repeat", str(d - at), "Right"], check=True)
             at = d
-            s.notification_after(since, "an announcement at %d" % d)
+            # After a run of steps the last state is said once the reader
+            # has caught up: wait for that one.
+            s.wait_for(lambda e, d=d: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+                       and e["role"] == "notification" and e["name"].startswith("%d Pixel" % d), since,
+                       "the announcement at %d" % d)
             s.settle()
         chart_now = s.find("chart", "Intensitätsverlauf").description
         check(chart_now.startswith(chart), "chart at %d says %r" % (d, chart_now[:len(chart) + 20]))
@@ -313,6 +317,9 @@ def announcements(s):
     s.settle()
     since = s.mark()
     subprocess.run(["xdotool", "key", "--delay", "25", "--repeat", "60", "Right"], check=True)
+    s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+               and e["role"] == "notification" and e["name"].startswith("60 Pixel"), since,
+               "the announcement of the last step", fatal=False)
     s.settle(quiet=1.0)
     said = [e["name"] for e in s.events()[since:]
             if e["type"] == "object:state-changed:showing" and e["role"] == "notification" and e["detail1"] == 1]
@@ -383,6 +390,15 @@ def overview(s):
     s.keys("shift+F10", "Down", "Down", "Down", "Return")
     e = s.notification_after(since, "the theory curve's announcement")
     check(e["name"].startswith("Theoriekurve ausgeblendet."), "switching it off is confirmed: %r" % e["name"])
+    # Playing through to the end: where it stopped is said.
+    s.settle()
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Down", "Return")
+    e = s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+                   and e["role"] == "notification" and e["name"].startswith("Abspielen"), since,
+                   "the end of playing to be said", timeout=90)
+    check(e["name"].startswith("Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."),
+          "the end of playing is said with the place: %r" % e["name"])
 
 
 def english(program, work):
