@@ -4,6 +4,11 @@
 
 #include <string>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QImage>
+
+#include "platform/announcement.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/view_descriptions.hpp"
@@ -133,4 +138,75 @@ TEST_P(ViewTexts, SayTheNumbersInGerman) {
 INSTANTIATE_TEST_SUITE_P(Points, ViewTexts, ::testing::ValuesIn(kTexts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+}  // namespace
+
+namespace {
+// The single slit of 50 waves closes its chain at 49/50 of a wavelength: at
+// 118 px for 120. The positions beside it that read 0 % say where it lies.
+TEST(NearAZero, PositionsThatReadZeroPercentPointToTheZero) {
+  FormUnderTest form;
+  ClickMode(2);
+  ASSERT_EQ(State.WavelengthPx, 120);
+  EXPECT_EQ(FactsAt(118).Point, CurvePoint::Zero);
+  for (int d : {116, 117, 119, 120}) {
+    SCOPED_TRACE(d);
+    const ViewFacts f = FactsAt(d);
+    EXPECT_EQ(f.Point, CurvePoint::Ordinary);
+    EXPECT_EQ(f.NearZero, 118);
+  }
+  EXPECT_EQ(FactsAt(60).NearZero, -1);
+}
+
+// The overview lists what FactsAt finds position by position.
+TEST(Overview, GratingOfSixSlits) {
+  FormUnderTest form;
+  Form1->SpinEdit1->SetValue(6);
+  ClickMode(2);
+  ClickMode(1);
+  const CurveOverview o = OverviewNow();
+  ASSERT_GE(o.Max, 480);
+  EXPECT_EQ(o.PrincipalMaxima, (std::vector<std::int32_t>{0, 120, 240, 360, 480}));
+  EXPECT_EQ(o.Zeros.size(), 20u);
+  EXPECT_EQ(o.SecondaryMaxima.size(), 16u);
+  const std::string text = OverviewDescription(o).toStdString();
+  EXPECT_NE(text.find("Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel."), std::string::npos) << text;
+  EXPECT_NE(text.find("Zwischen zwei Hauptmaxima liegen je 5 Nullstellen."), std::string::npos) << text;
+  EXPECT_NE(text.find("Zwischen zwei Hauptmaxima liegen je 4 Nebenmaxima."), std::string::npos) << text;
+}
+
+TEST(Overview, SingleSlitListsItsZerosInWavelengths) {
+  FormUnderTest form;
+  ClickMode(2);
+  const std::string text = OverviewDescription(OverviewNow()).toStdString();
+  EXPECT_NE(text.find("Ein Hauptmaximum, bei 0 Pixel. Nullstellen bei 118, 235, 353 und 470 Pixel, das sind 0,98, "
+                      "1,96, 2,94 und 3,92 Wellenlängen."),
+            std::string::npos)
+      << text;
+}
+}  // namespace
+
+namespace {
+// Without a screen reader F1 does nothing: no pixel, no focus, no setting
+// changes, and nothing is announced.
+TEST(Overview, F1WithoutAReaderChangesNothing) {
+  FormUnderTest form;
+  ASSERT_FALSE(QAccessible::isActive());
+  Form1->ScrollBar1->SetPosition(100);
+  const QImage chart = Snapshot(*Form1->PaintBox1);
+  const QImage phasors = Snapshot(*Form1->PaintBox2);
+  QWidget* focus = QApplication::focusWidget();
+  PressKey(Qt::Key_F1);
+  EXPECT_EQ(Snapshot(*Form1->PaintBox1), chart);
+  EXPECT_EQ(Snapshot(*Form1->PaintBox2), phasors);
+  EXPECT_EQ(QApplication::focusWidget(), focus);
+  EXPECT_EQ(Form1->ScrollBar1->Position(), 100);
+  int notes = 0;
+  for (const QWidget* w : Form1->findChildren<QWidget*>()) {
+    if (!dynamic_cast<const TAnnouncement*>(w)) continue;
+    ++notes;
+    EXPECT_TRUE(w->accessibleName().isEmpty());
+    EXPECT_FALSE(w->isVisible());
+  }
+  EXPECT_EQ(notes, 1);
+}
 }  // namespace
