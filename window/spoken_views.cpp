@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QShortcut>
-#include <utility>
 
 #include "model/experiment_state.hpp"
 #include "platform/announcement.hpp"
@@ -17,10 +16,6 @@ namespace {
 // this often [ms].
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
-// After a long run of changes (playing, a held key) a reader is still busy
-// with the run's events for a while, and Orca drops notifications while its
-// queue is long: the last state waits this much longer [ms].
-constexpr int kCatchUpMs = 1000;
 
 void SetDescription(QWidget* w, const QString& text) {
   if (w->accessibleDescription() != text) w->setAccessibleDescription(text);
@@ -43,18 +38,10 @@ TSpokenViews::TSpokenViews(TForm1* form)
       announcement_(new TAnnouncement(form)),
       chartTail_(form->PaintBox1->accessibleDescription()),
       phasorTail_(form->PaintBox2->accessibleDescription()) {
-  for (QTimer* t : {&quiet_, &longest_}) t->setSingleShot(true);
-  connect(&quiet_, &QTimer::timeout, this, [this] {
-    if (std::exchange(afterLongRun_, false)) {
-      quiet_.start(kCatchUpMs);
-      return;
-    }
-    Speak();
-  });
-  connect(&longest_, &QTimer::timeout, this, [this] {
-    afterLongRun_ = true;
-    Speak();
-  });
+  for (QTimer* t : {&quiet_, &longest_}) {
+    t->setSingleShot(true);
+    connect(t, &QTimer::timeout, this, [this] { Speak(); });
+  }
   quiet_.setInterval(kQuietMs);
   longest_.setInterval(kLongestMs);
   // F1 is free in every control and does nothing else.
@@ -95,7 +82,6 @@ bool TSpokenViews::Describe() {
 
 void TSpokenViews::Speak() {
   quiet_.stop();
-  quiet_.setInterval(kQuietMs);
   longest_.stop();
   if (!Describe()) return;
   // What is said now. Qt 6.4 sends a reader no text with a changed

@@ -47,7 +47,6 @@ class TSpokenViews : public QObject {
   QStringList confirmations_;
   QTimer quiet_;
   QTimer longest_;
-  bool afterLongRun_ = false;
   // The settings the overview was computed for.
   QString overviewFor_;
   CurveOverview overview_;
