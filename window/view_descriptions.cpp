@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -21,31 +22,100 @@ QLocale NumberLocale() {
 
 QString Number(double v, int decimals) { return NumberLocale().toString(v, 'f', decimals); }
 QString Percent(double fraction) { return QString::number(std::lround(100.0 * fraction)); }
+QString InWavelengths(std::int32_t d) {
+  return Number(State.WavelengthPx > 0 ? static_cast<double>(d) / State.WavelengthPx : 0, 2);
+}
+
+// "0, 120 und 240"
+QString Listed(const QStringList& items) {
+  if (items.size() < 2) return items.join(QString());
+  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
+         Tr(QT_TRANSLATE_NOOP("ViewDescriptions", " und ")) + items.last();
+}
+QString ListedPixels(const std::vector<std::int32_t>& ds) {
+  QStringList items;
+  for (std::int32_t d : ds) items << QString::number(d);
+  return Listed(items);
+}
+QString ListedWavelengths(const std::vector<std::int32_t>& ds) {
+  QStringList items;
+  for (std::int32_t d : ds) items << InWavelengths(d);
+  return Listed(items);
+}
+
+// How far from a position reading 0 % its zero is looked for [px].
+constexpr std::int32_t kNearZeroPx = 20;
+// Below this a position reads 0 % (rounded).
+constexpr double kReadsZero = 0.005;
 
 double RelativeIntensityAt(std::int32_t d) {
   if (State.ChartScale <= 0) return 0;
   return std::clamp(static_cast<double>(Intensity(d)) / State.ChartScale, 0.0, 1.0);
 }
 
-// A zero as the pixel steps of the slider meet it: the resultant is nearly
-// gone and no smaller at either neighbouring position.
-bool IsZero(std::int32_t d, double here) {
-  if (here > 0.02 * 0.02) return false;
-  const std::int32_t max = Form1->ScrollBar1->Max();
-  if (d > 0 && RelativeIntensityAt(d - 1) < here) return false;
-  if (d < max && RelativeIntensityAt(d + 1) < here) return false;
-  return true;
+// The relative intensities over positions first..last, as the chart has them.
+class Curve {
+ public:
+  Curve(std::int32_t first, std::int32_t last) : first_(first) {
+    for (std::int32_t d = first; d <= last; ++d) rel_.push_back(RelativeIntensityAt(d));
+  }
+  double At(std::int32_t d) const { return rel_[static_cast<std::size_t>(d - first_)]; }
+
+ private:
+  std::int32_t first_;
+  std::vector<double> rel_;
+};
+
+// What position d is, as the pixel steps of the slider meet the curve; the
+// curve holds d's neighbours inside 0..max.
+CurvePoint Classify(const Curve& c, std::int32_t d, std::int32_t max) {
+  const double here = c.At(d);
+  const double before = d > 0 ? c.At(d - 1) : -1;
+  const double after = d < max ? c.At(d + 1) : -1;
+  // A zero: the resultant is nearly gone and no smaller at either neighbour.
+  if (here <= 0.02 * 0.02 && (d == 0 || before >= here) && (d == max || after >= here)) return CurvePoint::Zero;
+  // Every slit's chain points the same way where the path difference is a
+  // whole number of wavelengths; a single slit has its one maximum at 0.
+  // Where the slits' own chains nearly close there (a missing order), it is
+  // dark and no maximum.
+  if (here >= 0.01 && (State.SlitCount >= 2 ? State.WavelengthPx > 0 && d % State.WavelengthPx == 0 : d == 0)) {
+    return CurvePoint::PrincipalMaximum;
+  }
+  // Any other peak of the chart, between two of its ends.
+  if (d > 0 && d < max && here >= 0.001 && here > before && here >= after) return CurvePoint::SecondaryMaximum;
+  return CurvePoint::Ordinary;
 }
 
-// Every slit's chain points the same way where the path difference is a
-// whole number of wavelengths; a single slit has its one maximum at 0. Where
-// the slits' own chains nearly close there (a missing order), it is dark and
-// no maximum.
-bool IsPrincipalMaximum(std::int32_t d, double here) {
-  if (here < 0.01) return false;
-  if (State.SlitCount >= 2) return State.WavelengthPx > 0 && d % State.WavelengthPx == 0;
-  return d == 0;
+QString IntensitySentence(const ViewFacts& f) {
+  if (f.Point != CurvePoint::Zero && f.RelativeIntensity < kReadsZero) {
+    return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Amplitudenquadrat unter 1 % des Maximums."));
+  }
+  return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Amplitudenquadrat %1 % des Maximums."))
+      .arg(Percent(f.RelativeIntensity));
 }
+
+// What the chart and the slider say of the point.
+QString PointSentence(const ViewFacts& f) {
+  switch (f.Point) {
+    case CurvePoint::PrincipalMaximum:
+      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+    case CurvePoint::SecondaryMaximum:
+      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nebenmaximum."));
+    case CurvePoint::Zero:
+      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen."))
+          .arg(Number(f.Wavelengths, 2));
+    case CurvePoint::Ordinary:
+      break;
+  }
+  if (f.NearZero >= 0) {
+    return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Die Nullstelle liegt bei %1 Wellenlängen, %2 Pixel."))
+        .arg(Number(f.WavelengthPx > 0 ? static_cast<double>(f.NearZero) / f.WavelengthPx : 0, 2),
+             QString::number(f.NearZero));
+  }
+  return QString();
+}
+
+QString Joined(const QString& a, const QString& b) { return b.isEmpty() ? a : a + u' ' + b; }
 }  // namespace
 
 ViewFacts FactsAt(std::int32_t d) {
@@ -53,26 +123,33 @@ ViewFacts FactsAt(std::int32_t d) {
   f.PathDiff = d;
   f.WavelengthPx = State.WavelengthPx;
   f.Wavelengths = State.WavelengthPx > 0 ? static_cast<double>(d) / State.WavelengthPx : 0;
-  f.RelativeIntensity = RelativeIntensityAt(d);
-  f.RelativeResultant = std::sqrt(f.RelativeIntensity);
   f.Phasors = State.SlitCount * State.WavesPerSlit;
-  if (IsZero(d, f.RelativeIntensity)) {
-    f.Point = CurvePoint::Zero;
-  } else if (IsPrincipalMaximum(d, f.RelativeIntensity)) {
-    f.Point = CurvePoint::PrincipalMaximum;
+  const std::int32_t max = std::max(Form1->ScrollBar1->Max(), d);
+  const std::int32_t first = std::max(0, d - kNearZeroPx - 1);
+  const std::int32_t last = std::min(max, d + kNearZeroPx + 1);
+  const Curve c(first, last);
+  f.RelativeIntensity = c.At(d);
+  f.RelativeResultant = std::sqrt(f.RelativeIntensity);
+  f.Point = Classify(c, d, max);
+  if (f.Point == CurvePoint::Ordinary && f.RelativeIntensity < kReadsZero) {
+    // The nearest zero among the neighbours that read 0 % as well.
+    for (std::int32_t step = 1; step <= kNearZeroPx && f.NearZero < 0; ++step) {
+      for (std::int32_t z : {d - step, d + step}) {
+        const std::int32_t lo = std::min(d, z), hi = std::max(d, z);
+        if (z <= first || z >= last || f.NearZero >= 0) continue;
+        bool dim = true;
+        for (std::int32_t x = lo; x <= hi; ++x) dim = dim && c.At(x) < kReadsZero;
+        if (dim && Classify(c, z, max) == CurvePoint::Zero) f.NearZero = z;
+      }
+    }
   }
   return f;
 }
 
 QString ChartDescription(const ViewFacts& f) {
-  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                      "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. "
-                                      "Amplitudenquadrat %3 % des Maximums."))
-                     .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum)
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
-  if (f.Point == CurvePoint::Zero) text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle."));
-  return text;
+  const QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen."))
+                           .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2));
+  return Joined(Joined(text, IntensitySentence(f)), PointSentence(f));
 }
 
 QString PhasorDescription(const ViewFacts& f) {
@@ -85,26 +162,33 @@ QString PhasorDescription(const ViewFacts& f) {
           : Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
                                  "Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge."))
                 .arg(QString::number(f.Phasors), resultant);
-  if (f.Point == CurvePoint::PrincipalMaximum) {
-    text +=
-        u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung."));
+  switch (f.Point) {
+    case CurvePoint::PrincipalMaximum:
+      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+                                               "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung.")));
+    case CurvePoint::SecondaryMaximum:
+      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nebenmaximum.")));
+    case CurvePoint::Zero:
+      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich.")));
+    case CurvePoint::Ordinary:
+      break;
   }
-  if (f.Point == CurvePoint::Zero) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
+  if (f.NearZero >= 0) {
+    text = Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ganz schließt sich die Zeigerkette bei %1 Pixel."))
+                            .arg(f.NearZero));
   }
   return text;
 }
 
 QString PathDifferenceDescription(const ViewFacts& f) {
-  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                      "%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums."))
-                     .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2), Percent(f.RelativeIntensity));
-  if (f.Point == CurvePoint::PrincipalMaximum)
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+  const QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "%1 Pixel, das sind %2 Wellenlängen."))
+                           .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2));
+  QString point = PointSentence(f);
   if (f.Point == CurvePoint::Zero) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich."));
+    point = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen: die Zeigerkette schließt sich."))
+                .arg(Number(f.Wavelengths, 2));
   }
-  return text;
+  return Joined(Joined(text, IntensitySentence(f)), point);
 }
 
 QString WavelengthDescription(std::int32_t wavelengthPx) {
@@ -112,4 +196,113 @@ QString WavelengthDescription(std::int32_t wavelengthPx) {
                               "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
                               "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."))
       .arg(wavelengthPx);
+}
+
+CurveOverview OverviewNow() {
+  CurveOverview o;
+  o.Max = Form1->ScrollBar1->Max();
+  o.WavelengthPx = State.WavelengthPx;
+  const Curve c(0, o.Max);
+  for (std::int32_t d = 0; d <= o.Max; ++d) {
+    switch (Classify(c, d, o.Max)) {
+      case CurvePoint::PrincipalMaximum:
+        o.PrincipalMaxima.push_back(d);
+        break;
+      case CurvePoint::SecondaryMaximum:
+        o.SecondaryMaxima.push_back(d);
+        o.HighestSecondary = std::max(o.HighestSecondary, c.At(d));
+        break;
+      case CurvePoint::Zero:
+        o.Zeros.push_back(d);
+        break;
+      case CurvePoint::Ordinary:
+        break;
+    }
+  }
+  return o;
+}
+
+namespace {
+// How many of points lie between each two neighbouring principal maxima, if
+// that is the same everywhere; else -1.
+int EachBetween(const std::vector<std::int32_t>& principal, const std::vector<std::int32_t>& points) {
+  if (principal.size() < 2) return -1;
+  int each = -1;
+  for (std::size_t i = 1; i < principal.size(); ++i) {
+    const auto n = static_cast<int>(std::count_if(points.begin(), points.end(), [&](std::int32_t d) {
+      return d > principal[i - 1] && d < principal[i];
+    }));
+    if (each >= 0 && n != each) return -1;
+    each = n;
+  }
+  return each;
+}
+
+// Lists of more than this many points are summed up.
+constexpr std::size_t kListed = 6;
+}  // namespace
+
+QString OverviewDescription(const CurveOverview& o) {
+  QStringList s;
+  s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+                            "Überblick über den Intensitätsverlauf von 0 bis %1 Pixel, das sind %2 Wellenlängen."))
+           .arg(QString::number(o.Max), InWavelengths(o.Max));
+  const auto& p = o.PrincipalMaxima;
+  if (p.size() == 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ein Hauptmaximum, bei %1 Pixel.")).arg(p.front());
+  } else if (p.size() > 1 && p.size() <= kListed) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaxima bei %1 Pixel.")).arg(ListedPixels(p));
+  } else if (p.size() > kListed) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+                              "%1 Hauptmaxima an ganzen Vielfachen der Wellenlänge, von 0 bis %2 Pixel."))
+             .arg(QString::number(p.size()), QString::number(p.back()));
+  }
+  const auto& z = o.Zeros;
+  if (z.empty()) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Keine Nullstelle."));
+  } else if (z.size() == 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Eine Nullstelle, bei %1 Pixel, das sind %2 Wellenlängen."))
+             .arg(QString::number(z.front()), InWavelengths(z.front()));
+  } else if (z.size() <= kListed) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstellen bei %1 Pixel, das sind %2 Wellenlängen."))
+             .arg(ListedPixels(z), ListedWavelengths(z));
+  } else {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+                              "%1 Nullstellen, die erste bei %2 Pixel, das sind %3 Wellenlängen."))
+             .arg(QString::number(z.size()), QString::number(z.front()), InWavelengths(z.front()));
+  }
+  const int zerosEach = EachBetween(p, z);
+  if (zerosEach == 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegt je eine Nullstelle."));
+  } else if (zerosEach > 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %1 Nullstellen."))
+             .arg(zerosEach);
+  }
+  const auto& n = o.SecondaryMaxima;
+  if (n.size() == 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums."))
+             .arg(QString::number(n.front()), Percent(o.HighestSecondary));
+  } else if (n.size() > 1) {
+    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "%1 Nebenmaxima; das höchste hat %2 % des Maximums."))
+             .arg(QString::number(n.size()), Percent(o.HighestSecondary));
+    const int each = EachBetween(p, n);
+    if (each > 1) {
+      s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %1 Nebenmaxima."))
+               .arg(each);
+    } else if (each == 1) {
+      s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegt je ein Nebenmaximum."));
+    }
+  }
+  return s.join(u' ');
+}
+
+QString TheoryCurveDescription(bool on, bool envelope, const CurveOverview& o) {
+  if (!on) return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Theoriekurve ausgeblendet."));
+  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+                                      "Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf, die "
+                                      "berechnete Intensität der Anordnung."));
+  if (envelope) {
+    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Gestrichelt dazu die Einhüllende des Einzelspalts."));
+  }
+  return text + u' ' + OverviewDescription(o);
 }

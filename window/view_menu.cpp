@@ -18,6 +18,7 @@
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "window/spoken_views.hpp"
 #include "window/unit1.hpp"
 #include "window/window_picture.hpp"
 
@@ -109,6 +110,7 @@ void TViewMenu::SetTheoryCurve(bool on) {
   State.TheoryCurve = on;
   UpdateTheoryCurve();
   UpdateTexts();
+  TheoryCurveSwitched(on);
 }
 
 bool TViewMenu::Playing() const { return PlayTimer.Enabled(); }
@@ -126,6 +128,7 @@ void TViewMenu::Stop() {
   PlayTimer.SetEnabled(false);
   qApp->removeEventFilter(this);
   UpdateTexts();
+  PlayingStopped(form_->ScrollBar1->Position() >= form_->ScrollBar1->Max());
 }
 
 void TViewMenu::Step() {
