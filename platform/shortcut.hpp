@@ -8,6 +8,7 @@
 class TForm;
 class TShortCutAction;
 
+inline constexpr std::uint16_t VK_F1 = 112;
 inline constexpr std::uint16_t VK_F10 = 121;
 
 class TShortCut {

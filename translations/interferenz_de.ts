@@ -251,10 +251,6 @@ Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
 <context>
     <name>TForm1</name>
     <message>
-        <source>Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Intensitätsverlauf</source>
         <translation type="unfinished"></translation>
     </message>
@@ -422,6 +418,18 @@ Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
         <source>Wegdifferenz zwischen den Mitten von Nachbarspalten</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Abspielen beendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abspielen angehalten.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild. Die Wellenlänge stellt ein Schieberegler ohne Tabulatorhalt ein: W führt zu ihm, Alt+W aus einem Eingabefeld. F1 sagt, wo Hauptmaxima und Nullstellen liegen.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TViewMenu</name>
@@ -464,15 +472,7 @@ Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Hauptmaximum.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nullstelle.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -481,10 +481,6 @@ Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
     </message>
     <message>
         <source>Nullstelle: die Zeigerkette schließt sich.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -497,6 +493,112 @@ Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
             <numerusform>Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge.</numerusform>
             <numerusform>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitudenquadrat unter 1 % des Maximums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Amplitudenquadrat %1 % des Maximums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebenmaximum.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nullstelle bei %1 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Nullstelle liegt bei %1 Wellenlängen, %2 Pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ganz schließt sich die Zeigerkette bei %1 Pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nullstelle bei %1 Wellenlängen: die Zeigerkette schließt sich.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Überblick über den Intensitätsverlauf von 0 bis %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ein Hauptmaximum, bei %1 Pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hauptmaxima bei %1 Pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Hauptmaxima an ganzen Vielfachen der Wellenlänge, von 0 bis %2 Pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keine Nullstelle.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eine Nullstelle, bei %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nullstellen bei %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Nullstellen, die erste bei %2 Pixel, das sind %3 Wellenlängen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nullstellen.</source>
+        <translation>
+            <numerusform>Zwischen zwei Hauptmaxima liegt je eine Nullstelle.</numerusform>
+            <numerusform>Zwischen zwei Hauptmaxima liegen je %n Nullstellen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Nebenmaxima; das höchste hat %2 % des Maximums.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nebenmaxima.</source>
+        <translation>
+            <numerusform>Zwischen zwei Hauptmaxima liegt je ein Nebenmaximum.</numerusform>
+            <numerusform>Zwischen zwei Hauptmaxima liegen je %n Nebenmaxima.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Theoriekurve ausgeblendet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf, die berechnete Intensität der Anordnung.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestrichelt dazu die Einhüllende des Einzelspalts.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -35,14 +35,6 @@
         <translation>whole numbers from 0 (pixels)</translation>
     </message>
     <message>
-        <source>Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest</source>
-        <translation>the program sets the window&apos;s size, place, title and icon itself</translation>
-    </message>
-    <message>
-        <source>das Programm hat keine QML-Oberfläche</source>
-        <translation>the program has no QML interface</translation>
-    </message>
-    <message>
         <source>interferenz: %1; --help zeigt die gültigen Optionen
 </source>
         <translation>interferenz: %1; --help shows the valid options
@@ -71,6 +63,52 @@
     <message>
         <source>ein X-Bildschirm, etwa :0</source>
         <translation>an X display, such as :0</translation>
+    </message>
+    <message>
+        <source>Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest</source>
+        <translation>the program sets the window&apos;s size, place, title and icon itself</translation>
+    </message>
+    <message>
+        <source>das Programm hat keine QML-Oberfläche</source>
+        <translation>the program has no QML interface</translation>
+    </message>
+    <message>
+        <source>Aufruf: interferenz [Optionen]
+
+Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der
+Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;
+die Optionen stellen einen Unterrichtsschritt vorher ein.
+
+Optionen:
+</source>
+        <translation>Usage: interferenz [options]
+
+Interference of light behind an ideal grating, a single slit and a multiple slit, with the
+phasor construction. Without options the program starts with its usual settings;
+the options prepare a lesson step.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Qts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,
+-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.
+</source>
+        <translation>
+The program passes Qt&apos;s own options on to Qt: -platform, -display, -platformtheme,
+-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse and -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>
+Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export einzelspalt.png --path-difference 400
+</source>
+        <translation>
+Example:  interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export single-slit.png --path-difference 400
+</translation>
     </message>
     <message>
         <source>Zeigt diese Hilfe und beendet das Programm.</source>
@@ -192,44 +230,6 @@
         <translation>interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or on a virtual display: xvfb-run -s &apos;-screen 0 1024x768x24&apos; %1 (Debian package xvfb); a picture without a display: --export FILE.png
 </translation>
     </message>
-    <message>
-        <source>Aufruf: interferenz [Optionen]
-
-Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der
-Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;
-die Optionen stellen einen Unterrichtsschritt vorher ein.
-
-Optionen:
-</source>
-        <translation>Usage: interferenz [options]
-
-Interference of light behind an ideal grating, a single slit and a multiple slit, with the
-phasor construction. Without options the program starts with its usual settings;
-the options prepare a lesson step.
-
-Options:
-</translation>
-    </message>
-    <message>
-        <source>
-Qts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,
--platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.
-</source>
-        <translation>
-The program passes Qt&apos;s own options on to Qt: -platform, -display, -platformtheme,
--platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse and -widgetcount.
-</translation>
-    </message>
-    <message>
-        <source>
-Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
-          interferenz --mode single --export einzelspalt.png --path-difference 400
-</source>
-        <translation>
-Example:  interferenz --mode multi --slits 4 --open 25 --theory
-          interferenz --mode single --export single-slit.png --path-difference 400
-</translation>
-    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -266,10 +266,6 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
 </context>
 <context>
     <name>TForm1</name>
-    <message>
-        <source>Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild.</source>
-        <translation>Interference of light behind an ideal grating, a single slit and a multiple slit, with the phasor construction: on the left the squared amplitude over the path difference, on the right the phasor diagram.</translation>
-    </message>
     <message>
         <source>Intensitätsverlauf</source>
         <translation>Intensity curve</translation>
@@ -438,6 +434,18 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <source>Wegdifferenz zwischen den Mitten von Nachbarspalten</source>
         <translation>Path difference between centres of neighbouring slits</translation>
     </message>
+    <message>
+        <source>Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild. Die Wellenlänge stellt ein Schieberegler ohne Tabulatorhalt ein: W führt zu ihm, Alt+W aus einem Eingabefeld. F1 sagt, wo Hauptmaxima und Nullstellen liegen.</source>
+        <translation>Interference of light behind an ideal grating, a single slit and a multiple slit, with the phasor construction: on the left the squared amplitude over the path difference, on the right the phasor diagram. The wavelength is set by a slider that is no tab stop: W takes you to it, Alt+W from a value field. F1 says where the principal maxima and zeros lie.</translation>
+    </message>
+    <message>
+        <source>Abspielen beendet.</source>
+        <translation>Playing finished.</translation>
+    </message>
+    <message>
+        <source>Abspielen angehalten.</source>
+        <translation>Playing stopped.</translation>
+    </message>
 </context>
 <context>
     <name>TViewMenu</name>
@@ -483,16 +491,8 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
 <context>
     <name>ViewDescriptions</name>
     <message>
-        <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
-        <translation>Path difference %1 pixels, that is %2 wavelengths. Squared amplitude %3% of the maximum.</translation>
-    </message>
-    <message>
         <source>Hauptmaximum.</source>
         <translation>Principal maximum.</translation>
-    </message>
-    <message>
-        <source>Nullstelle.</source>
-        <translation>Zero.</translation>
     </message>
     <message>
         <source>Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung.</source>
@@ -503,18 +503,120 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <translation>Zero: the chain of phasors closes.</translation>
     </message>
     <message>
-        <source>%1 Pixel, das sind %2 Wellenlängen. Amplitudenquadrat %3 % des Maximums.</source>
-        <translation>%1 pixels, that is %2 wavelengths. Squared amplitude %3% of the maximum.</translation>
-    </message>
-    <message>
         <source>%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.</source>
         <translation>%1 pixels, at least 20. The wavelength is the unit of the path difference; every change redraws both views, from path difference 0.</translation>
+    </message>
+    <message>
+        <source> und </source>
+        <translation> and </translation>
+    </message>
+    <message>
+        <source>Amplitudenquadrat unter 1 % des Maximums.</source>
+        <translation>Squared amplitude below 1% of the maximum.</translation>
+    </message>
+    <message>
+        <source>Amplitudenquadrat %1 % des Maximums.</source>
+        <translation>Squared amplitude %1% of the maximum.</translation>
+    </message>
+    <message>
+        <source>Nebenmaximum.</source>
+        <translation>Secondary maximum.</translation>
+    </message>
+    <message>
+        <source>Nullstelle bei %1 Wellenlängen.</source>
+        <translation>Zero at %1 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Die Nullstelle liegt bei %1 Wellenlängen, %2 Pixel.</source>
+        <translation>The zero lies at %1 wavelengths, %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Wegdifferenz %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation>Path difference %1 pixels, that is %2 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Ganz schließt sich die Zeigerkette bei %1 Pixel.</source>
+        <translation>The chain of phasors closes completely at %1 pixels.</translation>
+    </message>
+    <message>
+        <source>%1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation>%1 pixels, that is %2 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Nullstelle bei %1 Wellenlängen: die Zeigerkette schließt sich.</source>
+        <translation>Zero at %1 wavelengths: the chain of phasors closes.</translation>
+    </message>
+    <message>
+        <source>Überblick über den Intensitätsverlauf von 0 bis %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation>Overview of the intensity curve from 0 to %1 pixels, that is %2 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Ein Hauptmaximum, bei %1 Pixel.</source>
+        <translation>One principal maximum, at %1 pixels.</translation>
+    </message>
+    <message>
+        <source>Hauptmaxima bei %1 Pixel.</source>
+        <translation>Principal maxima at %1 pixels.</translation>
+    </message>
+    <message>
+        <source>%1 Hauptmaxima an ganzen Vielfachen der Wellenlänge, von 0 bis %2 Pixel.</source>
+        <translation>%1 principal maxima at whole multiples of the wavelength, from 0 to %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Keine Nullstelle.</source>
+        <translation>No zero.</translation>
+    </message>
+    <message>
+        <source>Eine Nullstelle, bei %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation>One zero, at %1 pixels, that is %2 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Nullstellen bei %1 Pixel, das sind %2 Wellenlängen.</source>
+        <translation>Zeros at %1 pixels, that is %2 wavelengths.</translation>
+    </message>
+    <message>
+        <source>%1 Nullstellen, die erste bei %2 Pixel, das sind %3 Wellenlängen.</source>
+        <translation>%1 zeros, the first at %2 pixels, that is %3 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums.</source>
+        <translation>One secondary maximum, at %1 pixels, with %2% of the maximum.</translation>
+    </message>
+    <message>
+        <source>%1 Nebenmaxima; das höchste hat %2 % des Maximums.</source>
+        <translation>%1 secondary maxima; the highest has %2% of the maximum.</translation>
+    </message>
+    <message>
+        <source>Theoriekurve ausgeblendet.</source>
+        <translation>Theory curve hidden.</translation>
+    </message>
+    <message>
+        <source>Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf, die berechnete Intensität der Anordnung.</source>
+        <translation>Theory curve shown: a line over the whole intensity curve, the calculated intensity of the arrangement.</translation>
+    </message>
+    <message>
+        <source>Gestrichelt dazu die Einhüllende des Einzelspalts.</source>
+        <translation>Dashed with it, the single-slit envelope.</translation>
     </message>
     <message numerus="yes">
         <source>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</source>
         <translation>
             <numerusform>Chain of one phasor; the resultant has %1% of the greatest length.</numerusform>
             <numerusform>Chain of %n phasors; the resultant has %1% of the greatest length.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nullstellen.</source>
+        <translation>
+            <numerusform>Between two principal maxima lies one zero.</numerusform>
+            <numerusform>Between two principal maxima lie %n zeros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nebenmaxima.</source>
+        <translation>
+            <numerusform>Between two principal maxima lies one secondary maximum.</numerusform>
+            <numerusform>Between two principal maxima lie %n secondary maxima.</numerusform>
         </translation>
     </message>
 </context>

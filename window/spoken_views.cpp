@@ -1,11 +1,14 @@
 #include "window/spoken_views.hpp"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "model/experiment_state.hpp"
 #include "platform/announcement.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
+#include "platform/shortcut.hpp"
+#include "platform/texts.hpp"
 #include "window/unit1.hpp"
 #include "window/view_descriptions.hpp"
 
@@ -15,23 +18,36 @@ namespace {
 constexpr int kQuietMs = 300;
 constexpr int kLongestMs = 1500;
 
+// Before the first redraw the model cannot say anything yet.
+bool ModelReady() {
+  return State.WavelengthPx >= 1 && State.SlitCount >= 1 && State.WavesPerSlit >= 1 && State.ChainLength >= 1 &&
+         State.ChartScale > 0;
+}
+
 TSpokenViews* Of(TForm1* form) { return form ? form->Component<TSpokenViews>() : nullptr; }
 }  // namespace
 
 TSpokenViews::TSpokenViews(TForm1* form)
     : form_(form),
       announcement_(std::make_unique<TAnnouncement>(form)),
+      // F1 is free in every control and does nothing else.
+      overviewKey_(std::make_unique<TShortCut>(form, VK_F1, 0)),
       chartTail_(form->PaintBox1->AccessibleDescription()),
       phasorTail_(form->PaintBox2->AccessibleDescription()) {
   for (TTimer* t : {&quiet_, &longest_}) t->OnTimer = [this](TObject*) { Speak(); };
   quiet_.SetInterval(kQuietMs);
   longest_.SetInterval(kLongestMs);
+  overviewKey_->OnExecute = [this](TObject*) {
+    if (AssistiveTechnologyListens()) SayOverview();
+  };
 }
 
 TSpokenViews::~TSpokenViews() = default;
 
 void TSpokenViews::Changed() {
-  Describe();
+  // The first change after a still moment is described at once; during a
+  // run of changes (a held key, playing) only when it is said.
+  if (!quiet_.Enabled()) Describe();
   // Still for a moment counts from the last change.
   quiet_.SetEnabled(false);
   quiet_.SetEnabled(true);
@@ -48,11 +64,12 @@ void TSpokenViews::Confirm(const std::string& text) {
 
 bool TSpokenViews::Describe() {
   TForm1& f = *form_;
-  // Before the first redraw the model cannot say anything yet.
-  if (State.WavelengthPx < 1 || State.SlitCount < 1 || State.WavesPerSlit < 1 || State.ChainLength < 1) return false;
+  if (!ModelReady()) return false;
   const ViewFacts facts = FactsAt(State.PathDiff);
-  // What a reader finds when it comes to a control, always the state now.
-  f.PaintBox1->SetAccessibleDescription(ChartDescription(facts) + ' ' + chartTail_);
+  // What a reader finds when it comes to a control: the state now.
+  std::string chart = ChartDescription(facts) + ' ' + chartTail_;
+  if (State.TheoryCurve) chart += ' ' + OverviewDescription(Overview());
+  f.PaintBox1->SetAccessibleDescription(chart);
   f.PaintBox2->SetAccessibleDescription(PhasorDescription(facts) + ' ' + phasorTail_);
   f.ScrollBar2->SetAccessibleDescription(WavelengthDescription(f.ScrollBar2->Position()));
   f.ScrollBar1->SetAccessibleDescription(PathDifferenceDescription(facts));
@@ -72,6 +89,25 @@ void TSpokenViews::Speak() {
   announcement_->Say(said);
 }
 
+const CurveOverview& TSpokenViews::Overview() {
+  // Everything the chart depends on.
+  char settings[160];
+  std::snprintf(settings, sizeof settings, "%d %d %.17g %d %d %d", static_cast<int>(State.SlitCount),
+                static_cast<int>(State.WavesPerSlit), static_cast<double>(static_cast<Extended>(State.OpenFraction)),
+                static_cast<int>(State.WavelengthPx), static_cast<int>(State.ChartScale), form_->ScrollBar1->Max());
+  if (settings != overviewFor_) {
+    overview_ = OverviewNow();
+    overviewFor_ = settings;
+  }
+  return overview_;
+}
+
+void TSpokenViews::SayOverview() {
+  if (!Describe()) return;
+  confirmations_.push_back(OverviewDescription(Overview()));
+  Speak();
+}
+
 void ViewsChanged() {
   if (!AssistiveTechnologyListens()) return;
   if (TSpokenViews* s = Of(Form1)) s->Changed();
@@ -80,4 +116,18 @@ void ViewsChanged() {
 void ConfirmSetting(const std::string& text) {
   if (!AssistiveTechnologyListens()) return;
   if (TSpokenViews* s = Of(Form1)) s->Confirm(text);
+}
+
+void TheoryCurveSwitched(bool on) {
+  if (!AssistiveTechnologyListens()) return;
+  TSpokenViews* s = Of(Form1);
+  if (!s || !ModelReady()) return;
+  // The envelope is drawn where slits of several waves stand side by side.
+  const bool envelope = State.WavesPerSlit > 1 && State.SlitCount > 1;
+  s->Confirm(TheoryCurveDescription(on, envelope, s->Overview()));
+}
+
+void PlayingStopped(bool atEnd) {
+  ConfirmSetting(atEnd ? Translate("TForm1", TR_NOOP("TForm1", "Abspielen beendet."))
+                       : Translate("TForm1", TR_NOOP("TForm1", "Abspielen angehalten.")));
 }

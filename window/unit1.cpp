@@ -9,6 +9,7 @@
 #include "drawing/phasor_picture.hpp"
 #include "window/apply_mode_parameters.hpp"
 #include "window/view_menu.hpp"
+#include "platform/announcement.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"
@@ -93,7 +94,9 @@ void DescribeForScreenReaders(TForm1& f) {
            TR_NOOP(
                "TForm1",
                "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
-               "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild."));
+               "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild. "
+               "Die Wellenlänge stellt ein Schieberegler ohne Tabulatorhalt ein: W führt zu ihm, Alt+W aus einem "
+               "Eingabefeld. F1 sagt, wo Hauptmaxima und Nullstellen liegen."));
   Describe(f.PaintBox1, TR_NOOP("TForm1", "Intensitätsverlauf"),
            TR_NOOP(
                "TForm1",
@@ -159,7 +162,11 @@ void DescribeForScreenReaders(TForm1& f) {
 // multiple-slit mode; otherwise the field is hidden and the label says
 // something else, and it must not name the field.
 void LabelFieldsForMode(TForm1& f) {
-  f.Label4->SetFocusControl(f.RadioButton3->Checked() ? f.SpinEdit2 : nullptr);
+  const bool beside = f.RadioButton3->Checked();
+  f.Label4->SetFocusControl(beside ? f.SpinEdit2 : nullptr);
+  // Beside the field, the label says the field's name in words, so that a
+  // reader says one name, not "offener Anteil in %" and the field's own.
+  f.Label4->SetAccessibleName(beside ? f.SpinEdit2->AccessibleName() : std::string());
 }
 }  // namespace
 
@@ -360,12 +367,25 @@ void ConfirmSlitCount() {
 void ConfirmOpenFraction() {
   ConfirmSetting(Tr(TR_NOOP("TForm1", "Offener Anteil: %1 %."), Form1->SpinEdit2->Value()));
 }
+
+// What a field's exit may change: the model's numbers and the field's text.
+struct Applied {
+  std::int32_t slits, waves;
+  Extended open;
+  std::string text;
+  bool operator==(const Applied&) const = default;
+};
+Applied AppliedNow(const TSpinEdit* field) {
+  return {State.SlitCount, State.WavesPerSlit, static_cast<Extended>(State.OpenFraction), field->Text()};
+}
 }  // namespace
 
 void TForm1::SpinEdit1Exit(TObject*) {
+  const Applied before = AppliedNow(Form1->SpinEdit1);
   if (Form1->SpinEdit1->Value() < 1) Form1->SpinEdit1->SetValue(1);
   RedrawAll();
-  ConfirmSlitCount();
+  // Leaving a field that changes nothing says nothing of it.
+  if (!(AppliedNow(Form1->SpinEdit1) == before)) ConfirmSlitCount();
 }
 
 namespace {
@@ -382,17 +402,25 @@ void TForm1::SpinEdit1KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
   ConfirmSlitCount();
 }
 
+namespace {
+// A mode is said with what the path difference now measures (Label1).
+void ConfirmMode(const char* chosen) {
+  if (!AssistiveTechnologyListens()) return;
+  ConfirmSetting(Tr(chosen) + ' ' + Form1->Label1->Caption() + '.');
+}
+}  // namespace
+
 void TForm1::RadioButton1Click(TObject*) {
-  ConfirmSetting(Tr(TR_NOOP("TForm1", "Ideales Gitter gewählt.")));
   RedrawAll();
+  ConfirmMode(TR_NOOP("TForm1", "Ideales Gitter gewählt."));
 }
 void TForm1::RadioButton2Click(TObject*) {
-  ConfirmSetting(Tr(TR_NOOP("TForm1", "Einzelspalt gewählt.")));
   RedrawAll();
+  ConfirmMode(TR_NOOP("TForm1", "Einzelspalt gewählt."));
 }
 void TForm1::RadioButton3Click(TObject*) {
-  ConfirmSetting(Tr(TR_NOOP("TForm1", "Vielfachspalt gewählt.")));
   RedrawAll();
+  ConfirmMode(TR_NOOP("TForm1", "Vielfachspalt gewählt."));
 }
 
 void TForm1::SpinEdit2Change(TObject*) {
@@ -401,8 +429,9 @@ void TForm1::SpinEdit2Change(TObject*) {
 }
 
 void TForm1::SpinEdit2Exit(TObject*) {
+  const Applied before = AppliedNow(Form1->SpinEdit2);
   RedrawAll();
-  ConfirmOpenFraction();
+  if (!(AppliedNow(Form1->SpinEdit2) == before)) ConfirmOpenFraction();
 }
 
 void TForm1::SpinEdit2KeyPress(TObject*, char& Key) { KeepDigits(Key); }

@@ -12,6 +12,7 @@
 #include "platform/spin_edit.hpp"
 #include "platform/texts.hpp"
 #include "platform/user_input.hpp"
+#include "window/spoken_views.hpp"
 #include "window/unit1.hpp"
 #include "window/window_picture.hpp"
 
@@ -89,6 +90,7 @@ void TViewMenu::SetTheoryCurve(bool on) {
   State.TheoryCurve = on;
   UpdateTheoryCurve();
   UpdateTexts();
+  TheoryCurveSwitched(on);
 }
 
 bool TViewMenu::Playing() const { return PlayTimer.Enabled(); }
@@ -103,6 +105,7 @@ void TViewMenu::Play() {
 void TViewMenu::Stop() {
   PlayTimer.SetEnabled(false);
   UpdateTexts();
+  PlayingStopped(form_->ScrollBar1->Position() >= form_->ScrollBar1->Max());
 }
 
 void TViewMenu::Step() {

@@ -7,6 +7,7 @@
 
 #include "platform/qt/announcement.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/late_readers.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
@@ -198,4 +199,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 }
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(Factory); }
+void InstallAccessibility() {
+  QAccessible::installFactory(Factory);
+  if (!qApp->findChild<TLateReaders*>(QString(), Qt::FindDirectChildrenOnly)) new TLateReaders(qApp);
+}

@@ -3,7 +3,8 @@
 // itself: the paint boxes as a chart or a picture, the sliders' values with
 // their unit, and the main window as a window.
 
-// Makes Qt ask our factory first for those controls. Call it once the
+// Makes Qt ask our factory first for those controls, and tells a screen
+// reader that starts later where the focus is (TLateReaders). Call it once the
 // application object exists, or Qt's own factory, installed with it, would
 // answer first.
 void InstallAccessibility();

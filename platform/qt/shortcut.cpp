@@ -19,7 +19,7 @@ class TShortCutAction : public QShortcut {
 
 TShortCut::TShortCut(TForm* form, std::uint16_t key, TShiftState shift) {
   // Letters and digits have their capitals as key codes in both.
-  const Qt::Key qtKey = key == VK_F10 ? Qt::Key_F10 : Qt::Key(key);
+  const Qt::Key qtKey = key == VK_F1 ? Qt::Key_F1 : key == VK_F10 ? Qt::Key_F10 : Qt::Key(key);
   Qt::KeyboardModifiers mods;
   if (shift & ssShift) mods |= Qt::ShiftModifier;
   if (shift & ssCtrl) mods |= Qt::ControlModifier;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs a driver script in a desktop of its own, as a screen reader's user has
 # it: Xvfb, a private D-Bus session bus, the accessibility bus of at-spi2-core
-# (started through the session bus on first use) and openbox. Everything it
-# started is stopped again however the driver ends.
+# (started through the session bus on first use), openbox, and a runtime
+# folder and home of its own. Everything it started is stopped again however
+# the driver ends.
 #   run_on_atspi_bus.sh DRIVER.py PROGRAM [driver arguments...]
 set -u
 . "$(dirname "$0")/../support/xvfb.sh"
@@ -74,6 +75,11 @@ export DISPLAY=":$display"
 
 mkdir -p "$work/runtime" && chmod 700 "$work/runtime"
 export XDG_RUNTIME_DIR="$work/runtime"
+# A home of its own, so that nothing here reads or writes the user's
+# settings (Orca's among them).
+mkdir -p "$work/home"
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share" \
+  XDG_CACHE_HOME="$work/home/.cache" XDG_STATE_HOME="$work/home/.local/state"
 # No fork: the daemon stays our child, and so does what it activates.
 dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
 pids+=("$!")

@@ -31,18 +31,39 @@ class Session:
     """The program, started with its accessibility always on, and a recorder
     of what reaches the bus."""
 
-    def __init__(self, program, work, name, args=()):
+    def __init__(self, program, work, name, args=(), late=False):
+        """late: the reader starts once the program's window is up, as when
+        Orca is turned on with the program already open; it then keeps the
+        states it reads, as Orca does (recorder.py --focused-states)."""
         self.log = os.path.join(work, name + "-events.jsonl")
-        self.recorder = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "recorder.py"), self.log])
+        self.recorder = self.program = None
+        if late:
+            self.start_program(program, work, args)
+            self.wait_until(lambda: SLIDER in self.focused_now(), "the program's slider to take the focus")
+            self.start_recorder(work, "--focused-states")
+        else:
+            self.start_recorder(work)
+            self.start_program(program, work, args)
+
+    def start_recorder(self, work, *options):
+        self.recorder = subprocess.Popen(["/usr/bin/python3", os.path.join(HERE, "recorder.py"), self.log, *options])
+        self.note_pid(work, self.recorder)
         self.wait_for(lambda e: e["type"] == "recorder:ready", 0, "the recorder to listen")
+
+    def start_program(self, program, work, args):
         env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
         self.program = subprocess.Popen([program, *args], env=env)
-        for p in (self.recorder, self.program):
-            with open(os.path.join(work, "pids"), "a") as pids:
-                pids.write("%d\n" % p.pid)
+        self.note_pid(work, self.program)
+
+    @staticmethod
+    def note_pid(work, p):
+        with open(os.path.join(work, "pids"), "a") as pids:
+            pids.write("%d\n" % p.pid)
 
     def close(self):
         for p in (self.program, self.recorder):
+            if p is None:
+                continue
             p.terminate()
             try:
                 p.wait(10)
@@ -63,7 +84,7 @@ class Session:
     def mark(self):
         return len(self.events())
 
-    def wait_for(self, match, since, what, timeout=20):
+    def wait_for(self, match, since, what, timeout=20, fatal=True):
         end = time.monotonic() + timeout
         while time.monotonic() < end:
             if self.recorder.poll() is not None:
@@ -72,6 +93,23 @@ class Session:
                 if match(e):
                     return e
             time.sleep(0.05)
+        check(False, "waited in vain for " + what)
+        if fatal:
+            raise SystemExit(1)
+        return None
+
+    def wait_until(self, condition, what, timeout=30):
+        """Polls the tree (read afresh: this driver keeps no cache)."""
+        end = time.monotonic() + timeout
+        while time.monotonic() < end:
+            if self.program.poll() is not None:
+                break
+            try:
+                if condition():
+                    return
+            except Exception:
+                pass
+            time.sleep(0.1)
         check(False, "waited in vain for " + what)
         raise SystemExit(1)
 
@@ -154,6 +192,11 @@ class Session:
         believed = sorted(k for k, v in last.items() if v == 1)
         check(believed == [expected], "%s: the events leave %s focused, expected only %s" % (what, believed, expected))
 
+    def believed_focused(self):
+        """What the late reader believes focused, from the states it keeps."""
+        lines = [e for e in self.events() if e["type"] == "recorder:focused"]
+        return [tuple(o) for o in lines[-1]["objects"]] if lines else None
+
     def click(self, role, name):
         o = self.find(role, name)
         box = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -190,6 +233,38 @@ def focus_truth(s):
     s.expect_focus(since, SLIDER, "a click on a mode while the field has the focus")
 
 
+def late_reader(program, work):
+    """A reader that starts with the window already open and reads the
+    focused state from its cache, as Orca does: exactly one control is
+    focused for it after every key, so the control that loses the focus must
+    say so, also the first time."""
+    s = Session(program, work, "late", late=True)
+    try:
+        # Where the focus is, said to the reader that has just come.
+        s.wait_for(lambda e: e["type"] == "focus:" and (e["role"], e["name"]) == SLIDER, 0,
+                   "the focus to be announced to the reader that came late", timeout=10, fatal=False)
+        s.settle()
+        check(s.believed_focused() == [SLIDER], "late reader at start: believes %s focused" % s.believed_focused())
+        field = ("spin button", "Anzahl der Spalte")
+        cases = [
+            ("a single Tab from the start", ["Tab"], field),
+            ("Tab out of the field", ["Tab"], SLIDER),
+            ("Right, then Tab", ["Right", "Tab"], field),
+            ("Enter in the field", ["Return"], SLIDER),
+            ("Shift+Tab to the mode", ["shift+Tab"], ("radio button", "Ideales Gitter")),
+            ("W to the wavelength", ["Tab", "w"], ("slider", "Wellenlänge")),
+            ("Alt+V", ["alt+v"], SLIDER),
+        ]
+        for what, keys, expected in cases:
+            s.keys(*keys)
+            s.settle()
+            believed = s.believed_focused()
+            check(believed == [expected], "late reader, %s: believes %s focused, expected only %s"
+                  % (what, believed, expected))
+    finally:
+        s.close()
+
+
 def views_speak(s):
     """The descriptions of both views and the announcement at a few path
     differences; design settings: 4 slits, wavelength 120."""
@@ -203,7 +278,8 @@ def views_speak(s):
          "zeigen in dieselbe Richtung."),
         (10, "Wegdifferenz 10 Pixel, das sind 0,08 Wellenlängen. Amplitudenquadrat 70 % des Maximums.",
          "Zeigerkette aus 4 Zeigern; die Resultierende hat 84 % der größten Länge."),
-        (30, "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle.",
+        (30, "Wegdifferenz 30 Pixel, das sind 0,25 Wellenlängen. Amplitudenquadrat 0 % des Maximums. Nullstelle bei "
+         "0,25 Wellenlängen.",
          "Zeigerkette aus 4 Zeigern; die Resultierende hat 0 % der größten Länge. Nullstelle: die Zeigerkette "
          "schließt sich."),
         (120, "Wegdifferenz 120 Pixel, das sind 1,00 Wellenlängen. Amplitudenquadrat 100 % des Maximums. "
@@ -215,7 +291,11 @@ def views_speak(s):
         if d > at:
             subprocess.run(["xdotool", "key", "--delay", "15", "--repeat", str(d - at), "Right"], check=True)
             at = d
-            s.notification_after(since, "an announcement at %d" % d)
+            # After a run of steps the last state is said once the reader
+            # has caught up: wait for that one.
+            s.wait_for(lambda e, d=d: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+                       and e["role"] == "notification" and e["name"].startswith("%d Pixel" % d), since,
+                       "the announcement at %d" % d)
             s.settle()
         chart_now = s.find("chart", "Intensitätsverlauf").description
         check(chart_now.startswith(chart), "chart at %d says %r" % (d, chart_now[:len(chart) + 20]))
@@ -237,6 +317,9 @@ def announcements(s):
     s.settle()
     since = s.mark()
     subprocess.run(["xdotool", "key", "--delay", "25", "--repeat", "60", "Right"], check=True)
+    s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+               and e["role"] == "notification" and e["name"].startswith("60 Pixel"), since,
+               "the announcement of the last step", fatal=False)
     s.settle(quiet=1.0)
     said = [e["name"] for e in s.events()[since:]
             if e["type"] == "object:state-changed:showing" and e["role"] == "notification" and e["detail1"] == 1]
@@ -249,8 +332,9 @@ def announcements(s):
     since = s.mark()
     s.keys("alt+v")
     e = s.notification_after(since, "the announcement of the mode")
-    check(e["name"].startswith("Vielfachspalt gewählt. 0 Pixel, das sind 0,00 Wellenlängen."),
-          "the mode change is said: %r" % e["name"])
+    check(e["name"].startswith("Vielfachspalt gewählt. Wegdifferenz zwischen den Mitten von Nachbarspalten. 0 Pixel, "
+                               "das sind 0,00 Wellenlängen."),
+          "the mode change is said with the slider's new meaning: %r" % e["name"])
 
     since = s.mark()
     s.keys("Tab", "type:6", "Return")
@@ -260,10 +344,61 @@ def announcements(s):
     phasors = s.find("image", "Zeigerbild").description
     check(phasors.startswith("Zeigerkette aus 198 Zeigern"), "6 slits of 33 waves: %r" % phasors[:40])
 
+    # Into the field and out again without a change: the redraw is said, the
+    # value is not confirmed.
+    s.settle()
+    since = s.mark()
+    s.keys("Tab", "Tab")
+    e = s.notification_after(since, "the announcement after leaving the unchanged field")
+    check(e["name"].startswith("0 Pixel, das sind"), "leaving an unchanged field confirms nothing: %r" % e["name"])
+
     wavelength = s.find("slider", "Wellenlänge").queryValue()
     check(wavelength.minimumValue == 20, "the wavelength's minimum is 20 (%s)" % wavelength.minimumValue)
     check(s.find("slider", "Wellenlänge").description.startswith("120 Pixel, mindestens 20"),
           "the wavelength slider says its value with its unit")
+
+
+def overview(s):
+    """F1 and the theory curve describe the whole chart: 6 slits of the ideal
+    grating, wavelength 120, up to 484 pixels."""
+    s.settle()
+    since = s.mark()
+    s.keys("alt+i")
+    s.notification_after(since, "the announcement of the ideal grating")
+    s.settle()
+    since = s.mark()
+    s.keys("F1")
+    e = s.notification_after(since, "the overview")
+    for part in ("Überblick über den Intensitätsverlauf von 0 bis 484 Pixel, das sind 4,03 Wellenlängen.",
+                 "Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel.",
+                 "20 Nullstellen, die erste bei 20 Pixel, das sind 0,17 Wellenlängen.",
+                 "Zwischen zwei Hauptmaxima liegen je 5 Nullstellen.",
+                 "Zwischen zwei Hauptmaxima liegen je 4 Nebenmaxima.",
+                 "0 Pixel, das sind 0,00 Wellenlängen."):
+        check(part in e["name"], "the overview says %r: %r" % (part, e["name"]))
+    s.settle()
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    e = s.notification_after(since, "the theory curve's announcement")
+    check(e["name"].startswith("Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf")
+          and "Zwischen zwei Hauptmaxima liegen je 5 Nullstellen." in e["name"],
+          "the theory curve is confirmed and described: %r" % e["name"])
+    s.settle()
+    chart = s.find("chart", "Intensitätsverlauf").description
+    check("Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel." in chart, "the chart describes its theory curve: %r" % chart)
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    e = s.notification_after(since, "the theory curve's announcement")
+    check(e["name"].startswith("Theoriekurve ausgeblendet."), "switching it off is confirmed: %r" % e["name"])
+    # Playing through to the end: where it stopped is said.
+    s.settle()
+    since = s.mark()
+    s.keys("shift+F10", "Down", "Down", "Down", "Down", "Return")
+    e = s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+                   and e["role"] == "notification" and e["name"].startswith("Abspielen"), since,
+                   "the end of playing to be said", timeout=90)
+    check(e["name"].startswith("Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."),
+          "the end of playing is said with the place: %r" % e["name"])
 
 
 def english(program, work):
@@ -284,7 +419,8 @@ def english(program, work):
         since = s.mark()
         s.keys("alt+m")
         e = s.notification_after(since, "the English announcement")
-        check(e["name"].startswith("Multiple slit chosen. 0 pixels, that is 0.00 wavelengths."),
+        check(e["name"].startswith("Multiple slit chosen. Path difference between centres of neighbouring slits. "
+                                   "0 pixels, that is 0.00 wavelengths."),
               "the English announcement: %r" % e["name"])
     finally:
         s.close()
@@ -319,8 +455,10 @@ def main():
         focus_truth(s)
         views_speak(s)
         announcements(s)
+        overview(s)
     finally:
         s.close()
+    late_reader(args.program, args.work)
     english(args.program, args.work)
     refused = subprocess.run([args.program, "--lang", "fr"], capture_output=True, text=True, timeout=30)
     check(refused.returncode == 2 and "--lang" in refused.stderr,

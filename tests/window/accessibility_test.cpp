@@ -148,9 +148,12 @@ TEST_F(AccessibleWindow, OpenFractionIsLabelledOnlyWhereItsLabelStandsBesideIt) 
       EXPECT_EQ(labels.first().first, Accessible(Form1->Label4));
       ASSERT_EQ(named.size(), 1);
       EXPECT_EQ(named.first().first, Accessible(Form1->SpinEdit2));
+      // One name for the reader: the label says the field's, in words.
+      EXPECT_EQ(Text(Form1->Label4, QAccessible::Name), Text(Form1->SpinEdit2, QAccessible::Name));
     } else {
       EXPECT_TRUE(labels.isEmpty());
       EXPECT_TRUE(named.isEmpty());
+      EXPECT_EQ(Text(Form1->Label4, QAccessible::Name).toStdString(), Form1->Label4->Caption());
     }
   }
 }
