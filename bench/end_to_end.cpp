@@ -9,7 +9,8 @@
 // Set-ups (all by default): multi3 (multiple slit, 3 slits, 40 %, 198
 // phasors), multi2 (multiple slit, 2 slits, 25 %, 200 phasors), grating100
 // (ideal grating, 100 slits), default (no options: ideal grating, 4 slits).
-// Prints one line per set-up: median, fastest and slowest of the rounds.
+// Prints one line per set-up: median, fastest and slowest of the rounds, and
+// how many rectangles and pixels the last round's End sent to the screen.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -157,15 +158,19 @@ class XServer {
 
   // Waits until no damage has come for quietMs (or timeoutMs have passed in
   // all); returns the arrival time of the last damage, or since if none came.
-  Clock::time_point LastDamage(Clock::time_point since, int quietMs, int timeoutMs, int* count = nullptr) {
+  Clock::time_point LastDamage(Clock::time_point since, int quietMs, int timeoutMs, int* count = nullptr,
+                               long long* pixels = nullptr) {
     Clock::time_point last = since;
     int n = 0;
+    long long area = 0;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
       while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
         if ((e->response_type & 0x7F) == damageEvent_) {
           last = Clock::now();
           ++n;
+          const auto* d = reinterpret_cast<const xcb_damage_notify_event_t*>(e);
+          area += static_cast<long long>(d->area.width) * d->area.height;
         }
         free(e);
       }
@@ -174,6 +179,7 @@ class XServer {
       usleep(200);
     }
     if (count) *count = n;
+    if (pixels) *pixels = area;
     return last;
   }
 
@@ -255,12 +261,13 @@ int Run(const std::string& program, const SetUp& s, int rounds) {
   const int max = (x.ScreenWidth() + 8) / 2 - 32;
   std::vector<double> key, floor;
   int damages = 0;
+  long long pixels = 0;
   for (int r = 0; r < rounds; ++r) {
     x.Tap(x.Home());
     x.LastDamage(Clock::now(), 150, 5000);
     if (r % 2 == 0) floor.push_back(FloorMs(s, max));
     const auto t0 = x.Tap(x.End());
-    const auto last = x.LastDamage(t0, 250, 5000, &damages);
+    const auto last = x.LastDamage(t0, 250, 5000, &damages, &pixels);
     if (damages == 0) {
       kill(pid, SIGTERM);
       waitpid(pid, nullptr, 0);
@@ -273,8 +280,10 @@ int Run(const std::string& program, const SetUp& s, int rounds) {
   waitpid(pid, nullptr, 0);
   const Summary k = Summarise(key);
   const Summary f = Summarise(floor);
-  std::printf("%-11s %5d columns  key to last damage %7.2f ms (%6.2f-%6.2f)  floor %6.2f ms  ratio %5.2f\n",
-              s.name.c_str(), max + 1, k.median, k.min, k.max, f.median, k.median / f.median);
+  std::printf(
+      "%-11s %5d columns  key to last damage %7.2f ms (%6.2f-%6.2f)  floor %6.2f ms  ratio %5.2f"
+      "  (%d rectangles, %.2f Mpixel)\n",
+      s.name.c_str(), max + 1, k.median, k.min, k.max, f.median, k.median / f.median, damages, pixels / 1e6);
   std::fflush(stdout);
   return 0;
 }
