@@ -9,8 +9,9 @@
 // Set-ups (all by default): multi3 (multiple slit, 3 slits, 40 %, 198
 // phasors), multi2 (multiple slit, 2 slits, 25 %, 200 phasors), grating100
 // (ideal grating, 100 slits), default (no options: ideal grating, 4 slits).
-// Prints one line per set-up: median, fastest and slowest of the rounds, and
-// how many rectangles and pixels the last round's End sent to the screen.
+// Prints one line per set-up: median, fastest and slowest of the rounds, how
+// many rectangles and pixels the last round's End sent to the screen, and
+// the same time for one step forward (Right), as many rounds.
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -101,6 +102,7 @@ class XServer {
     damageEvent_ = damage->first_event + XCB_DAMAGE_NOTIFY;
     free(xcb_damage_query_version_reply(c_, xcb_damage_query_version(c_, 1, 1), nullptr));
     home_ = KeycodeOf(0xff50);  // XK_Home
+    right_ = KeycodeOf(0xff53);  // XK_Right
     end_ = KeycodeOf(0xff57);   // XK_End
   }
   ~XServer() { xcb_disconnect(c_); }
@@ -155,6 +157,7 @@ class XServer {
   xcb_keycode_t Home() const { return home_; }
   int ScreenWidth() const { return width_; }
   xcb_keycode_t End() const { return end_; }
+  xcb_keycode_t Right() const { return right_; }
 
   // Waits until no damage has come for quietMs (or timeoutMs have passed in
   // all); returns the arrival time of the last damage, or since if none came.
@@ -214,7 +217,7 @@ class XServer {
   int width_ = 0;
   xcb_damage_damage_t damage_ = 0;
   std::uint8_t damageEvent_ = 0;
-  xcb_keycode_t home_ = 0, end_ = 0;
+  xcb_keycode_t home_ = 0, end_ = 0, right_ = 0;
 };
 
 struct Summary {
@@ -276,14 +279,24 @@ int Run(const std::string& program, const SetUp& s, int rounds) {
     key.push_back(MsSince(t0, last));
     if (r % 2 == 1) floor.push_back(FloorMs(s, max));
   }
+  // One step forward, what a held arrow key and playing do 60 times a second.
+  std::vector<double> step;
+  x.Tap(x.Home());
+  x.LastDamage(Clock::now(), 150, 5000);
+  for (int r = 0; r < rounds; ++r) {
+    const auto t0 = x.Tap(x.Right());
+    step.push_back(MsSince(t0, x.LastDamage(t0, 50, 2000)));
+  }
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   const Summary k = Summarise(key);
+  const Summary one = Summarise(step);
   const Summary f = Summarise(floor);
   std::printf(
       "%-11s %5d columns  key to last damage %7.2f ms (%6.2f-%6.2f)  floor %6.2f ms  ratio %5.2f"
-      "  (%d rectangles, %.2f Mpixel)\n",
-      s.name.c_str(), max + 1, k.median, k.min, k.max, f.median, k.median / f.median, damages, pixels / 1e6);
+      "  (%d rectangles, %.2f Mpixel)  one step %5.2f ms (max %5.2f)\n",
+      s.name.c_str(), max + 1, k.median, k.min, k.max, f.median, k.median / f.median, damages, pixels / 1e6,
+      one.median, one.max);
   std::fflush(stdout);
   return 0;
 }

@@ -36,7 +36,8 @@ done
 for f in "$bin/end_to_end" "$program"; do
   [ -x "$f" ] || { echo "error: $f is missing; build first (cmake --build build)" >&2; exit 1; }
 done
-command -v Xvfb >/dev/null || { echo "error: Xvfb is not installed (apt-get install xvfb)" >&2; exit 1; }
+# Exit code 77: no Xvfb here.
+command -v Xvfb >/dev/null || { echo "Xvfb is not installed (apt-get install xvfb); skipping" >&2; exit 77; }
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-e2e-bench.XXXXXX")
 server=""
