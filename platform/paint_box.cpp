@@ -67,9 +67,9 @@ void TPaintBox::Changed(const QRect& r) {
         flushPosted_ = false;
         const std::vector<Pending> areas = std::move(pending_);
         pending_.clear();
-        // One paint pass per area: a pass over a single rectangle copies it
-        // to the window's backing store as a block, where one over a region
-        // of many would go through it line by line.
+        // One paint pass per area: Qt copies a single rectangle to the
+        // window as a block, and a pass over a region of many rectangles
+        // took several times as long.
         for (const Pending& p : areas) repaint(p.box);
       },
       Qt::QueuedConnection);

@@ -47,14 +47,13 @@ void TWorkerPool::ForEach(std::int32_t count, const std::function<void(std::int3
 
 void TWorkerPool::Take() {
   for (;;) {
-    std::int32_t from;
+    std::int32_t from, to;
     {
       std::lock_guard<std::mutex> lock(mutex_);
       if (next_ >= count_) return;
       from = next_;
-      next_ = std::min(count_, next_ + grain_);
+      to = next_ = std::min(count_, next_ + grain_);
     }
-    const std::int32_t to = std::min(count_, from + grain_);
     for (std::int32_t i = from; i < to; ++i) (*work_)(i);
   }
 }

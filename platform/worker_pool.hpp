@@ -35,7 +35,7 @@ class TWorkerPool {
   bool started_ = false;
   std::mutex mutex_;
   std::condition_variable wake_, done_;
-  // The current job, guarded by mutex_ except next_, which the takers share.
+  // The current job, guarded by mutex_.
   const std::function<void(std::int32_t)>* work_ = nullptr;
   std::int32_t count_ = 0;
   std::int32_t grain_ = 1;
