@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/control.hpp"
@@ -48,6 +49,9 @@ class TPaintBox : public TControlOf<QWidget> {
 
  private:
   void Changed(const QRect& r);
+  // Adds r to the areas waiting for the screen, merged into a neighbour
+  // where that sends few pixels more.
+  void AddPending(const QRect& r);
   // Qt tells a hidden widget of its new size only when it is shown; the buffer
   // follows the size at once.
   void FitBuffer();
@@ -56,6 +60,14 @@ class TPaintBox : public TControlOf<QWidget> {
   TCanvas canvas_;
   QImage overlay_;
   std::unique_ptr<TCanvas> overlayCanvas_;
-  QRect pending_;
+  // An area waiting for the screen: its bounding box, and how many pixels
+  // the rectangles merged into it have (overlaps counted twice).
+  struct Pending {
+    QRect box;
+    qint64 drawn;
+    // The pixels of the bounding box of both beyond what was drawn in them.
+    qint64 Waste(const Pending& other) const;
+  };
+  std::vector<Pending> pending_;
   bool flushPosted_ = false;
 };

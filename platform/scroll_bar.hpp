@@ -34,4 +34,12 @@ class TScrollBar : public TControlOf<QScrollBar>, public TWinControl {
   // With the keyboard focus, a frame just inside the edge, which the style
   // does not draw for a scroll bar.
   void paintEvent(QPaintEvent* event) override;
+  // A new position repaints where the thumb was and where it is, not the
+  // whole bar: the style paints the rest of it the same for every position,
+  // and it paints a long bar's edges with the help of other threads.
+  void sliderChange(SliderChange change) override;
+
+ private:
+  QRect ThumbRect() const;
+  QRect paintedThumb_;
 };

@@ -5,6 +5,7 @@
 #include "model/experiment_state.hpp"
 #include "platform/form.hpp"
 #include "platform/types.hpp"
+#include "platform/worker_pool.hpp"
 
 class TSpinEdit;
 class TPaintBox;
@@ -38,6 +39,8 @@ class TForm1 : public TForm {
   TLabel* Label6;
   // The views' context menu (picture, theory curve, playing); opt-in.
   TViewMenu* ViewMenu;
+  // The cores for a sweep's column heights.
+  TWorkerPool Workers;
 
   void FormCreate(TObject* Sender);
   void Button1Click(TObject* Sender);

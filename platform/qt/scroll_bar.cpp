@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 TScrollBar::TScrollBar(QWidget* parent) : TControlOf<QScrollBar>(Qt::Horizontal, parent) {
   setRange(0, 100);
@@ -44,8 +46,34 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
   event->ignore();  // Esc and accelerators go on to the window
 }
 
+QRect TScrollBar::ThumbRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // The style draws the thumb's edges just outside its own rectangle.
+  return style()
+      ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this)
+      .adjusted(-4, -4, 4, 4)
+      .intersected(rect());
+}
+
+void TScrollBar::sliderChange(SliderChange change) {
+  if (change != SliderValueChange || paintedThumb_.isNull()) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  // The arrows too, in case a style marks the end that is reached.
+  for (const QStyle::SubControl part : {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine}) {
+    update(style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this));
+  }
+  update(paintedThumb_);
+  update(ThumbRect());
+}
+
 void TScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
+  paintedThumb_ = ThumbRect();
   if (!hasFocus()) return;
   QPainter painter(this);
   // Dotted in the text colour, as the classic desktop marks a focused control.

@@ -40,15 +40,20 @@ need() {
     fi
   done
 }
-# Waits up to 20 s for a command to succeed.
-wait_for() {
-  for _ in $(seq 200); do
+# Waits up to the given seconds for a command to succeed.
+wait_for_seconds() {
+  local seconds=$1
+  shift
+  local end=$((SECONDS + seconds))
+  while [ "$SECONDS" -lt "$end" ]; do
     "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "desktop: gave up waiting for: $*" >&2
   return 1
 }
+# Waits up to 20 s for a command to succeed.
+wait_for() { wait_for_seconds 20 "$@"; }
 # A home of its own, so that no one's settings take part.
 home=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-desktop.XXXXXX")
 export HOME=$home XDG_CONFIG_HOME=$home/config
@@ -60,9 +65,19 @@ case $desktop in
     openbox --sm-disable >"$home/openbox.log" 2>&1 &
     pids+=($!)
     wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || exit 1
+    # On a loaded machine openbox has now and then missed a panel that came
+    # while it was still starting: a second panel of our own gets its strut.
+    workarea="xprop -root _NET_WORKAREA | grep -q '= 0, 0, $width, $((height - 40)),'"
     "$panel" bottom 40 >/dev/null &
-    pids+=($!)
-    wait_for sh -c "xprop -root _NET_WORKAREA | grep -q '= 0, 0, $width, $((height - 40)),'" || exit 1
+    panel_pid=$!
+    pids+=($panel_pid)
+    if ! wait_for_seconds 15 sh -c "$workarea"; then
+      echo "desktop: starting the panel once more" >&2
+      kill "$panel_pid" 2>/dev/null; wait "$panel_pid" 2>/dev/null
+      "$panel" bottom 40 >/dev/null &
+      pids+=($!)
+      wait_for_seconds 60 sh -c "$workarea" || { xprop -root _NET_WORKAREA >&2; cat "$home/openbox.log" >&2; exit 1; }
+    fi
     args+=("--work-area=0,0,$width,$((height - 40))")
     ;;
   weston|xwayland)

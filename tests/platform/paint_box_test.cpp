@@ -87,6 +87,49 @@ TEST_F(PaintBoxes, DrawingShowsOnScreenWithoutAPaintEvent) {
   EXPECT_TRUE(painted.empty());
 }
 
+// Hundreds of columns of unlike heights in one event, as a jump of the path
+// difference draws them, then erased again down to a few: the many changed
+// areas are merged on their way to the screen, and none is lost.
+TEST(PaintBoxColumns, ManyChangesInOneEventAllReachTheScreen) {
+  ShownForm form{700, 460};
+  auto* box = new TPaintBox(form.Window());
+  box->SetBounds(8, 8, 640, 420);
+  form.Show();
+  TCanvas& c = *box->Canvas();
+  const auto column = [&](int x) {
+    c.MoveTo(x + 16, 400 - (x * 37) % 390);
+    c.LineTo(x + 16, 400);
+  };
+  const auto shown = [&] {
+    QWindow* w = form.Window()->windowHandle();
+    return w->screen()
+        ->grabWindow(w->winId(), box->x(), box->y(), box->width(), box->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  c.Pen.Color = clBlack;
+  for (int x = 0; x < 600; ++x) column(x);
+  c.MoveTo(5, 5);
+  c.LineTo(630, 300);
+  Settle();
+  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after drawing";
+  c.Pen.Color = clWhite;
+  for (int x = 599; x >= 20; --x) column(x);
+  Settle();
+  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after erasing";
+  // Far apart, one after the other, as the strokes of a phasor picture go:
+  // more areas than go to the screen unmerged.
+  c.Pen.Color = clBlack;
+  for (int i = 0; i < 150; ++i) {
+    column(30 + 2 * i);
+    c.MoveTo(620 - 2 * i, 10);
+    c.LineTo(630 - 2 * i, 20 + i);
+  }
+  Settle();
+  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after far-apart strokes";
+  EXPECT_GT(PixelsOf(box->Buffer(), clBlack).size(), 1000u);
+}
+
 // The overlay: drawn over the buffer on the screen, never into it, and gone
 // without a trace when cleared.
 TEST_F(PaintBoxes, TheOverlayShowsOverTheBufferAndLeavesItAlone) {

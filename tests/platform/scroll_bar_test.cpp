@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QScreen>
+#include <QWindow>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,44 @@ TEST_F(Slider, ANestedWriteFromOnChangeRunsBeforeTheOuterWriteReturns) {
   EXPECT_EQ(bar->Position(), 20);
   EXPECT_EQ(order, (std::vector<int>{5, 20, -20, -20}));
 }
+
+// A move repaints only part of the bar; what the screen shows afterwards must
+// be what painting the whole bar gives.
+struct RepaintCase {
+  const char* name;
+  Positions positions;
+};
+void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
+
+class MovedBar : public Slider, public ::testing::WithParamInterface<RepaintCase> {
+ protected:
+  QImage OnScreen() const {
+    QWindow* w = form.Window()->windowHandle();
+    return w->screen()
+        ->grabWindow(w->winId(), bar->x(), bar->y(), bar->width(), bar->height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  }
+};
+
+TEST_P(MovedBar, ScreenShowsWhatAWholePaintGives) {
+  Settle();
+  for (int p : GetParam().positions) {
+    bar->SetPosition(p);
+    Settle();
+    const QImage whole = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = OnScreen();
+    ASSERT_EQ(shown.size(), whole.size());
+    EXPECT_TRUE(shown == whole) << "after the move to " << p;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScrollBar, MovedBar,
+    ::testing::Values(RepaintCase{"OneStep", {1}}, RepaintCase{"StepByStep", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+                      RepaintCase{"ToTheEndAndBack", {50, 49, 0}}, RepaintCase{"BackStepByStep", {30, 29, 28, 27}},
+                      RepaintCase{"Jumps", {12, 40, 3, 50, 1}}),
+    [](const ::testing::TestParamInfo<RepaintCase>& info) { return std::string(info.param.name); });
 
 struct MaxCase {
   int before, max, after;
