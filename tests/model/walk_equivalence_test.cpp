@@ -18,6 +18,20 @@ struct Reported {
 
 bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
 
+// Case n of a random spread: the mode by turns, the other settings and the
+// geometry of screens from 640 to 3840 pixels wide drawn from rng, set up in
+// State.
+ModelCase RandomSetting(int n, std::mt19937& rng) {
+  const ModelCase c{static_cast<Mode>(n % 3), static_cast<std::int32_t>(1 + rng() % 100),
+                    static_cast<std::int32_t>(1 + rng() % 99), static_cast<std::int32_t>(20 + rng() % 1900)};
+  SetUpModel(c);
+  const std::int32_t width = 294 + static_cast<std::int32_t>(rng() % 1630);
+  State.PhasorOriginX = width / 6;
+  State.PhasorOriginY = static_cast<std::int32_t>(100 + rng() % 1000);
+  State.ChainLength = width - State.PhasorOriginX - State.PhasorOriginX / 2;
+  return c;
+}
+
 template <class Walk>
 std::vector<Reported> Record(Walk walk, ChainEnd& end) {
   std::vector<Reported> out;
@@ -30,14 +44,7 @@ std::vector<Reported> Record(Walk walk, ChainEnd& end) {
 TEST(WalkEquivalence, FastWalkReportsExactlyTheWrittenSteps) {
   std::mt19937 rng(1893);
   for (int n = 0; n < 3000; ++n) {
-    const ModelCase c{static_cast<Mode>(n % 3), static_cast<std::int32_t>(1 + rng() % 100),
-                      static_cast<std::int32_t>(1 + rng() % 99), static_cast<std::int32_t>(20 + rng() % 1900)};
-    SetUpModel(c);
-    // Geometry of screens from 640 to 3840 pixels wide.
-    const std::int32_t width = 294 + static_cast<std::int32_t>(rng() % 1630);
-    State.PhasorOriginX = width / 6;
-    State.PhasorOriginY = static_cast<std::int32_t>(100 + rng() % 1000);
-    State.ChainLength = width - State.PhasorOriginX - State.PhasorOriginX / 2;
+    const ModelCase c = RandomSetting(n, rng);
     const std::int32_t d = static_cast<std::int32_t>(rng() % 1893);
 
     ChainEnd fastEnd{}, plainEnd{};
@@ -63,13 +70,7 @@ TEST(WalkEquivalence, FastWalkReportsExactlyTheWrittenSteps) {
 TEST(WalkEquivalence, PortableShortcutReportsExactlyTheExactSteps) {
   std::mt19937 rng(2001);
   for (int n = 0; n < 3000; ++n) {
-    const ModelCase c{static_cast<Mode>(n % 3), static_cast<std::int32_t>(1 + rng() % 100),
-                      static_cast<std::int32_t>(1 + rng() % 99), static_cast<std::int32_t>(20 + rng() % 1900)};
-    SetUpModel(c);
-    const std::int32_t width = 294 + static_cast<std::int32_t>(rng() % 1630);
-    State.PhasorOriginX = width / 6;
-    State.PhasorOriginY = static_cast<std::int32_t>(100 + rng() % 1000);
-    State.ChainLength = width - State.PhasorOriginX - State.PhasorOriginX / 2;
+    const ModelCase c = RandomSetting(n, rng);
     const std::int32_t d = static_cast<std::int32_t>(rng() % 1893);
 
     const portable_detail::Chain chain = portable_detail::ChainFor(State, d);
