@@ -1,6 +1,6 @@
 #pragma once
 // The widget behind a TAnnouncement: hidden, no size, a notification to
-// assistive technology (platform/accessibility.cpp gives it that role).
+// assistive technology (platform/qt/accessibility.cpp gives it that role).
 #include <QWidget>
 
 class TAnnouncementWidget : public QWidget {
