@@ -26,6 +26,13 @@ QImage ImageOf(const TBitmap& picture) {
   return over.isNull() ? WhiteImage(picture.Width(), picture.Height()) : over.copy();
 }
 
+QImage ImageView(const TBitmap& picture) {
+  const TPixels p = picture.Pixels();
+  if (!p.Bits || p.Width <= 0 || p.Height <= 0) return WhiteImage(picture.Width(), picture.Height());
+  // Read-only: a change to the image copies it first.
+  return QImage(reinterpret_cast<const uchar*>(p.Bits), p.Width, p.Height, p.Stride * 4, QImage::Format_RGB32);
+}
+
 QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); }
 
 TCanvas CanvasOver(QImage* image) {

@@ -19,6 +19,9 @@ QImage ImageOver(const TPixels& pixels);
 
 // A copy of picture's pixels.
 QImage ImageOf(const TBitmap& picture);
+// picture's pixels as they are, without a copy, for reading while the
+// picture stays as it is (a test's look at every pixel).
+QImage ImageView(const TBitmap& picture);
 
 QRect ToQRect(const TRect& r);
 

@@ -21,7 +21,7 @@ class WorkedExample : public ::testing::Test {
     ASSERT_NE(State.ChartBackground, nullptr);
     ASSERT_NE(State.PhasorBackground, nullptr);
   }
-  static QImage Chart() { return ImageOf(*State.ChartBackground); }
+  static QImage Chart() { return ImageView(*State.ChartBackground); }
 
   // The axes alone: shafts from the head back to the tail, then the right
   // and the left barb towards the tip.

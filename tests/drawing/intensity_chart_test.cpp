@@ -19,7 +19,7 @@
 namespace {
 
 const QImage& Chart() { return Form1->PaintBox1->Buffer(); }
-QImage ChartBackground() { return ImageOf(*State.ChartBackground); }
+QImage ChartBackground() { return ImageView(*State.ChartBackground); }
 
 std::vector<int> Every(int first, int step, int last) {
   std::vector<int> v;

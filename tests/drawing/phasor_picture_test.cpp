@@ -20,7 +20,7 @@
 namespace {
 
 const QImage& Box() { return Form1->PaintBox2->Buffer(); }
-QImage Background() { return ImageOf(*State.PhasorBackground); }
+QImage Background() { return ImageView(*State.PhasorBackground); }
 QRect CaptionCell() { return TextCell(*State.PhasorBackground->Canvas(), 5, 0, "Zeigerbild"); }
 
 void DrawFresh(int d) {

@@ -31,8 +31,8 @@ class Picture {
   }
   TCanvas& c() { return *b_.Canvas(); }
   TBitmap& bitmap() { return b_; }
-  QImage image() const { return ImageOf(b_); }
-  TColor at(int x, int y) const { return ImageOf(b_).pixel(x, y) & 0xFFFFFFu; }
+  QImage image() const { return ImageView(b_); }
+  TColor at(int x, int y) const { return ImageView(b_).pixel(x, y) & 0xFFFFFFu; }
 
   // Expects every pixel to be what want says.
   void ExpectEvery(const std::function<TColor(int, int)>& want) const {

@@ -169,7 +169,7 @@ const std::vector<std::int32_t>& ViewReference::ColumnHeights() {
 }
 
 QImage ViewReference::Chart() {
-  QImage image = ImageOf(*State.ChartBackground).copy();
+  QImage image = ImageView(*State.ChartBackground).copy();
   tickMask_ = WhiteImage(image.width(), image.height());
   TCanvas c = CanvasOver(&image);
   TCanvas mask = CanvasOver(&tickMask_);
@@ -222,7 +222,7 @@ std::string CheckPhasorView() {
   ClearPhasors();
   DrawPhasors(State.PathDiff, true);
   const QImage reference = box.Buffer();
-  const QImage& background = ImageOf(*State.PhasorBackground);
+  const QImage background = ImageView(*State.PhasorBackground);
   long mismatches = 0;
   int firstX = -1, firstY = -1;
   for (int y = 0; y < saved.height(); ++y) {
