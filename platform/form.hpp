@@ -123,7 +123,8 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   void StateReported();
   void FitIntoWorkArea();
   void KeyboardByPointer(bool reaches);
-  QRect ControlsExtent() const;
+  // Where the controls lie [window px, unscrolled], with or without the captions.
+  QRect ControlsExtent(bool withLabels) const;
   void UpdateScrolling();
   void ScrollTo(QPoint offset);
   void ScrollIntoView(QWidget* control);

@@ -6,6 +6,7 @@
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -405,10 +406,12 @@ void TForm::wheelEvent(QWheelEvent* event) {
   }
 }
 
-QRect TForm::ControlsExtent() const {
+QRect TForm::ControlsExtent(bool withLabels) const {
   QRect extent;
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w != horizontal_ && w != vertical_ && !w->isWindow()) extent |= w->geometry();
+    if (w == horizontal_ || w == vertical_ || w->isWindow()) continue;
+    if (!withLabels && qobject_cast<QLabel*>(w)) continue;
+    extent |= w->geometry();
   }
   return extent.translated(scrolled_);
 }
@@ -416,13 +419,19 @@ QRect TForm::ControlsExtent() const {
 void TForm::UpdateScrolling() {
   // The room the controls need: up to their right and bottom edges and the
   // 4 px that the layout leaves below its lowest button.
-  const QRect extent = ControlsExtent();
+  // Scrolling is for controls out of reach. A caption that runs a few
+  // pixels past the edge, as the classic layout's longest does at 640 px, is
+  // no reason for bars that would then cover the lowest button; once there
+  // are bars, they reach the captions too.
+  const QRect reach = ControlsExtent(false);
+  const QRect extent = ControlsExtent(true);
   const QSize need(extent.right() + 1 + 4, extent.bottom() + 1 + 4);
-  bool across = need.width() > width();
-  bool down = need.height() > height();
+  const QSize needed(reach.right() + 1 + 4, reach.bottom() + 1 + 4);
+  bool across = needed.width() > width();
+  bool down = needed.height() > height();
   // Each bar takes room from the other direction.
-  down = down || (across && need.height() > height() - kScrollBarExtent);
-  across = across || (down && need.width() > width() - kScrollBarExtent);
+  down = down || (across && needed.height() > height() - kScrollBarExtent);
+  across = across || (down && needed.width() > width() - kScrollBarExtent);
   if (!across && !down && !horizontal_) return;  // never needed: nothing is made
   if (!horizontal_) {
     horizontal_ = new QScrollBar(Qt::Horizontal, this);

@@ -607,6 +607,11 @@ TEST_F(OnDesktop, RestoredItFitsAndStaysRestored) {
           p.Add("laid out for " + std::to_string(v.w) + " x " + std::to_string(v.h) + ", client " +
                 std::to_string(now.width()) + " x " + std::to_string(now.height()));
         }
+        // Every control in view: no scroll bar along the bottom edge, where
+        // bars would cover the lowest button.
+        if (p.Empty() && ColourAt(s, v.At(200, now.height() - 6)) != ColourAt(s, v.BareBackground())) {
+          p.Add("a scroll bar along the bottom edge");
+        }
         if (p.Empty()) p.Append(ChartAt(kDesign, 0)(s, v));
         return p;
       },
