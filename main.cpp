@@ -5,8 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "window/command_line.hpp"
-#include "window/start_options.hpp"
+#include "command_line.hpp"
+#include "platform/texts.hpp"
+#include "window/program.hpp"
 
 namespace {
 bool HaveDisplay() {
@@ -52,6 +53,13 @@ QByteArray AsTyped(const char* program) {
   return p;
 }
 
+// text (UTF-8) with %1 replaced by the bytes of arg as they are.
+QByteArray Filled(const QString& text, const QByteArray& arg) {
+  const QByteArray t = text.toUtf8();
+  const qsizetype at = t.indexOf("%1");
+  return at < 0 ? t : t.left(at) + arg + t.mid(at + 2);
+}
+
 QStringList Arguments(int argc, char** argv) {
   QStringList list;
   for (int i = 0; i < argc; ++i) list << QFile::decodeName(argv[i]);
@@ -60,17 +68,21 @@ QStringList Arguments(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const QStringList arguments = Arguments(argc, argv);
+  const CommandLineTexts say(arguments);
   for (int i = 1; i < argc; ++i) {
     if (Undecodable(argv[i])) {
-      std::fprintf(stderr,
-                   "interferenz: „%s“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in UTF-8 angeben; "
-                   "--help zeigt die gültigen Optionen\n",
-                   Escaped(argv[i]).constData());
+      std::fputs(Filled(say(TR_NOOP("CommandLine",
+                                   "interferenz: „%1“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in "
+                                   "UTF-8 angeben; --help zeigt die gültigen Optionen\n")),
+                        Escaped(argv[i]))
+                     .constData(),
+                 stderr);
       return 2;
     }
   }
   // Help, version and bad usage need no display and open no window.
-  const CommandLine commandLine = ParseCommandLine(Arguments(argc, argv));
+  const CommandLine commandLine = ParseCommandLine(arguments);
   if (commandLine.exitCode) {
     std::fputs(qPrintable(commandLine.text), *commandLine.exitCode == 0 ? stdout : stderr);
     return *commandLine.exitCode;
@@ -79,18 +91,21 @@ int main(int argc, char** argv) {
   // Qt takes -platform and -display from the command line; the environment
   // says the same, so that the start-up (and its message when the window
   // system cannot be reached) goes by them too.
-  if (!options.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", QFile::encodeName(options.platform));
-  if (!options.display.isEmpty()) qputenv("DISPLAY", QFile::encodeName(options.display));
-  if (!options.exportFile.isEmpty()) {
-    UseOffscreenPlatform();
+  if (!commandLine.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", QFile::encodeName(commandLine.platform));
+  if (!commandLine.display.isEmpty()) qputenv("DISPLAY", QFile::encodeName(commandLine.display));
+  if (!options.exportFile.empty()) {
+    // Qt's offscreen platform: an export needs no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (!HaveDisplay()) {
-    std::fprintf(stderr,
-                 "interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); "
-                 "in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: "
-                 "xvfb-run -s '-screen 0 1024x768x24' %s (Debian-Paket xvfb); "
-                 "ein Bild ohne Bildschirm: --export DATEI.png\n",
-                 AsTyped(argv[0]).constData());
+    std::fputs(Filled(say(TR_NOOP("CommandLine",
+                                 "interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht "
+                                 "gesetzt); in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: "
+                                 "xvfb-run -s '-screen 0 1024x768x24' %1 (Debian-Paket xvfb); ein Bild ohne "
+                                 "Bildschirm: --export DATEI.png\n")),
+                      AsTyped(argv[0]))
+                   .constData(),
+               stderr);
     return 1;
   }
-  return RunWithOptions(argc, argv, options);
+  return RunProgram(argc, argv, options);
 }

@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
   // Watchers made before the loop runs and kept until it ends.
   std::unique_ptr<ViewsPainted> views;
   std::unique_ptr<FirstFlush> watch;
-  const int code = RunProgram(argc, argv, [&] {
+  const int code = RunProgram(argc, argv, {}, [&] {
     views = std::make_unique<ViewsPainted>();
     watch = std::make_unique<FirstFlush>(
         Form1, [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });

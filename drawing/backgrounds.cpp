@@ -1,12 +1,12 @@
 #include "drawing/backgrounds.hpp"
 
-#include <QCoreApplication>
 #include <string>
 
 #include "drawing/arrows.hpp"
 #include "model/experiment_state.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/texts.hpp"
 #include "window/unit1.hpp"
 
 namespace {
@@ -21,9 +21,7 @@ void SetUpCanvas(TCanvas& canvas) {
 }
 
 // A caption in the interface's language (UTF-8); German without a translation.
-std::string Caption(const char* german) {
-  return QCoreApplication::translate("Backgrounds", german).toStdString();
-}
+std::string Caption(const char* german) { return Translate("Backgrounds", german); }
 }  // namespace
 
 void CreateBackgrounds() {
@@ -39,9 +37,9 @@ void CreateBackgrounds() {
   State.ChartScale = State.ChartBaseline - 20;
   DrawAxisArrow(5, State.ChartBaseline, w - 5, State.ChartBaseline);
   DrawAxisArrow(16, h - 5, 16, 5);
-  c.TextOut(21, 0, Caption(QT_TRANSLATE_NOOP("Backgrounds", "Amplitudenquadrat")));
+  c.TextOut(21, 0, Caption(TR_NOOP("Backgrounds", "Amplitudenquadrat")));
   // Another language's caption ends where the German one does.
-  const char* axis = QT_TRANSLATE_NOOP("Backgrounds", "Wegdifferenz");
+  const char* axis = TR_NOOP("Backgrounds", "Wegdifferenz");
   const std::string axisCaption = Caption(axis);
   c.TextOut(w - 65 + c.TextWidth(axis) - c.TextWidth(axisCaption), State.ChartBaseline + 16, axisCaption);
   c.TextOut(8, State.ChartBaseline + 4, "0");
@@ -51,7 +49,7 @@ void CreateBackgrounds() {
   phasors.SetWidth(Form1->PaintBox2->Width());
   phasors.SetHeight(Form1->PaintBox2->Height());
   SetUpCanvas(*phasors.Canvas());
-  phasors.Canvas()->TextOut(5, 0, Caption(QT_TRANSLATE_NOOP("Backgrounds", "Zeigerbild")));
+  phasors.Canvas()->TextOut(5, 0, Caption(TR_NOOP("Backgrounds", "Zeigerbild")));
 }
 
 void ReleaseBackgrounds() {

@@ -3,6 +3,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QIcon>
+#include <functional>
 #include <memory>
 
 class TForm;
@@ -44,6 +45,11 @@ class TApplication {
   }
   // Shows the main window and dispatches events until it is closed [exit code].
   int Run();
+  // Dispatches the events that are waiting, then returns.
+  void ProcessMessages();
+  // Dispatches events until done() holds or timeoutMs [ms] have passed
+  // [whether done() holds].
+  bool ProcessMessagesUntil(const std::function<bool()>& done, int timeoutMs);
 
  private:
   TForm* main_ = nullptr;

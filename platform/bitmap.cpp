@@ -1,26 +1,32 @@
 #include "platform/bitmap.hpp"
 
-#include <QPainter>
 #include <algorithm>
 
+namespace {
+constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
+}  // namespace
 
-TBitmap::TBitmap() : image_(WhiteImage(0, 0)), canvas_(&image_) {}
+TBitmap::TBitmap() : canvas_([this] { return Pixels(); }) {}
 
 void TBitmap::SetWidth(int w) { Resize(w, height_); }
 void TBitmap::SetHeight(int h) { Resize(width_, h); }
 
-void TBitmap::Resize(int w, int h) {
-  width_ = std::max(w, 0);
-  height_ = std::max(h, 0);
-  QImage next = WhiteImage(width_, height_);
-  if (!image_.isNull() && image_.width() > 0 && image_.height() > 0) {
-    QPainter(&next).drawImage(0, 0, image_);
-  }
-  image_ = std::move(next);
+TPixels TBitmap::Pixels() const {
+  // The canvas draws into them; the picture is const only to its readers.
+  auto* bits = const_cast<std::uint32_t*>(pixels_.data());
+  return {bits, width_, height_, width_, false};
 }
 
-QImage WhiteImage(int w, int h) {
-  QImage image(std::max(w, 0), std::max(h, 0), QImage::Format_RGB32);
-  image.fill(0xFFFFFFFFu);
-  return image;
+void TBitmap::Resize(int w, int h) {
+  w = std::max(w, 0);
+  h = std::max(h, 0);
+  std::vector<std::uint32_t> next(static_cast<std::size_t>(w) * h, kWhite);
+  const int keepW = std::min(w, width_);
+  for (int y = 0; y < std::min(h, height_); ++y) {
+    std::copy_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * width_, keepW,
+                next.begin() + static_cast<std::ptrdiff_t>(y) * w);
+  }
+  pixels_ = std::move(next);
+  width_ = w;
+  height_ = h;
 }

@@ -1,11 +1,9 @@
 #pragma once
 // TBitmap: an off-screen picture, white when new, with its canvas.
-#include <QImage>
+#include <cstdint>
+#include <vector>
 
 #include "platform/canvas.hpp"
-
-// A w x h picture [px] with every pixel white.
-QImage WhiteImage(int w, int h);
 
 class TBitmap {
  public:
@@ -20,14 +18,14 @@ class TBitmap {
   void SetHeight(int h);
 
   TCanvas* Canvas() { return &canvas_; }
-  const QImage& Image() const { return image_; }
+  // The picture's pixels, opaque, valid until it is resized.
+  TPixels Pixels() const;
 
  private:
   void Resize(int w, int h);
 
-  // Kept apart from the image: an image with one side 0 forgets the other.
   int width_ = 0;
   int height_ = 0;
-  QImage image_;
+  std::vector<std::uint32_t> pixels_;
   TCanvas canvas_;
 };

@@ -14,4 +14,5 @@ class TButton : public TControlOf<QPushButton>, public TWinControl {
   bool Cancel = false;
   TNotifyEvent OnClick;
   QWidget* AsWidget() override { return this; }
+  TObject* Sender() override { return this; }
 };

@@ -1,8 +1,5 @@
 #include "platform/canvas.hpp"
 
-#include <QFont>
-#include <QFontMetrics>
-#include <QPainter>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -12,8 +9,10 @@
 #include "platform/bitmap.hpp"
 
 namespace {
-QRgb ToRgb(TColor c) { return 0xFF000000u | (c & 0xFFFFFFu); }
-TColor FromRgb(QRgb c) { return c & 0xFFFFFFu; }
+using Word = std::uint32_t;
+Word ToRgb(TColor c) { return 0xFF000000u | (c & 0xFFFFFFu); }
+TColor FromRgb(Word c) { return c & 0xFFFFFFu; }
+TRect Whole(const TPixels& p) { return {0, 0, p.Width, p.Height}; }
 }  // namespace
 
 int TFont::Size() const {
@@ -23,17 +22,13 @@ int TFont::Size() const {
 
 void TFont::SetSize(int points) { Height = -((points * 96 + 36) / 72); }
 
-QFont ToQFont(const TFont& font) {
-  QFont f(QString::fromStdString(font.Name));
-  f.setPixelSize(font.Height < 0 ? -font.Height : (font.Height > 0 ? font.Height : 11));
-  return f;
-}
+int TFont::PixelHeight() const { return Height < 0 ? -Height : (Height > 0 ? Height : 11); }
 
-TCanvas::TCanvas(QImage* image, std::function<void(const QRect&)> changed)
-    : image_(image), changed_(std::move(changed)) {}
+TCanvas::TCanvas(std::function<TPixels()> pixels, std::function<void(const TRect&)> changed)
+    : pixels_(std::move(pixels)), changed_(std::move(changed)) {}
 
-void TCanvas::Changed(const QRect& r) {
-  if (changed_ && !r.isEmpty()) changed_(r);
+void TCanvas::Changed(const TRect& r) {
+  if (changed_ && !r.Empty()) changed_(r);
 }
 
 void TCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
@@ -42,18 +37,16 @@ void TCanvas::LineTo(int x1, int y1) {
   int x = pen_.x;
   int y = pen_.y;
   pen_ = {x1, y1};
-  const int w = image_->width();
-  const int h = image_->height();
+  const TPixels p = pixels_();
+  const int w = p.Width;
+  const int h = p.Height;
   // A line that misses the picture sets nothing; skipping it is exact.
   if ((x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= w && x1 >= w) || (y >= h && y1 >= h)) return;
   if (x == x1 && y == y1) return;
 
-  const QRgb colour = ToRgb(Pen.Color);
-  uchar* bits = image_->bits();  // detaches once
-  const qsizetype stride = image_->bytesPerLine();
-  const QRect box = QRect(QPoint(std::min(x, x1), std::min(y, y1)),
-                          QPoint(std::max(x, x1), std::max(y, y1)))
-                        .intersected(image_->rect());
+  const Word colour = ToRgb(Pen.Color);
+  const TRect box = TRect::Spanning(std::min(x, x1), std::min(y, y1), std::max(x, x1), std::max(y, y1))
+                        .Intersected(Whole(p));
 
   // Vertical and horizontal runs (the chart's columns, the ticks) set exactly
   // the pixels of the loop below, without stepping through it pixel by pixel.
@@ -67,9 +60,9 @@ void TCanvas::LineTo(int x1, int y1) {
     lo = std::max(lo, 0);
     hi = std::min(hi, (vertical ? h : w) - 1);
     if (vertical && static_cast<unsigned>(x) < static_cast<unsigned>(w)) {
-      for (int row = lo; row <= hi; ++row) reinterpret_cast<QRgb*>(bits + row * stride)[x] = colour;
+      for (int row = lo; row <= hi; ++row) p.Row(row)[x] = colour;
     } else if (!vertical && static_cast<unsigned>(y) < static_cast<unsigned>(h) && lo <= hi) {
-      QRgb* line = reinterpret_cast<QRgb*>(bits + y * stride);
+      Word* line = p.Row(y);
       std::fill(line + lo, line + hi + 1, colour);
     }
     Changed(box);
@@ -85,7 +78,7 @@ void TCanvas::LineTo(int x1, int y1) {
   while (x != x1 || y != y1) {
     if (static_cast<unsigned>(x) < static_cast<unsigned>(w) &&
         static_cast<unsigned>(y) < static_cast<unsigned>(h)) {
-      reinterpret_cast<QRgb*>(bits + y * stride)[x] = colour;
+      p.Row(y)[x] = colour;
     }
     const long long e2 = 2 * err;
     if (e2 >= dy) {
@@ -100,52 +93,26 @@ void TCanvas::LineTo(int x1, int y1) {
   Changed(box);
 }
 
-int TCanvas::TextWidth(const std::string& text) const {
-  return QFontMetrics(ToQFont(Font)).horizontalAdvance(QString::fromStdString(text));
-}
-
-int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(ToQFont(Font)).height(); }
-
-void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const QString s = QString::fromStdString(text);
-  const QFont font = ToQFont(Font);
-  const QFontMetrics metrics(font);
-  const QRect cell(x, y, metrics.horizontalAdvance(s), metrics.height());
-  {
-    QPainter painter(image_);
-    if (Brush.Style == bsSolid) painter.fillRect(cell, QColor::fromRgb(ToRgb(Brush.Color)));
-    painter.setFont(font);
-    painter.setPen(QColor::fromRgb(ToRgb(Font.Color)));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
-  }
-  pen_ = {x + cell.width(), y};
-  // Glyphs may reach a pixel or two beyond their cell.
-  Changed(cell.adjusted(-2, -2, 2, 2).intersected(image_->rect()));
-}
-
 void TCanvas::Draw(int x, int y, const TBitmap& picture) {
-  const QImage& src = picture.Image();
-  const QRect target = QRect(x, y, src.width(), src.height()).intersected(image_->rect());
-  if (target.isEmpty()) return;
-  uchar* dst = image_->bits();
-  const qsizetype dstStride = image_->bytesPerLine();
-  const std::size_t rowBytes = static_cast<std::size_t>(target.width()) * sizeof(QRgb);
-  for (int row = target.top(); row <= target.bottom(); ++row) {
-    const QRgb* from = reinterpret_cast<const QRgb*>(src.constScanLine(row - y)) + (target.left() - x);
-    std::memcpy(dst + row * dstStride + target.left() * sizeof(QRgb), from, rowBytes);
+  const TPixels src = picture.Pixels();
+  const TPixels dst = pixels_();
+  const TRect target = TRect{x, y, src.Width, src.Height}.Intersected(Whole(dst));
+  if (target.Empty()) return;
+  const std::size_t rowBytes = static_cast<std::size_t>(target.Width) * sizeof(Word);
+  for (int row = target.Top; row < target.Bottom(); ++row) {
+    std::memcpy(dst.Row(row) + target.Left, src.Row(row - y) + (target.Left - x), rowBytes);
   }
   Changed(target);
 }
 
 void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
-  const int w = image_->width();
-  const int h = image_->height();
+  const TPixels p = pixels_();
+  const int w = p.Width;
+  const int h = p.Height;
   if (Brush.Style != bsSolid || x < 0 || y < 0 || x >= w || y >= h) return;
-  const QRgb fill = ToRgb(Brush.Color);
-  const QRgb stop = ToRgb(border);
-  uchar* bits = image_->bits();  // detaches once
-  const qsizetype stride = image_->bytesPerLine();
-  auto pixels = [&](int py) { return reinterpret_cast<QRgb*>(bits + py * stride); };
+  const Word fill = ToRgb(Brush.Color);
+  const Word stop = ToRgb(border);
+  auto pixels = [&](int py) { return p.Row(py); };
   if ((pixels(y)[x] | 0xFF000000u) == stop) return;
   // Without a single border pixel the region is the whole picture (a new
   // background is filled that way); a new picture mostly has the fill colour
@@ -154,7 +121,7 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
   bool anyBorder = false;
   std::uint32_t unlikeFill = 0;
   for (int py = 0; py < h && !anyBorder; ++py) {
-    const QRgb* line = pixels(py);
+    const Word* line = pixels(py);
     std::uint32_t hits = 0;
     for (int px = 0; px < w; ++px) {
       hits |= static_cast<std::uint32_t>((line[px] | 0xFF000000u) == stop);
@@ -167,32 +134,32 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
     if (!allFilled) {
       for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
     }
-    Changed(QRect(0, 0, w, h));
+    Changed(Whole(p));
     return;
   }
   // Filled pixels are marked, since the fill colour may be the colour they had.
   std::vector<char> seen(static_cast<std::size_t>(w) * h, 0);
   auto marks = [&](int py) { return seen.data() + static_cast<std::size_t>(py) * w; };
   std::vector<TPoint> todo{{x, y}};
-  QRect box;
+  TRect box;
   while (!todo.empty()) {
-    const TPoint p = todo.back();
+    const TPoint q = todo.back();
     todo.pop_back();
-    QRgb* line = pixels(p.y);
-    char* done = marks(p.y);
+    Word* line = pixels(q.y);
+    char* done = marks(q.y);
     auto fillable = [&](int px) { return !done[px] && (line[px] | 0xFF000000u) != stop; };
-    if (!fillable(p.x)) continue;
+    if (!fillable(q.x)) continue;
     // Fill the whole run of this row, then look above and below it, with one
     // seed per run of fillable pixels there.
-    int left = p.x;
+    int left = q.x;
     while (left > 0 && fillable(left - 1)) --left;
-    int right = p.x;
+    int right = q.x;
     while (right + 1 < w && fillable(right + 1)) ++right;
     std::fill(done + left, done + right + 1, 1);
     std::fill(line + left, line + right + 1, fill);
-    for (const int ny : {p.y - 1, p.y + 1}) {
+    for (const int ny : {q.y - 1, q.y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      const QRgb* next = pixels(ny);
+      const Word* next = pixels(ny);
       const char* nextDone = marks(ny);
       bool inRun = false;
       for (int px = left; px <= right; ++px) {
@@ -201,12 +168,13 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
         inRun = f;
       }
     }
-    box |= QRect(left, p.y, right - left + 1, 1);
+    box = box.United({left, q.y, right - left + 1, 1});
   }
   Changed(box);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {
-  if (x < 0 || y < 0 || x >= image_->width() || y >= image_->height()) return clWhite;
-  return FromRgb(image_->pixel(x, y));
+  const TPixels p = pixels_();
+  if (x < 0 || y < 0 || x >= p.Width || y >= p.Height) return clWhite;
+  return FromRgb(p.Row(y)[x]);
 }

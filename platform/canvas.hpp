@@ -1,7 +1,7 @@
 #pragma once
-// TCanvas: pixel-exact drawing onto a retained RGB image.
-#include <QImage>
-#include <QRect>
+// TCanvas: pixel-exact drawing onto a retained picture. The strokes, copies
+// and fills are the kit's own pixel code, the same on every backend; only
+// text comes from the backend's font rendering.
 #include <functional>
 #include <string>
 
@@ -32,12 +32,16 @@ class TFont {
   // Size [points] at 96 pixels per inch.
   int Size() const;
   void SetSize(int points);
+  // The character height [px] a font of this Height has (11 when Height is 0).
+  int PixelHeight() const;
 };
 
 class TCanvas {
  public:
-  // Draws into image; changed() gets every rectangle whose pixels may have changed.
-  explicit TCanvas(QImage* image, std::function<void(const QRect&)> changed = {});
+  // Draws into the pixels that pixels() gives at each operation (its owner
+  // may move them between operations); changed() gets every rectangle whose
+  // pixels may have changed.
+  explicit TCanvas(std::function<TPixels()> pixels, std::function<void(const TRect&)> changed = {});
 
   TPen Pen;
   TBrush Brush;
@@ -63,17 +67,13 @@ class TCanvas {
   void FloodFill(int x, int y, TColor border, TFillStyle style);
 
   TColor Pixel(int x, int y) const;  // clWhite outside the picture
-  int Width() const { return image_->width(); }
-  int Height() const { return image_->height(); }
+  int Width() const { return pixels_().Width; }
+  int Height() const { return pixels_().Height; }
 
  private:
-  void Changed(const QRect& r);
+  void Changed(const TRect& r);
 
-  QImage* image_;
-  std::function<void(const QRect&)> changed_;
+  std::function<TPixels()> pixels_;
+  std::function<void(const TRect&)> changed_;
   TPoint pen_;
 };
-
-// The Qt font that a canvas or control font stands for.
-class QFont;
-QFont ToQFont(const TFont& font);

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,23 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   // The form a control belongs to, or nullptr.
   static TForm* Of(QWidget* w);
 
+  // Keeps component (a menu, what the views say, ...) until the window goes;
+  // components go first, in the reverse order of their coming.
+  template <class T>
+  T* Own(std::unique_ptr<T> component) {
+    T* c = component.get();
+    components_.push_back(std::move(component));
+    return c;
+  }
+  // The first component of type T the window keeps, or nullptr.
+  template <class T>
+  T* Component() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+  }
+
   std::string Caption() const { return ToStdString(windowTitle()); }
   void SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
 
@@ -34,6 +52,9 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   void SetClientSize(int width, int height);
   // A frame the user cannot drag to another size.
   void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; ApplyBounds(); }
+  // No frame and no title bar at all, for a window drawn without a display.
+  void SetNoFrame() { setWindowFlag(Qt::FramelessWindowHint, true); }
+  void Show() { show(); }
 
   TWinControl* ActiveControl() const { return active_; }
   // Makes control the active one: the control losing the focus runs its exit
@@ -88,6 +109,7 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
+  std::vector<std::unique_ptr<TObject>> components_;
   void PlatformFocusChanged(QWidget* now);
   void TellAssistiveTechnologyTheFocus();
   void MakeActive(TWinControl* control);

@@ -1,13 +1,14 @@
 #pragma once
 // TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
-#include <QAccessible>
 #include <QImage>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/control.hpp"
+#include "platform/qt/fonts.hpp"
 
 class TPaintBox : public TControlOf<QWidget> {
  public:
@@ -31,12 +32,16 @@ class TPaintBox : public TControlOf<QWidget> {
   QImage Composed() const;
 
   // What a screen reader calls this view: a picture, or a chart of values.
-  QAccessible::Role AccessibleRole = QAccessible::Graphic;
+  TAccessibleRole AccessibleRole = TAccessibleRole::Picture;
 
   // Fires only when the window system needs the area drawn anew (first show,
   // uncovering, restoring), never for our own drawing.
   TNotifyEvent OnPaint;
   void FirePaint();
+
+  // Fires when the user asks for a context menu on the view with the mouse;
+  // at: the pointer [screen px].
+  std::function<void(TObject* sender, TPoint at)> OnContextPopup;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

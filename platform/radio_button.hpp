@@ -17,6 +17,7 @@ class TRadioButton : public TControlOf<QRadioButton>, public TWinControl {
   // button already selected.
   TNotifyEvent OnClick;
   QWidget* AsWidget() override { return this; }
+  TObject* Sender() override { return this; }
   // The frame a screen reader names as the buttons' group; none when null.
   QWidget* AccessibleGroup = nullptr;
 

@@ -1,20 +1,14 @@
 #include "platform/screen.hpp"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
 // The one test seam of the window layer.
-QSize& Override() {
-  static QSize size;
+TSize& Override() {
+  static TSize size;
   return size;
 }
-QSize Real() {
-  const QScreen* s = QGuiApplication::primaryScreen();
-  return s ? s->size() : QSize(640, 480);
-}
+bool Overridden() { return Override().Width > 0 && Override().Height > 0; }
 }  // namespace
 
-int TScreen::Width() { return Override().isEmpty() ? Real().width() : Override().width(); }
-int TScreen::Height() { return Override().isEmpty() ? Real().height() : Override().height(); }
-void TScreen::OverrideSize(int width, int height) { Override() = QSize(width, height); }
+int TScreen::Width() { return Overridden() ? Override().Width : PrimaryScreenSize().Width; }
+int TScreen::Height() { return Overridden() ? Override().Height : PrimaryScreenSize().Height; }
+void TScreen::OverrideSize(int width, int height) { Override() = {width, height}; }

@@ -27,6 +27,7 @@ class TScrollBar : public TControlOf<QScrollBar>, public TWinControl {
 
   TNotifyEvent OnChange;
   QWidget* AsWidget() override { return this; }
+  TObject* Sender() override { return this; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -31,8 +31,12 @@ class TSpinEdit : public TControlOf<QLineEdit>, public TWinControl {
   TKeyEvent OnKeyUp;
 
   QWidget* AsWidget() override { return this; }
+  TObject* Sender() override { return this; }
   // OnExit first, then the field clamps its own value.
   void DoExit() override;
+
+  // What a screen reader calls the two spin buttons.
+  void SetStepButtonNames(const std::string& up, const std::string& down);
 
   QToolButton* UpButton() const { return up_; }
   QToolButton* DownButton() const { return down_; }

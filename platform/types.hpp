@@ -1,10 +1,14 @@
 #pragma once
-// Basic types shared by the controls and canvases of our window layer.
+// Basic types shared by the controls and canvases of our widget kit.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 
-class QObject;
-using TObject = QObject;
+// What sends an event: every control and the window.
+class TObject {
+ public:
+  virtual ~TObject() = default;
+};
 
 // Colours as 0xRRGGBB.
 using TColor = std::uint32_t;
@@ -29,4 +33,49 @@ struct TPoint {
   int x = 0;
   int y = 0;
   friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// What a screen reader calls a view.
+enum class TAccessibleRole { Picture, Chart };
+
+// A rectangle of pixels [px]: Left, Top and the size; empty when either side is 0.
+struct TRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+
+  bool Empty() const { return Width <= 0 || Height <= 0; }
+  int Right() const { return Left + Width; }    // one past the last column
+  int Bottom() const { return Top + Height; }  // one past the last row
+  // The rectangle from (left, top) to (right, bottom), both corners included.
+  static TRect Spanning(int left, int top, int right, int bottom) {
+    return {left, top, right - left + 1, bottom - top + 1};
+  }
+  TRect Intersected(const TRect& o) const {
+    const int l = std::max(Left, o.Left), t = std::max(Top, o.Top);
+    const int r = std::min(Right(), o.Right()), b = std::min(Bottom(), o.Bottom());
+    return r > l && b > t ? TRect{l, t, r - l, b - t} : TRect{};
+  }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  TRect United(const TRect& o) const {
+    if (o.Empty()) return *this;
+    if (Empty()) return o;
+    const int l = std::min(Left, o.Left), t = std::min(Top, o.Top);
+    return {l, t, std::max(Right(), o.Right()) - l, std::max(Bottom(), o.Bottom()) - t};
+  }
+  TRect Grown(int by) const { return {Left - by, Top - by, Width + 2 * by, Height + 2 * by}; }
+  friend bool operator==(const TRect&, const TRect&) = default;
+};
+
+// A picture's pixels, row after row, each 0xAARRGGBB (alpha 0xFF where the
+// picture has no transparency).
+struct TPixels {
+  std::uint32_t* Bits = nullptr;
+  int Width = 0;              // [px]
+  int Height = 0;             // [px]
+  std::ptrdiff_t Stride = 0;  // [pixels] from one row to the next
+  bool Alpha = false;         // whether the picture has transparency
+
+  std::uint32_t* Row(int y) const { return Bits + y * Stride; }
 };

@@ -2,8 +2,8 @@
 
 #include <limits>
 
-std::optional<std::int32_t> ParseWholeNumber(const QString& text) {
-  qsizetype i = 0;
+std::optional<std::int32_t> ParseWholeNumber(std::u16string_view text) {
+  std::size_t i = 0;
   bool negative = false;
   if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
     negative = text[i] == u'-';
@@ -14,7 +14,7 @@ std::optional<std::int32_t> ParseWholeNumber(const QString& text) {
   const long long limit = negative ? -static_cast<long long>(std::numeric_limits<std::int32_t>::min())
                                    : std::numeric_limits<std::int32_t>::max();
   for (; i < text.size(); ++i) {
-    const char16_t c = text[i].unicode();
+    const char16_t c = text[i];
     if (c < u'0' || c > u'9') return std::nullopt;
     magnitude = magnitude * 10 + (c - u'0');
     if (magnitude > limit) return std::nullopt;

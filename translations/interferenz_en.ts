@@ -17,6 +17,254 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>ganze Zahlen von 1 bis 100</source>
+        <translation>whole numbers from 1 to 100</translation>
+    </message>
+    <message>
+        <source>ganze Zahlen von 1 bis 99 (Prozent)</source>
+        <translation>whole numbers from 1 to 99 (percent)</translation>
+    </message>
+    <message>
+        <source>ganze Zahlen ab 20 (Pixel)</source>
+        <translation>whole numbers from 20 (pixels)</translation>
+    </message>
+    <message>
+        <source>ganze Zahlen ab 0 (Pixel)</source>
+        <translation>whole numbers from 0 (pixels)</translation>
+    </message>
+    <message>
+        <source>interferenz: %1; --help zeigt die gültigen Optionen
+</source>
+        <translation>interferenz: %1; --help shows the valid options
+</translation>
+    </message>
+    <message>
+        <source>grating, single oder multi</source>
+        <translation>grating, single or multi</translation>
+    </message>
+    <message>
+        <source>de oder en</source>
+        <translation>de or en</translation>
+    </message>
+    <message>
+        <source>BREITExHÖHE, etwa 1024x768</source>
+        <translation>WIDTHxHEIGHT, such as 1024x768</translation>
+    </message>
+    <message>
+        <source>ein Dateiname, etwa bild.png</source>
+        <translation>a file name, such as picture.png</translation>
+    </message>
+    <message>
+        <source>ein Fenstersystem von Qt, etwa xcb oder wayland</source>
+        <translation>a window system of Qt, such as xcb or wayland</translation>
+    </message>
+    <message>
+        <source>ein X-Bildschirm, etwa :0</source>
+        <translation>an X display, such as :0</translation>
+    </message>
+    <message>
+        <source>Größe, Lage, Titel und Symbol des Fensters legt das Programm selbst fest</source>
+        <translation>the program sets the window&apos;s size, place, title and icon itself</translation>
+    </message>
+    <message>
+        <source>das Programm hat keine QML-Oberfläche</source>
+        <translation>the program has no QML interface</translation>
+    </message>
+    <message>
+        <source>Aufruf: interferenz [Optionen]
+
+Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der
+Zeigerkonstruktion. Ohne Optionen startet das Programm mit den gewohnten Einstellungen;
+die Optionen stellen einen Unterrichtsschritt vorher ein.
+
+Optionen:
+</source>
+        <translation>Usage: interferenz [options]
+
+Interference of light behind an ideal grating, a single slit and a multiple slit, with the
+phasor construction. Without options the program starts with its usual settings;
+the options prepare a lesson step.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Qts eigene Optionen gibt das Programm an Qt weiter: -platform, -display, -platformtheme,
+-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.
+</source>
+        <translation>
+The program passes Qt&apos;s own options on to Qt: -platform, -display, -platformtheme,
+-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse and -widgetcount.
+</translation>
+    </message>
+    <message>
+        <source>
+Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export einzelspalt.png --path-difference 400
+</source>
+        <translation>
+Example:  interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export single-slit.png --path-difference 400
+</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und beendet das Programm.</source>
+        <translation>Shows this help and ends the program.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und beendet das Programm.</source>
+        <translation>Shows the version and ends the program.</translation>
+    </message>
+    <message>
+        <source>Anordnung: ideales Gitter (grating), Einzelspalt (single) oder Vielfachspalt (multi).</source>
+        <translation>Arrangement: ideal grating (grating), single slit (single) or multiple slit (multi).</translation>
+    </message>
+    <message>
+        <source>Anzahl der Spalte, 1 bis 100.</source>
+        <translation>Number of slits, 1 to 100.</translation>
+    </message>
+    <message>
+        <source>Offener Anteil der Gitterperiode in Prozent, 1 bis 99.</source>
+        <translation>Open fraction of the grating period in percent, 1 to 99.</translation>
+    </message>
+    <message>
+        <source>Wellenlänge in Pixel, ab 20; mehr als der Bildschirm zulässt wird auf sein Maximum gesetzt.</source>
+        <translation>Wavelength in pixels, from 20; more than the screen allows is set to its maximum.</translation>
+    </message>
+    <message>
+        <source>Wegdifferenz in Pixel, ab 0; das Diagramm wird von 0 bis zu ihr aufgebaut.</source>
+        <translation>Path difference in pixels, from 0; the chart is built up from 0 to it.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Theoriekurve über dem Diagramm.</source>
+        <translation>Shows the theory curve over the chart.</translation>
+    </message>
+    <message>
+        <source>Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.</source>
+        <translation>Plays the path difference through to its end after the start.</translation>
+    </message>
+    <message>
+        <source>Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.</source>
+        <translation>Draws the window without a display, saves it as a PNG file and ends the program.</translation>
+    </message>
+    <message>
+        <source>DATEI.png</source>
+        <translation>FILE.png</translation>
+    </message>
+    <message>
+        <source>Bildschirmgröße für --export, Vorgabe 1024x768.</source>
+        <translation>Screen size for --export, 1024x768 unless given.</translation>
+    </message>
+    <message>
+        <source>BxH</source>
+        <translation>WxH</translation>
+    </message>
+    <message>
+        <source>Sprache der Oberfläche: de oder en.</source>
+        <translation>Language of the interface: de or en.</translation>
+    </message>
+    <message>
+        <source>unbekannte Option „%1“</source>
+        <translation>unknown option &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 gilt hier nicht: %2</source>
+        <translation>%1 does not apply here: %2</translation>
+    </message>
+    <message>
+        <source>%1 braucht einen Wert: %2</source>
+        <translation>%1 needs a value: %2</translation>
+    </message>
+    <message>
+        <source>--%1 nimmt keinen Wert</source>
+        <translation>--%1 takes no value</translation>
+    </message>
+    <message>
+        <source>unerwartetes Argument „%1“</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>--mode %1: erlaubt sind grating, single und multi</source>
+        <translation>--mode %1: allowed are grating, single and multi</translation>
+    </message>
+    <message>
+        <source>--%1 %2: erlaubt sind %3</source>
+        <translation>--%1 %2: allowed are %3</translation>
+    </message>
+    <message>
+        <source>--export braucht einen Dateinamen</source>
+        <translation>--export needs a file name</translation>
+    </message>
+    <message>
+        <source>--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320</source>
+        <translation>--screen %1: allowed is WIDTHxHEIGHT from 320x240 to 7680x4320</translation>
+    </message>
+    <message>
+        <source>--screen gilt nur zusammen mit --export</source>
+        <translation>--screen applies only together with --export</translation>
+    </message>
+    <message>
+        <source>--play gilt nicht zusammen mit --export</source>
+        <translation>--play does not apply together with --export</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit --export</source>
+        <translation>%1 does not apply together with --export</translation>
+    </message>
+    <message>
+        <source>--lang %1: erlaubt sind de und en</source>
+        <translation>--lang %1: allowed are de and en</translation>
+    </message>
+    <message>
+        <source>interferenz: „%1“ ist kein gültiger UTF-8-Text; Dateinamen und Werte bitte in UTF-8 angeben; --help zeigt die gültigen Optionen
+</source>
+        <translation>interferenz: &quot;%1&quot; is no valid UTF-8 text; please give file names and values in UTF-8; --help shows the valid options
+</translation>
+    </message>
+    <message>
+        <source>interferenz: kein Bildschirm gefunden (DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt); in einer Desktop-Sitzung starten oder auf einem virtuellen Bildschirm: xvfb-run -s &apos;-screen 0 1024x768x24&apos; %1 (Debian-Paket xvfb); ein Bild ohne Bildschirm: --export DATEI.png
+</source>
+        <translation>interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or on a virtual display: xvfb-run -s &apos;-screen 0 1024x768x24&apos; %1 (Debian package xvfb); a picture without a display: --export FILE.png
+</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>Auf dem Datenträger ist kein Platz mehr frei.</source>
+        <translation>There is no space left on the device.</translation>
+    </message>
+    <message>
+        <source>Das Bild ließ sich nicht als PNG schreiben.</source>
+        <translation>The picture could not be written as PNG.</translation>
+    </message>
+    <message>
+        <source>Das ist ein Ordner.</source>
+        <translation>That is a folder.</translation>
+    </message>
+</context>
+<context>
+    <name>RunProgram</name>
+    <message>
+        <source>das Fenster wurde nicht gezeichnet; kein Bild geschrieben</source>
+        <translation>the window was not drawn; no picture written</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht schreiben: %2</source>
+        <translation>%1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartOptions</name>
+    <message>
+        <source>--%1 %2 ist größer als das Maximum %3 auf diesem Bildschirm; es gilt %3</source>
+        <translation>--%1 %2 is greater than the maximum %3 on this screen; %3 applies</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Intensitätsverlauf</source>
@@ -200,22 +448,51 @@
     </message>
 </context>
 <context>
-    <name>ViewDescriptions</name>
+    <name>TViewMenu</name>
     <message>
-        <source>de_DE</source>
-        <translation>en_GB</translation>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
     </message>
+    <message>
+        <source>Bild speichern …</source>
+        <translation>Save picture …</translation>
+    </message>
+    <message>
+        <source>Theoriekurve</source>
+        <translation>Theory curve</translation>
+    </message>
+    <message>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Abspielen</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>Bild speichern</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>PNG-Bilder (*.png)</source>
+        <translation>PNG pictures (*.png)</translation>
+    </message>
+    <message>
+        <source>Das Bild konnte nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The picture could not be saved:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ViewDescriptions</name>
     <message>
         <source>Hauptmaximum.</source>
         <translation>Principal maximum.</translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge.</source>
-        <translation>Chain of one phasor; the resultant has %1% of the greatest length.</translation>
-    </message>
-    <message>
-        <source>Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge.</source>
-        <translation>Chain of %1 phasors; the resultant has %2% of the greatest length.</translation>
     </message>
     <message>
         <source>Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung.</source>
@@ -302,28 +579,12 @@
         <translation>%1 zeros, the first at %2 pixels, that is %3 wavelengths.</translation>
     </message>
     <message>
-        <source>Zwischen zwei Hauptmaxima liegt je eine Nullstelle.</source>
-        <translation>Between two principal maxima lies one zero.</translation>
-    </message>
-    <message>
-        <source>Zwischen zwei Hauptmaxima liegen je %1 Nullstellen.</source>
-        <translation>Between two principal maxima lie %1 zeros.</translation>
-    </message>
-    <message>
         <source>Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums.</source>
         <translation>One secondary maximum, at %1 pixels, with %2% of the maximum.</translation>
     </message>
     <message>
         <source>%1 Nebenmaxima; das höchste hat %2 % des Maximums.</source>
         <translation>%1 secondary maxima; the highest has %2% of the maximum.</translation>
-    </message>
-    <message>
-        <source>Zwischen zwei Hauptmaxima liegen je %1 Nebenmaxima.</source>
-        <translation>Between two principal maxima lie %1 secondary maxima.</translation>
-    </message>
-    <message>
-        <source>Zwischen zwei Hauptmaxima liegt je ein Nebenmaximum.</source>
-        <translation>Between two principal maxima lies one secondary maximum.</translation>
     </message>
     <message>
         <source>Theoriekurve ausgeblendet.</source>
@@ -336,6 +597,27 @@
     <message>
         <source>Gestrichelt dazu die Einhüllende des Einzelspalts.</source>
         <translation>Dashed with it, the single-slit envelope.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge.</source>
+        <translation>
+            <numerusform>Chain of one phasor; the resultant has %1% of the greatest length.</numerusform>
+            <numerusform>Chain of %n phasors; the resultant has %1% of the greatest length.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nullstellen.</source>
+        <translation>
+            <numerusform>Between two principal maxima lies one zero.</numerusform>
+            <numerusform>Between two principal maxima lie %n zeros.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Zwischen zwei Hauptmaxima liegen je %n Nebenmaxima.</source>
+        <translation>
+            <numerusform>Between two principal maxima lies one secondary maximum.</numerusform>
+            <numerusform>Between two principal maxima lie %n secondary maxima.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

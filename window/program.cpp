@@ -1,18 +1,60 @@
 #include "window/program.hpp"
 
-#include "drawing/backgrounds.hpp"
-#include "platform/application.hpp"
-#include "window/language.hpp"
-#include "window/unit1.hpp"
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
 
-int RunProgram(int& argc, char** argv, const std::function<void()>& beforeRun, const QString& language) {
+#include "drawing/backgrounds.hpp"
+#include "model/experiment_state.hpp"
+#include "platform/application.hpp"
+#include "platform/bitmap.hpp"
+#include "platform/picture_file.hpp"
+#include "platform/screen.hpp"
+#include "platform/scroll_bar.hpp"
+#include "platform/texts.hpp"
+#include "window/unit1.hpp"
+#include "window/window_picture.hpp"
+
+namespace {
+std::string Tr(const char* german) { return Translate("RunProgram", german); }
+
+void Warn(const std::string& line) { std::fprintf(stderr, "interferenz: %s\n", line.c_str()); }
+
+// The window drawn offscreen once its first paint has run and the path
+// difference is reached, then written [exit code].
+int Export(TApplication& application, const StartOptions& o) {
+  // No frame, as under a bare X server: the client area is the whole window.
+  Form1->SetNoFrame();
+  Form1->Show();
+  const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
+  application.ProcessMessagesUntil([target] { return State.WavelengthPx >= 20 && State.PathDiff == target; },
+                                   10000);
+  application.ProcessMessages();
+  if (State.WavelengthPx < 20 || State.PathDiff != target) {
+    Warn(Tr(TR_NOOP("RunProgram", "das Fenster wurde nicht gezeichnet; kein Bild geschrieben")));
+    return 1;
+  }
+  std::string reason;
+  if (!WritePng(*WindowPicture(), o.exportFile, &reason)) {
+    Warn(FormatText(Tr(TR_NOOP("RunProgram", "%1 lässt sich nicht schreiben: %2")), {o.exportFile, reason}));
+    return 1;
+  }
+  return 0;
+}
+}  // namespace
+
+int RunProgram(int& argc, char** argv, const StartOptions& options, const std::function<void()>& beforeRun) {
+  const bool exporting = !options.exportFile.empty();
+  if (exporting) TScreen::OverrideSize(options.screen.Width, options.screen.Height);
   int code = 0;
   {
     TApplication Application(argc, argv);
-    InstallLanguage(language);
+    InstallLanguage(options.language);
     Application.CreateForm(Form1);
+    ApplyStartOptions(options);
     if (beforeRun) beforeRun();
-    code = Application.Run();
+    code = exporting ? Export(Application, options) : Application.Run();
   }
   // The pictures outlive the window: a repaint while it closes draws from them.
   ReleaseBackgrounds();

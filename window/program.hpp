@@ -1,12 +1,16 @@
 #pragma once
-// The program's start, run and stop: the body of main, shared with the
-// start-up benchmark.
-#include <QString>
+// The program's start, run and stop: the body of main on every platform,
+// for a normal start and for an export alike, shared with the start-up
+// benchmark.
 #include <functional>
 
-// Starts the application, installs the interface's language ("de" or "en",
-// see InstallLanguage), creates Form1, calls beforeRun (if any) while the
-// window is still hidden, runs the event loop until the window is closed and
-// releases the background pictures [exit code].
-int RunProgram(int& argc, char** argv, const std::function<void()>& beforeRun = {},
-               const QString& language = QStringLiteral("de"));
+#include "window/start_options.hpp"
+
+// Starts the application (laid out for options.screen when exporting),
+// installs the interface's language, creates Form1, applies the start
+// options, calls beforeRun (if any) while the window is still hidden, then
+// runs the event loop until the window is closed, or, with an export file,
+// draws the window offscreen and writes it as a PNG; releases the background
+// pictures [exit code: 0, or 1 when the export cannot be written].
+int RunProgram(int& argc, char** argv, const StartOptions& options = {},
+               const std::function<void()>& beforeRun = {});

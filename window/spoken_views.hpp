@@ -3,23 +3,24 @@
 // views and both sliders follow the model, and confirmations of a setting
 // ("Vielfachspalt gewählt") are said with them; F1 says an overview of the
 // chart. Nothing runs while no assistive technology listens.
-#include <QObject>
-#include <QString>
-#include <QStringList>
-#include <QTimer>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "platform/timer.hpp"
+#include "platform/types.hpp"
 #include "window/view_descriptions.hpp"
 
 class TAnnouncement;
 class TForm1;
+class TShortCut;
 
-class TSpokenViews : public QObject {
-  Q_OBJECT
-
+class TSpokenViews : public TObject {
  public:
-  // Belongs to the window; the descriptions it finds on the two views at
-  // this point stay as their second part.
+  // For the window, which keeps it; the descriptions it finds on the two
+  // views at this point stay as their second part.
   explicit TSpokenViews(TForm1* form);
+  ~TSpokenViews() override;
 
   // The views or the settings changed. The texts are said once things have
   // been still for a moment, or after a while of steady change, never for
@@ -28,7 +29,7 @@ class TSpokenViews : public QObject {
   // reader is not flooded with events and drops the announcement.
   void Changed();
   // A setting now applies; said before the next description of the views.
-  void Confirm(const QString& text);
+  void Confirm(const std::string& text);
   // Says what is pending now (the timers call it).
   void Speak();
   // Says the overview of the chart now, with the state (F1).
@@ -41,20 +42,22 @@ class TSpokenViews : public QObject {
   bool Describe();
 
   TForm1* form_;
-  TAnnouncement* announcement_;
-  QString chartTail_;
-  QString phasorTail_;
-  QStringList confirmations_;
-  QTimer quiet_;
-  QTimer longest_;
+  std::unique_ptr<TAnnouncement> announcement_;
+  std::unique_ptr<TShortCut> overviewKey_;
+  std::string chartTail_;
+  std::string phasorTail_;
+  std::vector<std::string> confirmations_;
+  // Each runs once when enabled (see Changed).
+  TTimer quiet_;
+  TTimer longest_;
   // The settings the overview was computed for.
-  QString overviewFor_;
+  std::string overviewFor_;
   CurveOverview overview_;
 };
 
 // For the window's handlers: the spoken views of Form1, if anyone listens.
 void ViewsChanged();
-void ConfirmSetting(const QString& text);
+void ConfirmSetting(const std::string& text);
 // The theory curve was switched (on: described by the overview).
 void TheoryCurveSwitched(bool on);
 // Playing stopped, at the end of the chart or before it.

@@ -1,26 +1,23 @@
 #include "window/start_options.hpp"
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <cstdio>
+#include <memory>
+#include <utility>
 
-#include "drawing/backgrounds.hpp"
-#include "platform/application.hpp"
+#include "platform/call_queue.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
-#include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
-#include "window/program.hpp"
-#include "window/language.hpp"
+#include "platform/texts.hpp"
+#include "platform/user_input.hpp"
 #include "window/unit1.hpp"
 #include "window/view_menu.hpp"
-#include "window/window_picture.hpp"
 
 namespace {
-void Warn(const QString& line) { std::fprintf(stderr, "interferenz: %s\n", qPrintable(line)); }
+std::string Tr(const char* german) { return Translate("StartOptions", german); }
+
+void Warn(const std::string& line) { std::fprintf(stderr, "interferenz: %s\n", line.c_str()); }
 
 // write() with the event handler off: the window is not shown yet, and its
 // first paint redraws with the new value anyway.
@@ -34,10 +31,9 @@ void Silently(TNotifyEvent& event, Write write) {
 
 int Clamped(const char* option, int value, int max) {
   if (value <= max) return value;
-  Warn(QStringLiteral("--%1 %2 ist größer als das Maximum %3 auf diesem Bildschirm; es gilt %3")
-           .arg(QLatin1String(option))
-           .arg(value)
-           .arg(max));
+  Warn(FormatText(
+      Tr(TR_NOOP("StartOptions", "--%1 %2 ist größer als das Maximum %3 auf diesem Bildschirm; es gilt %3")),
+      {option, std::to_string(value), std::to_string(max)}));
   return max;
 }
 
@@ -46,10 +42,16 @@ int Clamped(const char* option, int value, int max) {
 // window manager may have the new window drawn more than once, and every
 // paint draws for path difference 0. From the first input on, paints are
 // what they always are.
-class StartStep : public QObject {
+class StartStep : public TObject {
  public:
-  StartStep(int pathDifference, bool play) : QObject(Form1), pathDifference_(pathDifference), play_(play) {
-    qApp->installEventFilter(this);
+  StartStep(int pathDifference, bool play) : pathDifference_(pathDifference), play_(play) {
+    watch_ = std::make_unique<TUserInputWatch>(Form1, [this](const TUserInput& input) {
+      if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
+          input.Kind == TUserInputKind::Wheel) {
+        touched_ = true;
+      }
+      return false;
+    });
     for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
       box->OnPaint = [this, paint = box->OnPaint](TObject* sender) {
         paint(sender);
@@ -58,41 +60,27 @@ class StartStep : public QObject {
     }
   }
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const QEvent::Type t = event->type();
-    if (t == QEvent::KeyPress || t == QEvent::MouseButtonPress || t == QEvent::Wheel) {
-      auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget && widget->window() == Form1) {
-        touched_ = true;
-        qApp->removeEventFilter(this);
-      }
-    }
-    return false;
-  }
-
  private:
   // Both views' paints may come in one go: the move waits until they are done.
   void Painted() {
     if (touched_ || queued_) return;
     queued_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-          queued_ = false;
-          if (touched_) return;
-          Form1->ScrollBar1->SetPosition(pathDifference_);
-          // Once: a play that has ended does not start again on a repaint.
-          if (play_) Form1->ViewMenu->Play();
-          play_ = false;
-        },
-        Qt::QueuedConnection);
+    later_.Queue([this] {
+      queued_ = false;
+      if (touched_) return;
+      Form1->ScrollBar1->SetPosition(pathDifference_);
+      // Once: a play that has ended does not start again on a repaint.
+      if (play_) Form1->ViewMenu->Play();
+      play_ = false;
+    });
   }
 
   int pathDifference_;
   bool play_;
   bool touched_ = false;
   bool queued_ = false;
+  std::unique_ptr<TUserInputWatch> watch_;
+  TCallQueue later_;
 };
 }  // namespace
 
@@ -115,47 +103,5 @@ void ApplyStartOptions(const StartOptions& o) {
   const int pathDifference = o.pathDifference ? Clamped("path-difference", *o.pathDifference, f.ScrollBar1->Max()) : 0;
   if (pathDifference == 0 && !o.play) return;
 
-  new StartStep(pathDifference, o.play);  // owned by the window
-}
-
-void UseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
-
-namespace {
-int Export(int& argc, char** argv, const StartOptions& o) {
-  TScreen::OverrideSize(o.screen.width(), o.screen.height());
-  int code = 0;
-  {
-    TApplication application(argc, argv);
-    InstallLanguage(o.language);
-    application.CreateForm(Form1);
-    ApplyStartOptions(o);
-    // No frame, as under a bare X server: the client area is the whole window.
-    Form1->setWindowFlag(Qt::FramelessWindowHint, true);
-    Form1->show();
-    // Drawn once the first paint has run and the path difference is reached.
-    const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
-    QDeadlineTimer deadline(10000);
-    while (!(State.WavelengthPx >= 20 && State.PathDiff == target) && !deadline.hasExpired()) {
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    QCoreApplication::processEvents();
-    if (State.WavelengthPx < 20 || State.PathDiff != target) {
-      Warn(QStringLiteral("das Fenster wurde nicht gezeichnet; kein Bild geschrieben"));
-      code = 1;
-    } else {
-      QString reason;
-      if (!WritePng(WindowPicture(), o.exportFile, &reason)) {
-        Warn(QStringLiteral("%1 lässt sich nicht schreiben: %2").arg(QDir::toNativeSeparators(o.exportFile), reason));
-        code = 1;
-      }
-    }
-  }
-  ReleaseBackgrounds();
-  return code;
-}
-}  // namespace
-
-int RunWithOptions(int& argc, char** argv, const StartOptions& options) {
-  if (!options.exportFile.isEmpty()) return Export(argc, argv, options);
-  return RunProgram(argc, argv, [&options] { ApplyStartOptions(options); }, options.language);
+  f.Own(std::make_unique<StartStep>(pathDifference, o.play));
 }

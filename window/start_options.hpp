@@ -1,6 +1,26 @@
 #pragma once
-// Putting the command line's settings into the window, and the export.
-#include "window/command_line.hpp"
+// The settings a lesson step starts with, as a plain record that each
+// platform fills (the desktop from its command line, the browser from the
+// page's address), and putting them into the window.
+#include <optional>
+#include <string>
+
+#include "platform/screen.hpp"
+
+enum class StartMode { Grating, SingleSlit, MultipleSlit };
+
+struct StartOptions {
+  std::optional<StartMode> mode;
+  std::optional<int> slits;           // SpinEdit1, 1 to 100
+  std::optional<int> openPercent;     // SpinEdit2, 1 to 99
+  std::optional<int> wavelength;      // [px] ScrollBar2, 20 up to its Max (clamped there)
+  std::optional<int> pathDifference;  // [px] ScrollBar1, 0 up to its Max (clamped there)
+  bool theory = false;                // the theory curve over the chart
+  bool play = false;                  // play the path difference through after the start
+  std::string exportFile;             // (UTF-8) draw without a display, write a PNG, end; empty: none
+  TSize screen{1024, 768};            // [px] the screen the export is laid out for
+  std::string language = "de";        // of the interface: "de" or "en"
+};
 
 // Sets the window's controls as if the user had set them before the first
 // redraw (Form1 created, not yet shown), without running their redraws: the
@@ -9,12 +29,3 @@
 // until the user first presses a key or a mouse button in the window. Values
 // above a slider's Max on this screen are clamped, with a warning on stderr.
 void ApplyStartOptions(const StartOptions& options);
-
-// The program with its options: the window as usual, or, with an export
-// file, the window drawn offscreen and written as PNG [exit code: 0, or 1
-// when the file cannot be written].
-int RunWithOptions(int& argc, char** argv, const StartOptions& options);
-
-// Qt's offscreen platform, for an export without a display. Call before the
-// application object is created.
-void UseOffscreenPlatform();

@@ -1,9 +1,7 @@
 #include "window/unit1.hpp"
 
-#include <QAccessible>
-#include <QCoreApplication>
-#include <QToolButton>
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "drawing/backgrounds.hpp"
@@ -11,6 +9,7 @@
 #include "drawing/phasor_picture.hpp"
 #include "window/apply_mode_parameters.hpp"
 #include "window/view_menu.hpp"
+#include "platform/announcement.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"
@@ -19,13 +18,20 @@
 #include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "platform/texts.hpp"
 #include "window/spoken_views.hpp"
 
 namespace {
 // A text of the window in the interface's language; the German source when no
 // translation is installed.
-QString QTr(const char* german) { return QCoreApplication::translate("TForm1", german); }
-std::string Tr(const char* german) { return QTr(german).toStdString(); }
+std::string Tr(const char* german) { return Translate("TForm1", german); }
+// The same with %1 replaced by value.
+std::string Tr(const char* german, int value) {
+  std::string text = Tr(german);
+  const std::size_t at = text.find("%1");
+  if (at != std::string::npos) text.replace(at, 2, std::to_string(value));
+  return text;
+}
 
 TFont FontOf(int height) {
   TFont f;
@@ -36,28 +42,28 @@ TFont FontOf(int height) {
 }
 
 template <class T>
-T* Create(QWidget* parent, int left, int top, int width, int height) {
+T* Create(TForm* parent, int left, int top, int width, int height) {
   T* control = new T(parent);
   control->SetBounds(left, top, width, height);
   return control;
 }
 
-TLabel* CreateLabel(QWidget* parent, int left, int top, int width, int height, const char* caption) {
+TLabel* CreateLabel(TForm* parent, int left, int top, int width, int height, const char* caption) {
   TLabel* label = Create<TLabel>(parent, left, top, width, height);
   label->SetCaption(Tr(caption));
   return label;
 }
 
-TSpinEdit* CreateSpinEdit(QWidget* parent, int left, int top, int value, int maxValue) {
+TSpinEdit* CreateSpinEdit(TForm* parent, int left, int top, int value, int maxValue) {
   TSpinEdit* field = Create<TSpinEdit>(parent, left, top, 45, 26);
-  field->setFont(ToQFont(FontOf(-13)));
+  field->SetFont(FontOf(-13));
   field->MinValue = 1;
   field->MaxValue = maxValue;
   field->SetValue(value);
   return field;
 }
 
-TRadioButton* CreateRadioButton(QWidget* parent, int left, int top, int width, const char* caption) {
+TRadioButton* CreateRadioButton(TForm* parent, int left, int top, int width, const char* caption) {
   TRadioButton* button = Create<TRadioButton>(parent, left, top, width, 20);
   button->SetCaption(Tr(caption));
   return button;
@@ -68,86 +74,86 @@ bool ViewsReady() {
          State.ChartBackground && State.PhasorBackground;
 }
 
-// An empty name leaves the one Qt takes from the caption or the title.
-void Describe(QWidget* control, const char* name, const char* description) {
-  if (name && *name) control->setAccessibleName(QTr(name));
-  control->setAccessibleDescription(description && *description ? QTr(description) : QString());
+// An empty name leaves the one the platform takes from the caption or the title.
+template <class Control>
+void Describe(Control* control, const char* name, const char* description) {
+  if (name && *name) control->SetAccessibleName(Tr(name));
+  control->SetAccessibleDescription(description && *description ? Tr(description) : std::string());
 }
 
 void DescribeField(TSpinEdit* field, const char* name, const char* description, const char* up,
                    const char* down) {
   Describe(field, name, description);
-  Describe(field->UpButton(), up, "");
-  Describe(field->DownButton(), down, "");
+  field->SetStepButtonNames(Tr(up), Tr(down));
 }
 
 // What a screen reader says of the window and its controls. The radio buttons
 // and the button are named by their captions, the labels by their text.
 void DescribeForScreenReaders(TForm1& f) {
   Describe(&f, "",
-           QT_TRANSLATE_NOOP(
+           TR_NOOP(
                "TForm1",
                "Interferenz des Lichts hinter idealem Gitter, Einzelspalt und Vielfachspalt, mit der "
                "Zeigerkonstruktion: links das Amplitudenquadrat über der Wegdifferenz, rechts das Zeigerbild. "
                "Die Wellenlänge stellt ein Schieberegler ohne Tabulatorhalt ein: W führt zu ihm, Alt+W aus einem "
                "Eingabefeld. F1 sagt, wo Hauptmaxima und Nullstellen liegen."));
-  Describe(f.PaintBox1, QT_TRANSLATE_NOOP("TForm1", "Intensitätsverlauf"),
-           QT_TRANSLATE_NOOP(
+  Describe(f.PaintBox1, TR_NOOP("TForm1", "Intensitätsverlauf"),
+           TR_NOOP(
                "TForm1",
                "Amplitudenquadrat über der Wegdifferenz. Das Diagramm wächst Spalte für Spalte, während die "
                "Wegdifferenz zunimmt, und schrumpft, wenn sie abnimmt. Striche auf der Achse markieren "
                "Vielfache der halben Wellenlänge."));
-  f.PaintBox1->AccessibleRole = QAccessible::Chart;
-  Describe(f.PaintBox2, QT_TRANSLATE_NOOP("TForm1", "Zeigerbild"),
-           QT_TRANSLATE_NOOP(
+  f.PaintBox1->AccessibleRole = TAccessibleRole::Chart;
+  Describe(f.PaintBox2, TR_NOOP("TForm1", "Zeigerbild"),
+           TR_NOOP(
                "TForm1",
                "Die Kette der Elementarzeiger in Schwarz und ihre Resultierende in Rot, für die eingestellte "
                "Wegdifferenz."));
-  Describe(f.ScrollBar1, QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz"),
-           QT_TRANSLATE_NOOP("TForm1",
+  Describe(f.ScrollBar1, TR_NOOP("TForm1", "Wegdifferenz"),
+           TR_NOOP("TForm1",
                              "Stellt die Wegdifferenz in Pixel ein. Beim Verschieben wächst oder schrumpft der "
                              "Intensitätsverlauf Spalte für Spalte, und das Zeigerbild folgt."));
-  f.ScrollBar1->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
+  f.ScrollBar1->AccessibleUnit = Tr(TR_NOOP("TForm1", "Pixel"));
   Describe(
-      f.ScrollBar2, QT_TRANSLATE_NOOP("TForm1", "Wellenlänge"),
-      QT_TRANSLATE_NOOP("TForm1",
+      f.ScrollBar2, TR_NOOP("TForm1", "Wellenlänge"),
+      TR_NOOP("TForm1",
                         "Stellt die Wellenlänge in Pixel ein, die Einheit der Wegdifferenz, mindestens 20. Jede "
                         "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."));
-  f.ScrollBar2->AccessibleUnit = Tr(QT_TRANSLATE_NOOP("TForm1", "Pixel"));
+  f.ScrollBar2->AccessibleUnit = Tr(TR_NOOP("TForm1", "Pixel"));
   f.ScrollBar2->AccessibleMinimum = 20;  // ScrollBar2Change pushes lower positions back
   DescribeField(
-      f.SpinEdit1, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"),
-      QT_TRANSLATE_NOOP("TForm1",
+      f.SpinEdit1, TR_NOOP("TForm1", "Anzahl der Spalte"),
+      TR_NOOP("TForm1",
                         "1 bis 100; beim idealen Gitter sendet jeder Spalt eine Elementarwelle. Der Wert gilt "
                         "nach der Eingabetaste oder beim Verlassen des Feldes."),
-      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte erhöhen"),
-      QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte verringern"));
+      TR_NOOP("TForm1", "Anzahl der Spalte erhöhen"),
+      TR_NOOP("TForm1", "Anzahl der Spalte verringern"));
   DescribeField(
-      f.SpinEdit2, QT_TRANSLATE_NOOP("TForm1", "Offener Anteil in Prozent"),
-      QT_TRANSLATE_NOOP("TForm1",
+      f.SpinEdit2, TR_NOOP("TForm1", "Offener Anteil in Prozent"),
+      TR_NOOP("TForm1",
                         "Offener Anteil der Gitterperiode, 1 bis 99, nur beim Vielfachspalt. Der Wert gilt nach "
                         "der Eingabetaste oder beim Verlassen des Feldes."),
-      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil erhöhen"),
-      QT_TRANSLATE_NOOP("TForm1", "Offenen Anteil verringern"));
-  Describe(f.RadioGroup1, QT_TRANSLATE_NOOP("TForm1", "Anordnung"),
-           QT_TRANSLATE_NOOP("TForm1", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt."));
+      TR_NOOP("TForm1", "Offenen Anteil erhöhen"),
+      TR_NOOP("TForm1", "Offenen Anteil verringern"));
+  Describe(f.RadioGroup1, TR_NOOP("TForm1", "Anordnung"),
+           TR_NOOP("TForm1", "Wahl der Anordnung: ideales Gitter, Einzelspalt oder Vielfachspalt."));
   Describe(f.RadioButton1, "",
-           QT_TRANSLATE_NOOP("TForm1",
+           TR_NOOP("TForm1",
                              "Jeder Spalt sendet eine Elementarwelle; die Anzahl der Spalte ist einstellbar."));
-  Describe(f.RadioButton2, "", QT_TRANSLATE_NOOP("TForm1", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt."));
+  Describe(f.RadioButton2, "", TR_NOOP("TForm1", "Ein Spalt, aus 50 Elementarwellen zusammengesetzt."));
   Describe(f.RadioButton3, "",
-           QT_TRANSLATE_NOOP(
+           TR_NOOP(
                "TForm1",
                "Mehrere Spalte aus je mehreren Elementarwellen; Anzahl der Spalte und offener Anteil sind "
                "einstellbar."));
-  Describe(f.Button1, "", QT_TRANSLATE_NOOP("TForm1", "Beendet das Programm, auch mit Esc."));
-  Describe(f.Label5, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wegdifferenz in Pixel"));
-  Describe(f.Label6, "", QT_TRANSLATE_NOOP("TForm1", "Eingestellte Wellenlänge in Pixel"));
+  Describe(f.Button1, "", TR_NOOP("TForm1", "Beendet das Programm, auch mit Esc."));
+  Describe(f.Label5, "", TR_NOOP("TForm1", "Eingestellte Wegdifferenz in Pixel"));
+  Describe(f.Label6, "", TR_NOOP("TForm1", "Eingestellte Wellenlänge in Pixel"));
   // A reader can go from a control to the label beside it, which says more:
   // between which rays the path difference lies, for instance.
-  f.Label1->setBuddy(f.ScrollBar1);
-  f.Label2->setBuddy(f.ScrollBar2);
-  f.Label3->setBuddy(f.SpinEdit1);
+  f.Label1->SetFocusControl(f.ScrollBar1);
+  f.Label2->SetFocusControl(f.ScrollBar2);
+  f.Label3->SetFocusControl(f.SpinEdit1);
   for (TRadioButton* mode : {f.RadioButton1, f.RadioButton2, f.RadioButton3}) mode->AccessibleGroup = f.RadioGroup1;
   // Label4 names SpinEdit2 only where it stands beside it (RedrawAll).
 }
@@ -157,10 +163,10 @@ void DescribeForScreenReaders(TForm1& f) {
 // something else, and it must not name the field.
 void LabelFieldsForMode(TForm1& f) {
   const bool beside = f.RadioButton3->Checked();
-  f.Label4->setBuddy(beside ? f.SpinEdit2 : nullptr);
+  f.Label4->SetFocusControl(beside ? f.SpinEdit2 : nullptr);
   // Beside the field, the label says the field's name in words, so that a
   // reader says one name, not "offener Anteil in %" and the field's own.
-  f.Label4->setAccessibleName(beside ? f.SpinEdit2->accessibleName() : QString());
+  f.Label4->SetAccessibleName(beside ? f.SpinEdit2->AccessibleName() : std::string());
 }
 }  // namespace
 
@@ -252,8 +258,8 @@ void FormResize(TForm1& f) {
 
 TForm1::TForm1() {
   Form1 = this;  // the handlers reach the window through Form1 from the start
-  SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")));
-  setFont(ToQFont(FontOf(-11)));
+  SetCaption(Tr(TR_NOOP("TForm1", "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001")));
+  SetFont(FontOf(-11));
   SetFixedFrame(true);
   SetBounds(167, 36, 640, 461);
   SetClientSize(640, 461);
@@ -261,10 +267,10 @@ TForm1::TForm1() {
   PaintBox1 = Create<TPaintBox>(this, 8, 8, 321, 337);
   PaintBox1->SetFont(FontOf(-11));
   PaintBox2 = Create<TPaintBox>(this, 336, 8, 297, 337);
-  Label1 = CreateLabel(this, 8, 352, 188, 13, QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten"));
-  Label2 = CreateLabel(this, 8, 392, 119, 13, QT_TRANSLATE_NOOP("TForm1", "Einheit der Wegdiffferenz"));
-  Label3 = CreateLabel(this, 536, 368, 83, 13, QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte"));
-  Label4 = CreateLabel(this, 536, 392, 84, 13, QT_TRANSLATE_NOOP("TForm1", "offener Anteil in %"));
+  Label1 = CreateLabel(this, 8, 352, 188, 13, TR_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten"));
+  Label2 = CreateLabel(this, 8, 392, 119, 13, TR_NOOP("TForm1", "Einheit der Wegdiffferenz"));
+  Label3 = CreateLabel(this, 536, 368, 83, 13, TR_NOOP("TForm1", "Anzahl der Spalte"));
+  Label4 = CreateLabel(this, 536, 392, 84, 13, TR_NOOP("TForm1", "offener Anteil in %"));
   Label5 = CreateLabel(this, 347, 368, 22, 13, "0");
   Label6 = CreateLabel(this, 345, 408, 24, 13, "0");
   SpinEdit1 = CreateSpinEdit(this, 484, 360, 4, 100);
@@ -279,22 +285,22 @@ TForm1::TForm1() {
   ScrollBar2->TabOrder = 3;
   ScrollBar2->SetTabStop(false);
   Button1 = Create<TButton>(this, 484, 424, 93, 25);
-  Button1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "&Ende")));
+  Button1->SetCaption(Tr(TR_NOOP("TForm1", "&Ende")));
   Button1->Cancel = true;
   Button1->TabOrder = 2;
   RadioGroup1 = Create<TRadioGroup>(this, 368, 356, 105, 73);
-  RadioButton1 = CreateRadioButton(this, 376, 364, 81, QT_TRANSLATE_NOOP("TForm1", "&Ideales Gitter"));
+  RadioButton1 = CreateRadioButton(this, 376, 364, 81, TR_NOOP("TForm1", "&Ideales Gitter"));
   RadioButton1->SetChecked(true);
   RadioButton1->TabOrder = 5;
-  RadioButton2 = CreateRadioButton(this, 376, 386, 73, QT_TRANSLATE_NOOP("TForm1", "Einzel&spalt"));
+  RadioButton2 = CreateRadioButton(this, 376, 386, 73, TR_NOOP("TForm1", "Einzel&spalt"));
   RadioButton2->TabOrder = 6;
-  RadioButton3 = CreateRadioButton(this, 376, 408, 81, QT_TRANSLATE_NOOP("TForm1", "&Vielfachspalt"));
+  RadioButton3 = CreateRadioButton(this, 376, 408, 81, TR_NOOP("TForm1", "&Vielfachspalt"));
   RadioButton3->TabOrder = 7;
   SpinEdit2 = CreateSpinEdit(this, 484, 388, 25, 99);
   SpinEdit2->TabOrder = 8;
   ApplyTabOrder();
   DescribeForScreenReaders(*this);
-  new TSpokenViews(this);
+  Own(std::make_unique<TSpokenViews>(this));
   // The wavelength slider is no tab stop; W (Alt+W in a value field) reaches it.
   AddFocusAccelerator(u'W', ScrollBar2);
 
@@ -311,7 +317,7 @@ TForm1::TForm1() {
   ScrollBar1->OnChange = [this](TObject* s) { ScrollBar1Change(s); };
   ScrollBar2->OnChange = [this](TObject* s) {
     ScrollBar2Change(s);
-    ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Wellenlänge: %1 Pixel.")).arg(ScrollBar2->Position()));
+    ConfirmSetting(Tr(TR_NOOP("TForm1", "Wellenlänge: %1 Pixel."), ScrollBar2->Position()));
   };
   Button1->OnClick = [this](TObject* s) { Button1Click(s); };
   RadioButton1->OnClick = [this](TObject* s) { RadioButton1Click(s); };
@@ -321,7 +327,7 @@ TForm1::TForm1() {
   SpinEdit2->OnExit = [this](TObject* s) { SpinEdit2Exit(s); };
   SpinEdit2->OnKeyPress = [this](TObject* s, char& k) { SpinEdit2KeyPress(s, k); };
   SpinEdit2->OnKeyUp = [this](TObject* s, std::uint16_t& k, TShiftState sh) { SpinEdit2KeyUp(s, k, sh); };
-  ViewMenu = new TViewMenu(this);
+  ViewMenu = Own(std::make_unique<TViewMenu>(this));
 }
 
 void TForm1::FormCreate(TObject*) {
@@ -356,10 +362,10 @@ void TForm1::SpinEdit1Change(TObject*) {
 namespace {
 // Said once a value field's value applies, with the value the views now use.
 void ConfirmSlitCount() {
-  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Anzahl der Spalte: %1.")).arg(Form1->SpinEdit1->Value()));
+  ConfirmSetting(Tr(TR_NOOP("TForm1", "Anzahl der Spalte: %1."), Form1->SpinEdit1->Value()));
 }
 void ConfirmOpenFraction() {
-  ConfirmSetting(QTr(QT_TRANSLATE_NOOP("TForm1", "Offener Anteil: %1 %.")).arg(Form1->SpinEdit2->Value()));
+  ConfirmSetting(Tr(TR_NOOP("TForm1", "Offener Anteil: %1 %."), Form1->SpinEdit2->Value()));
 }
 
 // What a field's exit may change: the model's numbers and the field's text.
@@ -399,22 +405,22 @@ void TForm1::SpinEdit1KeyUp(TObject*, std::uint16_t& Key, TShiftState) {
 namespace {
 // A mode is said with what the path difference now measures (Label1).
 void ConfirmMode(const char* chosen) {
-  if (!QAccessible::isActive()) return;
-  ConfirmSetting(QTr(chosen) + u' ' + ToQString(Form1->Label1->Caption()) + u'.');
+  if (!AssistiveTechnologyListens()) return;
+  ConfirmSetting(Tr(chosen) + ' ' + Form1->Label1->Caption() + '.');
 }
 }  // namespace
 
 void TForm1::RadioButton1Click(TObject*) {
   RedrawAll();
-  ConfirmMode(QT_TRANSLATE_NOOP("TForm1", "Ideales Gitter gewählt."));
+  ConfirmMode(TR_NOOP("TForm1", "Ideales Gitter gewählt."));
 }
 void TForm1::RadioButton2Click(TObject*) {
   RedrawAll();
-  ConfirmMode(QT_TRANSLATE_NOOP("TForm1", "Einzelspalt gewählt."));
+  ConfirmMode(TR_NOOP("TForm1", "Einzelspalt gewählt."));
 }
 void TForm1::RadioButton3Click(TObject*) {
   RedrawAll();
-  ConfirmMode(QT_TRANSLATE_NOOP("TForm1", "Vielfachspalt gewählt."));
+  ConfirmMode(TR_NOOP("TForm1", "Vielfachspalt gewählt."));
 }
 
 void TForm1::SpinEdit2Change(TObject*) {
@@ -445,25 +451,25 @@ void RedrawAll() {
     f.Label3->SetVisible(true);
     f.SpinEdit2->SetVisible(false);
     f.Label4->SetVisible(true);
-    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten")));
+    f.Label1->SetCaption(Tr(TR_NOOP("TForm1", "Wegdifferenz zwischen Nachbarspalten")));
     f.Label4->SetTop(f.SpinEdit2->Top() - 12);
-    f.Label4->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "(Elementarwellen)")));
+    f.Label4->SetCaption(Tr(TR_NOOP("TForm1", "(Elementarwellen)")));
   }
   if (f.RadioButton2->Checked()) {
     f.SpinEdit1->SetVisible(false);
     f.Label3->SetVisible(false);
     f.SpinEdit2->SetVisible(false);
     f.Label4->SetVisible(false);
-    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen den Randstrahlen")));
+    f.Label1->SetCaption(Tr(TR_NOOP("TForm1", "Wegdifferenz zwischen den Randstrahlen")));
   }
   if (f.RadioButton3->Checked()) {
     f.SpinEdit1->SetVisible(true);
     f.Label3->SetVisible(true);
     f.SpinEdit2->SetVisible(true);
     f.Label4->SetVisible(true);
-    f.Label1->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "Wegdifferenz zwischen den Mitten von Nachbarspalten")));
+    f.Label1->SetCaption(Tr(TR_NOOP("TForm1", "Wegdifferenz zwischen den Mitten von Nachbarspalten")));
     f.Label4->SetTop(f.SpinEdit2->Top() + 4);
-    f.Label4->SetCaption(Tr(QT_TRANSLATE_NOOP("TForm1", "offener Anteil in %")));
+    f.Label4->SetCaption(Tr(TR_NOOP("TForm1", "offener Anteil in %")));
   }
   ApplyModeParameters();
   f.ScrollBar1->SetPosition(0);

@@ -1,45 +1,45 @@
 #include "window/view_descriptions.hpp"
 
-#include <QCoreApplication>
-#include <QLocale>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "model/experiment_state.hpp"
 #include "model/intensity.hpp"
 #include "platform/scroll_bar.hpp"
+#include "platform/texts.hpp"
 #include "window/unit1.hpp"
 
 namespace {
-QString Tr(const char* text) { return QCoreApplication::translate("ViewDescriptions", text); }
+std::string Tr(const char* text) { return Translate("ViewDescriptions", text); }
+std::string Plural(const char* text, int n) { return TranslatePlural("ViewDescriptions", text, n); }
+std::string Str(long long v) { return std::to_string(v); }
 
 // Numbers are written as the interface's language writes them (2,08 or
-// 2.08), whatever the system's locale; the translator names the locale.
-QLocale NumberLocale() {
-  return QLocale(Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "de_DE")));
-}
-
-QString Number(double v, int decimals) { return NumberLocale().toString(v, 'f', decimals); }
-QString Percent(double fraction) { return QString::number(std::lround(100.0 * fraction)); }
-QString InWavelengths(std::int32_t d) {
+// 2.08), whatever the system's locale.
+std::string Number(double v, int decimals) { return DecimalText(v, decimals); }
+std::string Percent(double fraction) { return Str(std::lround(100.0 * fraction)); }
+std::string InWavelengths(std::int32_t d) {
   return Number(State.WavelengthPx > 0 ? static_cast<double>(d) / State.WavelengthPx : 0, 2);
 }
 
 // "0, 120 und 240"
-QString Listed(const QStringList& items) {
-  if (items.size() < 2) return items.join(QString());
-  return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) +
-         Tr(QT_TRANSLATE_NOOP("ViewDescriptions", " und ")) + items.last();
+std::string Listed(const std::vector<std::string>& items) {
+  if (items.empty()) return std::string();
+  std::string text = items.front();
+  for (std::size_t i = 1; i + 1 < items.size(); ++i) text += ", " + items[i];
+  if (items.size() >= 2) text += Tr(TR_NOOP("ViewDescriptions", " und ")) + items.back();
+  return text;
 }
-QString ListedPixels(const std::vector<std::int32_t>& ds) {
-  QStringList items;
-  for (std::int32_t d : ds) items << QString::number(d);
+std::string ListedPixels(const std::vector<std::int32_t>& ds) {
+  std::vector<std::string> items;
+  for (std::int32_t d : ds) items.push_back(Str(d));
   return Listed(items);
 }
-QString ListedWavelengths(const std::vector<std::int32_t>& ds) {
-  QStringList items;
-  for (std::int32_t d : ds) items << InWavelengths(d);
+std::string ListedWavelengths(const std::vector<std::int32_t>& ds) {
+  std::vector<std::string> items;
+  for (std::int32_t d : ds) items.push_back(InWavelengths(d));
   return Listed(items);
 }
 
@@ -86,36 +86,36 @@ CurvePoint Classify(const Curve& c, std::int32_t d, std::int32_t max) {
   return CurvePoint::Ordinary;
 }
 
-QString IntensitySentence(const ViewFacts& f) {
+std::string IntensitySentence(const ViewFacts& f) {
   if (f.Point != CurvePoint::Zero && f.RelativeIntensity < kReadsZero) {
-    return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Amplitudenquadrat unter 1 % des Maximums."));
+    return Tr(TR_NOOP("ViewDescriptions", "Amplitudenquadrat unter 1 % des Maximums."));
   }
-  return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Amplitudenquadrat %1 % des Maximums."))
-      .arg(Percent(f.RelativeIntensity));
+  return FormatText(Tr(TR_NOOP("ViewDescriptions", "Amplitudenquadrat %1 % des Maximums.")),
+                    {Percent(f.RelativeIntensity)});
 }
 
 // What the chart and the slider say of the point.
-QString PointSentence(const ViewFacts& f) {
+std::string PointSentence(const ViewFacts& f) {
   switch (f.Point) {
     case CurvePoint::PrincipalMaximum:
-      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaximum."));
+      return Tr(TR_NOOP("ViewDescriptions", "Hauptmaximum."));
     case CurvePoint::SecondaryMaximum:
-      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nebenmaximum."));
+      return Tr(TR_NOOP("ViewDescriptions", "Nebenmaximum."));
     case CurvePoint::Zero:
-      return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen."))
-          .arg(Number(f.Wavelengths, 2));
+      return FormatText(Tr(TR_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen.")),
+                        {Number(f.Wavelengths, 2)});
     case CurvePoint::Ordinary:
       break;
   }
   if (f.NearZero >= 0) {
-    return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Die Nullstelle liegt bei %1 Wellenlängen, %2 Pixel."))
-        .arg(Number(f.WavelengthPx > 0 ? static_cast<double>(f.NearZero) / f.WavelengthPx : 0, 2),
-             QString::number(f.NearZero));
+    return FormatText(Tr(TR_NOOP("ViewDescriptions", "Die Nullstelle liegt bei %1 Wellenlängen, %2 Pixel.")),
+                      {Number(f.WavelengthPx > 0 ? static_cast<double>(f.NearZero) / f.WavelengthPx : 0, 2),
+                       Str(f.NearZero)});
   }
-  return QString();
+  return std::string();
 }
 
-QString Joined(const QString& a, const QString& b) { return b.isEmpty() ? a : a + u' ' + b; }
+std::string Joined(const std::string& a, const std::string& b) { return b.empty() ? a : a + ' ' + b; }
 }  // namespace
 
 ViewFacts FactsAt(std::int32_t d) {
@@ -146,56 +146,53 @@ ViewFacts FactsAt(std::int32_t d) {
   return f;
 }
 
-QString ChartDescription(const ViewFacts& f) {
-  const QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen."))
-                           .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2));
+std::string ChartDescription(const ViewFacts& f) {
+  const std::string text = FormatText(Tr(TR_NOOP("ViewDescriptions", "Wegdifferenz %1 Pixel, das sind %2 Wellenlängen.")),
+                                      {Str(f.PathDiff), Number(f.Wavelengths, 2)});
   return Joined(Joined(text, IntensitySentence(f)), PointSentence(f));
 }
 
-QString PhasorDescription(const ViewFacts& f) {
-  const QString resultant = Percent(f.RelativeResultant);
-  QString text =
-      f.Phasors == 1
-          ? Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                 "Zeigerkette aus einem Zeiger; die Resultierende hat %1 % der größten Länge."))
-                .arg(resultant)
-          : Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                 "Zeigerkette aus %1 Zeigern; die Resultierende hat %2 % der größten Länge."))
-                .arg(QString::number(f.Phasors), resultant);
+std::string PhasorDescription(const ViewFacts& f) {
+  std::string text = FormatText(
+      Plural(TR_N_NOOP("ViewDescriptions",
+                       "Zeigerkette aus %n Zeigern; die Resultierende hat %1 % der größten Länge."),
+             f.Phasors),
+      {Percent(f.RelativeResultant)});
   switch (f.Point) {
     case CurvePoint::PrincipalMaximum:
-      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
+      return Joined(text, Tr(TR_NOOP("ViewDescriptions",
                                                "Hauptmaximum: alle Zeiger zeigen in dieselbe Richtung.")));
     case CurvePoint::SecondaryMaximum:
-      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nebenmaximum.")));
+      return Joined(text, Tr(TR_NOOP("ViewDescriptions", "Nebenmaximum.")));
     case CurvePoint::Zero:
-      return Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich.")));
+      return Joined(text, Tr(TR_NOOP("ViewDescriptions", "Nullstelle: die Zeigerkette schließt sich.")));
     case CurvePoint::Ordinary:
       break;
   }
   if (f.NearZero >= 0) {
-    text = Joined(text, Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ganz schließt sich die Zeigerkette bei %1 Pixel."))
-                            .arg(f.NearZero));
+    text = Joined(text, FormatText(Tr(TR_NOOP("ViewDescriptions", "Ganz schließt sich die Zeigerkette bei %1 Pixel.")),
+                                   {Str(f.NearZero)}));
   }
   return text;
 }
 
-QString PathDifferenceDescription(const ViewFacts& f) {
-  const QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "%1 Pixel, das sind %2 Wellenlängen."))
-                           .arg(QString::number(f.PathDiff), Number(f.Wavelengths, 2));
-  QString point = PointSentence(f);
+std::string PathDifferenceDescription(const ViewFacts& f) {
+  const std::string text = FormatText(Tr(TR_NOOP("ViewDescriptions", "%1 Pixel, das sind %2 Wellenlängen.")),
+                                      {Str(f.PathDiff), Number(f.Wavelengths, 2)});
+  std::string point = PointSentence(f);
   if (f.Point == CurvePoint::Zero) {
-    point = Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen: die Zeigerkette schließt sich."))
-                .arg(Number(f.Wavelengths, 2));
+    point = FormatText(
+        Tr(TR_NOOP("ViewDescriptions", "Nullstelle bei %1 Wellenlängen: die Zeigerkette schließt sich.")),
+        {Number(f.Wavelengths, 2)});
   }
   return Joined(Joined(text, IntensitySentence(f)), point);
 }
 
-QString WavelengthDescription(std::int32_t wavelengthPx) {
-  return Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                              "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
-                              "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0."))
-      .arg(wavelengthPx);
+std::string WavelengthDescription(std::int32_t wavelengthPx) {
+  return FormatText(Tr(TR_NOOP("ViewDescriptions",
+                               "%1 Pixel, mindestens 20. Die Wellenlänge ist die Einheit der Wegdifferenz; jede "
+                               "Änderung zeichnet beide Ansichten neu, ab Wegdifferenz 0.")),
+                    {Str(wavelengthPx)});
 }
 
 CurveOverview OverviewNow() {
@@ -242,67 +239,65 @@ int EachBetween(const std::vector<std::int32_t>& principal, const std::vector<st
 constexpr std::size_t kListed = 6;
 }  // namespace
 
-QString OverviewDescription(const CurveOverview& o) {
-  QStringList s;
-  s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                            "Überblick über den Intensitätsverlauf von 0 bis %1 Pixel, das sind %2 Wellenlängen."))
-           .arg(QString::number(o.Max), InWavelengths(o.Max));
+std::string OverviewDescription(const CurveOverview& o) {
+  std::vector<std::string> s;
+  s.push_back(FormatText(
+      Tr(TR_NOOP("ViewDescriptions",
+                 "Überblick über den Intensitätsverlauf von 0 bis %1 Pixel, das sind %2 Wellenlängen.")),
+      {Str(o.Max), InWavelengths(o.Max)}));
   const auto& p = o.PrincipalMaxima;
   if (p.size() == 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ein Hauptmaximum, bei %1 Pixel.")).arg(p.front());
+    s.push_back(FormatText(Tr(TR_NOOP("ViewDescriptions", "Ein Hauptmaximum, bei %1 Pixel.")), {Str(p.front())}));
   } else if (p.size() > 1 && p.size() <= kListed) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Hauptmaxima bei %1 Pixel.")).arg(ListedPixels(p));
+    s.push_back(FormatText(Tr(TR_NOOP("ViewDescriptions", "Hauptmaxima bei %1 Pixel.")), {ListedPixels(p)}));
   } else if (p.size() > kListed) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                              "%1 Hauptmaxima an ganzen Vielfachen der Wellenlänge, von 0 bis %2 Pixel."))
-             .arg(QString::number(p.size()), QString::number(p.back()));
+    s.push_back(FormatText(Tr(TR_NOOP("ViewDescriptions",
+                                      "%1 Hauptmaxima an ganzen Vielfachen der Wellenlänge, von 0 bis %2 Pixel.")),
+                           {Str(static_cast<long long>(p.size())), Str(p.back())}));
   }
   const auto& z = o.Zeros;
   if (z.empty()) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Keine Nullstelle."));
+    s.push_back(Tr(TR_NOOP("ViewDescriptions", "Keine Nullstelle.")));
   } else if (z.size() == 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Eine Nullstelle, bei %1 Pixel, das sind %2 Wellenlängen."))
-             .arg(QString::number(z.front()), InWavelengths(z.front()));
+    s.push_back(FormatText(
+        Tr(TR_NOOP("ViewDescriptions", "Eine Nullstelle, bei %1 Pixel, das sind %2 Wellenlängen.")),
+        {Str(z.front()), InWavelengths(z.front())}));
   } else if (z.size() <= kListed) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Nullstellen bei %1 Pixel, das sind %2 Wellenlängen."))
-             .arg(ListedPixels(z), ListedWavelengths(z));
+    s.push_back(FormatText(Tr(TR_NOOP("ViewDescriptions", "Nullstellen bei %1 Pixel, das sind %2 Wellenlängen.")),
+                           {ListedPixels(z), ListedWavelengths(z)}));
   } else {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                              "%1 Nullstellen, die erste bei %2 Pixel, das sind %3 Wellenlängen."))
-             .arg(QString::number(z.size()), QString::number(z.front()), InWavelengths(z.front()));
+    s.push_back(FormatText(
+        Tr(TR_NOOP("ViewDescriptions", "%1 Nullstellen, die erste bei %2 Pixel, das sind %3 Wellenlängen.")),
+        {Str(static_cast<long long>(z.size())), Str(z.front()), InWavelengths(z.front())}));
   }
   const int zerosEach = EachBetween(p, z);
-  if (zerosEach == 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegt je eine Nullstelle."));
-  } else if (zerosEach > 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %1 Nullstellen."))
-             .arg(zerosEach);
+  if (zerosEach >= 1) {
+    s.push_back(Plural(TR_N_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %n Nullstellen."),
+                       zerosEach));
   }
   const auto& n = o.SecondaryMaxima;
   if (n.size() == 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums."))
-             .arg(QString::number(n.front()), Percent(o.HighestSecondary));
+    s.push_back(FormatText(
+        Tr(TR_NOOP("ViewDescriptions", "Ein Nebenmaximum, bei %1 Pixel, mit %2 % des Maximums.")),
+        {Str(n.front()), Percent(o.HighestSecondary)}));
   } else if (n.size() > 1) {
-    s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "%1 Nebenmaxima; das höchste hat %2 % des Maximums."))
-             .arg(QString::number(n.size()), Percent(o.HighestSecondary));
+    s.push_back(FormatText(Tr(TR_NOOP("ViewDescriptions", "%1 Nebenmaxima; das höchste hat %2 % des Maximums.")),
+                           {Str(static_cast<long long>(n.size())), Percent(o.HighestSecondary)}));
     const int each = EachBetween(p, n);
-    if (each > 1) {
-      s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %1 Nebenmaxima."))
-               .arg(each);
-    } else if (each == 1) {
-      s << Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegt je ein Nebenmaximum."));
+    if (each >= 1) {
+      s.push_back(Plural(TR_N_NOOP("ViewDescriptions", "Zwischen zwei Hauptmaxima liegen je %n Nebenmaxima."), each));
     }
   }
-  return s.join(u' ');
+  std::string text;
+  for (const std::string& sentence : s) text += (text.empty() ? "" : " ") + sentence;
+  return text;
 }
 
-QString TheoryCurveDescription(bool on, bool envelope, const CurveOverview& o) {
-  if (!on) return Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Theoriekurve ausgeblendet."));
-  QString text = Tr(QT_TRANSLATE_NOOP("ViewDescriptions",
-                                      "Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf, die "
-                                      "berechnete Intensität der Anordnung."));
-  if (envelope) {
-    text += u' ' + Tr(QT_TRANSLATE_NOOP("ViewDescriptions", "Gestrichelt dazu die Einhüllende des Einzelspalts."));
-  }
-  return text + u' ' + OverviewDescription(o);
+std::string TheoryCurveDescription(bool on, bool envelope, const CurveOverview& o) {
+  if (!on) return Tr(TR_NOOP("ViewDescriptions", "Theoriekurve ausgeblendet."));
+  std::string text = Tr(TR_NOOP("ViewDescriptions",
+                                "Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf, die "
+                                "berechnete Intensität der Anordnung."));
+  if (envelope) text += ' ' + Tr(TR_NOOP("ViewDescriptions", "Gestrichelt dazu die Einhüllende des Einzelspalts."));
+  return text + ' ' + OverviewDescription(o);
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The two views in words, for screen readers: what the chart and the phasor
 // picture show at a path difference, and an overview of the whole chart,
-// from the model's numbers. Texts go through Qt's translation (context
-// "ViewDescriptions").
-#include <QString>
+// from the model's numbers. Texts go through the kit's translation (context
+// "ViewDescriptions") and are UTF-8.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // Where a path difference lies on the curve.
@@ -27,14 +27,14 @@ struct ViewFacts {
 ViewFacts FactsAt(std::int32_t d);
 
 // "Wegdifferenz 250 Pixel, das sind 2,08 Wellenlängen. Amplitudenquadrat 12 % des Maximums."
-QString ChartDescription(const ViewFacts& f);
+std::string ChartDescription(const ViewFacts& f);
 // "Zeigerkette aus 4 Zeigern; die Resultierende hat 35 % der größten Länge."
-QString PhasorDescription(const ViewFacts& f);
+std::string PhasorDescription(const ViewFacts& f);
 // What the path-difference slider says of its position: the value with its
 // unit, what it is in wavelengths, the intensity there.
-QString PathDifferenceDescription(const ViewFacts& f);
+std::string PathDifferenceDescription(const ViewFacts& f);
 // What the wavelength slider says of its position [px].
-QString WavelengthDescription(std::int32_t wavelengthPx);
+std::string WavelengthDescription(std::int32_t wavelengthPx);
 
 // The whole chart for the settings now, 0 to the slider's Max [px].
 struct CurveOverview {
@@ -45,7 +45,7 @@ struct CurveOverview {
 };
 CurveOverview OverviewNow();
 // Where the principal maxima, the zeros and the secondary maxima lie.
-QString OverviewDescription(const CurveOverview& o);
+std::string OverviewDescription(const CurveOverview& o);
 // What is said when the theory curve is switched on or off; on, the curve
 // is described by the overview.
-QString TheoryCurveDescription(bool on, bool envelope, const CurveOverview& o);
+std::string TheoryCurveDescription(bool on, bool envelope, const CurveOverview& o);

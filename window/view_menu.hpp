@@ -1,26 +1,29 @@
 #pragma once
 // The context menu of the two views: copy and save the picture, the theory
 // curve, and playing the path difference through by itself.
-#include <QObject>
-#include <QPoint>
-#include <QString>
+#include <memory>
 
 #include "platform/timer.hpp"
+#include "platform/types.hpp"
 
-class QAction;
-class QMenu;
 class TForm1;
+class TMenuItem;
+class TPopupMenu;
+class TShortCut;
+class TUserInputWatch;
+struct TUserInput;
 
-class TViewMenu : public QObject {
+class TViewMenu : public TObject {
  public:
   // Hooks the menu to form's views (right click) and to the Menu key and
   // Shift+F10 on the window's controls; nothing changes until it is used.
   explicit TViewMenu(TForm1* form);
+  ~TViewMenu() override;
 
-  // Opens the menu at pos [global px] and returns at once.
-  void Popup(const QPoint& pos);
+  // Opens the menu at (x, y) [screen px] and returns at once.
+  void Popup(int x, int y);
   // The menu, built on first use.
-  QMenu* Menu();
+  TPopupMenu* Menu();
 
   // "Bild kopieren": the window's client area onto the clipboard.
   void CopyPicture();
@@ -45,16 +48,17 @@ class TViewMenu : public QObject {
   // another.
   TTimer PlayTimer;
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
+  // The user's input to the window: the Menu key opens the menu over the
+  // chart; while playing, a key or a click on a control stops.
+  bool Seen(const TUserInput& input);
+  void PopupOverChart();
   void UpdateTexts();
 
   TForm1* form_;
-  QMenu* menu_ = nullptr;
-  QAction* copy_ = nullptr;
-  QAction* save_ = nullptr;
-  QAction* theory_ = nullptr;
-  QAction* play_ = nullptr;
+  std::unique_ptr<TPopupMenu> menu_;
+  TMenuItem* theory_ = nullptr;
+  TMenuItem* play_ = nullptr;
+  std::unique_ptr<TUserInputWatch> watch_;
+  std::unique_ptr<TShortCut> shiftF10_;
 };

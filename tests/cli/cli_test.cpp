@@ -124,6 +124,16 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"play_with_export", {"--export", "a.png", "--play"}, 2, {"--play", "--export"}},
         UsageCase{"export_missing_file", {"--export"}, 2, {"--export", "Dateiname"}},
         UsageCase{"lang_fr", {"--lang", "fr"}, 2, {"--lang fr", "de", "en"}},
+        // With --lang en the help and every message are English, wherever
+        // --lang stands.
+        UsageCase{"help_in_english", {"--lang", "en", "--help"}, 0,
+                  {"Usage: interferenz [options]", "--export <FILE.png>", "--screen <WxH>",
+                   "Language of the interface: de or en.", "The program passes Qt's own options on to Qt: -platform"}},
+        UsageCase{"english_after_the_error", {"--slits", "0", "--lang=en"}, 2,
+                  {"interferenz: --slits 0: allowed are whole numbers from 1 to 100; --help shows the valid options"}},
+        UsageCase{"english_unknown_option", {"--lang", "en", "--colour"}, 2, {"unknown option \"--colour\""}},
+        UsageCase{"english_refused_qt_option", {"-lang", "en", "-qwindowtitle", "Optik"}, 2,
+                  {"-qwindowtitle does not apply here: the program sets the window's size, place, title and icon itself"}},
         // Unknown options and Qt's own are named as they were written.
         UsageCase{"unknown_single_dash", {"-colour"}, 2, {"interferenz: unbekannte Option „-colour“"}},
         UsageCase{"qt_geometry_refused", {"-qwindowgeometry", "800x600"}, 2,
@@ -331,6 +341,33 @@ TEST(CommandLine, ExportIntoAMissingDirectoryFails) {
   ASSERT_EQ(own.size(), 1) << r.err.toStdString();
   EXPECT_TRUE(own[0].contains(QDir::toNativeSeparators(file))) << own[0].toStdString();
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+}
+
+// The export's own messages follow --lang: the clamped value, and the file
+// that cannot be written with the reason.
+TEST(CommandLine, ExportSpeaksEnglishWithLangEn) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.png"));
+  const Outcome r = Start({"--lang", "en", "--wavelength", "100000", "--export", dir.filePath("ordner.png")});
+  EXPECT_EQ(r.exitCode, 1);
+  const QStringList own = OwnLines(r.err);
+  ASSERT_EQ(own.size(), 2) << r.err.toStdString();
+  EXPECT_EQ(own[0], "interferenz: --wavelength 100000 is greater than the maximum 484 on this screen; 484 applies");
+  EXPECT_EQ(own[1], "interferenz: " + dir.filePath("ordner.png") + " cannot be written: That is a folder.");
+  const Outcome german = Start({"--wavelength", "100000", "--export", dir.filePath("ordner.png")});
+  const QStringList ownGerman = OwnLines(german.err);
+  ASSERT_EQ(ownGerman.size(), 2) << german.err.toStdString();
+  EXPECT_EQ(ownGerman[0], "interferenz: --wavelength 100000 ist größer als das Maximum 484 auf diesem Bildschirm; es gilt 484");
+  EXPECT_EQ(ownGerman[1], "interferenz: " + dir.filePath("ordner.png") + " lässt sich nicht schreiben: Das ist ein Ordner.");
+}
+
+// Without a display, in English too.
+TEST(CommandLine, NoDisplayInEnglish) {
+  const Outcome r = Start({"--lang", "en"});
+  EXPECT_EQ(r.exitCode, 1);
+  ASSERT_EQ(OwnLines(r.err).size(), 1) << r.err.toStdString();
+  EXPECT_TRUE(r.err.startsWith("interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are not set)"))
+      << r.err.toStdString();
 }
 
 TEST(CommandLine, ExportOntoADirectoryFailsAndLeavesNoTemporaryFile) {

@@ -11,6 +11,7 @@
 #include "pixels.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -67,7 +68,7 @@ class PhasorBoxTest : public ::testing::Test {
     ASSERT_EQ(State.WavesPerSlit * State.SlitCount, 4);
     ClearPhasors();
     Canvas().Pen.Color = clBlack;
-    ASSERT_EQ(Box(), Background().Image());
+    ASSERT_EQ(Box(), ImageOf(Background()));
   }
   static TCanvas& Canvas() { return *Form1->PaintBox2->Canvas(); }
   static const QImage& Box() { return Form1->PaintBox2->Buffer(); }
@@ -98,10 +99,10 @@ TEST_P(HeadRule, ShaftAlwaysHeadBySizeOrLastIndex) {
   DrawVector(c.index, 100, 300, 200, 300, c.size);
 
   const QImage expected =
-      c.head ? WithStrokes(Background().Image(), {{200, 300, 100, 300, c.pen},
+      c.head ? WithStrokes(ImageOf(Background()), {{200, 300, 100, 300, c.pen},
                                                  {192, 302, 200, 300, c.pen},
                                                  {192, 298, 200, 300, c.pen}})
-             : WithStrokes(Background().Image(), {{200, 300, 100, 300, c.pen}});
+             : WithStrokes(ImageOf(Background()), {{200, 300, 100, 300, c.pen}});
   EXPECT_EQ(Box(), expected) << DescribeDifferences(Box(), expected);
   for (int x = 101; x <= 200; ++x) EXPECT_EQ(ColourAt(Box(), x, 300), c.pen) << "x = " << x;
   EXPECT_TRUE(IsWhite(Box(), 100, 300)) << "the tail pixel is not drawn";
@@ -126,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PhasorBoxTest, SmallArrowPixels) {
   DrawVector(4, 100, 300, 110.5L, 300, 0);
 
-  const std::vector<QPoint> changed = Differences(Box(), Background().Image());
+  const std::vector<QPoint> changed = Differences(Box(), ImageOf(Background()));
   std::vector<QPoint> shaft, barbs;
   for (const QPoint& p : changed) {
     EXPECT_EQ(ColourAt(Box(), p.x(), p.y()), clBlack);
@@ -146,7 +147,7 @@ TEST_F(PhasorBoxTest, SmallArrowPixels) {
   EXPECT_EQ(ColourAt(Box(), 102, 302), clBlack);
   for (int y : {298, 299, 301, 302}) EXPECT_TRUE(IsWhite(Box(), 110, y)) << "y = " << y;
 
-  const QImage expected = WithStrokes(Background().Image(), {{110, 300, 100, 300, clBlack},
+  const QImage expected = WithStrokes(ImageOf(Background()), {{110, 300, 100, 300, clBlack},
                                                              {102, 302, 110, 300, clBlack},
                                                              {102, 298, 110, 300, clBlack}});
   EXPECT_EQ(Box(), expected) << DescribeDifferences(Box(), expected);
@@ -159,13 +160,13 @@ TEST_F(PhasorBoxTest, ShaftOfOnePixelPointSetsNothing) {
   const Extended x1 = Store48(249.6L), y1 = Store48(300.2L);
   const Extended x2 = Store48(250.4L), y2 = Store48(299.8L);
   DrawVector(1, x1, y1, x2, y2, 0);
-  EXPECT_EQ(Box(), Background().Image()) << DescribeDifferences(Box(), Background().Image());
+  EXPECT_EQ(Box(), ImageOf(Background())) << DescribeDifferences(Box(), ImageOf(Background()));
 
   DrawVector(4, x1, y1, x2, y2, 0);
   std::int32_t lx, ly, rx, ry;
   ASSERT_TRUE(ArrowHead(x1, y1, x2, y2, lx, ly, rx, ry));
   const QImage expected = WithStrokes(
-      Background().Image(), {{rx, ry, 250, 300, clBlack}, {lx, ly, 250, 300, clBlack}});
+      ImageOf(Background()), {{rx, ry, 250, 300, clBlack}, {lx, ly, 250, 300, clBlack}});
   EXPECT_EQ(Box(), expected) << DescribeDifferences(Box(), expected);
   EXPECT_TRUE(IsWhite(Box(), 250, 300));
   EXPECT_EQ(ColourAt(Box(), lx, ly), clBlack);
@@ -176,11 +177,11 @@ TEST_F(PhasorBoxTest, ShaftOfOnePixelPointSetsNothing) {
 // last index, and nothing runs from the canvas's corner.
 TEST_F(PhasorBoxTest, ArrowOfATenthPixelHasNoHead) {
   DrawVector(4, 300, 300, Store48(300.05L), Store48(300.05L), 1000);
-  EXPECT_EQ(Box(), Background().Image()) << DescribeDifferences(Box(), Background().Image());
+  EXPECT_EQ(Box(), ImageOf(Background())) << DescribeDifferences(Box(), ImageOf(Background()));
 
   // 0.06 px across a pixel border: the shaft's one pixel, the rounded tip.
   DrawVector(4, Store48(300.47L), 300, Store48(300.53L), 300, 1000);
-  const std::vector<QPoint> changed = Differences(Box(), Background().Image());
+  const std::vector<QPoint> changed = Differences(Box(), ImageOf(Background()));
   ASSERT_EQ(changed.size(), 1u);
   EXPECT_EQ(changed[0], QPoint(301, 300));
   EXPECT_EQ(ColourAt(Box(), 301, 300), clBlack);

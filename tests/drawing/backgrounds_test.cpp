@@ -8,6 +8,7 @@
 #include "pixels.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -20,7 +21,7 @@ class WorkedExample : public ::testing::Test {
     ASSERT_NE(State.ChartBackground, nullptr);
     ASSERT_NE(State.PhasorBackground, nullptr);
   }
-  static const QImage& Chart() { return State.ChartBackground->Image(); }
+  static QImage Chart() { return ImageView(*State.ChartBackground); }
 
   // The axes alone: shafts from the head back to the tail, then the right
   // and the left barb towards the tip.
@@ -86,7 +87,7 @@ TEST_F(WorkedExample, CaptionsStayInTheirCellsAndOffTheAxes) {
 
   // And the captions stand exactly where they are written.
   QImage expected = axes;
-  TCanvas r(&expected);
+  TCanvas r = CanvasOver(&expected);
   r.Font = c.Font;
   r.Brush.Color = clWhite;
   r.Brush.Style = bsSolid;
@@ -97,7 +98,7 @@ TEST_F(WorkedExample, CaptionsStayInTheirCellsAndOffTheAxes) {
 }
 
 TEST_F(WorkedExample, PhasorPictureIsWhiteButItsCaption) {
-  const QImage& picture = State.PhasorBackground->Image();
+  const QImage& picture = ImageOf(*State.PhasorBackground);
   const QRect cell = TextCell(*State.PhasorBackground->Canvas(), 5, 0, "Zeigerbild");
   EXPECT_EQ(cell.topLeft(), QPoint(5, 0));
   for (int y = 0; y < picture.height(); ++y) {
@@ -110,7 +111,7 @@ TEST_F(WorkedExample, PhasorPictureIsWhiteButItsCaption) {
   EXPECT_GE(CountNonWhite(picture, cell), 5);
 
   QImage expected = WhiteImage(486, 636);
-  TCanvas r(&expected);
+  TCanvas r = CanvasOver(&expected);
   r.Font = State.PhasorBackground->Canvas()->Font;
   r.TextOut(5, 0, "Zeigerbild");
   EXPECT_EQ(picture, expected) << DescribeDifferences(picture, expected);
@@ -136,7 +137,7 @@ TEST_P(ChartForScreen, BaselineScaleAndAxisEnds) {
   EXPECT_EQ(State.ChartBaseline, c.baseline);
   EXPECT_EQ(State.ChartBaseline - State.ChartScale, 20);
 
-  const QImage& chart = State.ChartBackground->Image();
+  const QImage& chart = ImageOf(*State.ChartBackground);
   const int b = c.baseline;
   EXPECT_EQ(ColourAt(chart, c.width - 5, b), clBlack) << "tip of the horizontal axis";
   EXPECT_TRUE(IsWhite(chart, c.width - 4, b));

@@ -14,11 +14,12 @@
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
 const QImage& Chart() { return Form1->PaintBox1->Buffer(); }
-const QImage& ChartBackground() { return State.ChartBackground->Image(); }
+QImage ChartBackground() { return ImageView(*State.ChartBackground); }
 
 std::vector<int> Every(int first, int step, int last) {
   std::vector<int> v;
@@ -96,7 +97,7 @@ TEST_P(Ticks, IntensityTickAndLabelsAreAllThatIsAdded) {
   // The same strokes and labels on the background, in the chart's order: the
   // picture must be exactly that (column 0 lies on the axis).
   QImage expected = ChartBackground().copy();
-  TCanvas r(&expected);
+  TCanvas r = CanvasOver(&expected);
   r.Font = c.Font;
   r.Brush.Style = bsClear;
   r.Pen.Color = clBlack;

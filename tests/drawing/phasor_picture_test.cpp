@@ -15,11 +15,12 @@
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
 const QImage& Box() { return Form1->PaintBox2->Buffer(); }
-const QImage& Background() { return State.PhasorBackground->Image(); }
+QImage Background() { return ImageView(*State.PhasorBackground); }
 QRect CaptionCell() { return TextCell(*State.PhasorBackground->Canvas(), 5, 0, "Zeigerbild"); }
 
 void DrawFresh(int d) {

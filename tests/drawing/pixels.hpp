@@ -11,6 +11,7 @@
 
 #include "platform/bitmap.hpp"
 #include "platform/canvas.hpp"
+#include "platform/qt/images.hpp"
 #include "platform/types.hpp"
 
 inline TColor ColourAt(const QImage& image, int x, int y) {
@@ -58,7 +59,7 @@ struct Stroke {
 // base with the strokes drawn over it in order, each as MoveTo/LineTo on our canvas.
 inline QImage WithStrokes(const QImage& base, std::initializer_list<Stroke> strokes) {
   QImage image = base.copy();
-  TCanvas canvas(&image);
+  TCanvas canvas = CanvasOver(&image);
   for (const Stroke& s : strokes) {
     canvas.Pen.Color = s.colour;
     canvas.MoveTo(s.x0, s.y0);

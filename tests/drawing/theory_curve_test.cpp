@@ -13,6 +13,7 @@
 #include "model/theory.hpp"
 #include "pixels.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/qt/popup_menu.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
@@ -25,7 +26,7 @@ bool Opaque(int x, int y) { return qAlpha(Layer().pixel(x, y)) != 0; }
 
 // What the user does: the menu's entry.
 void ChooseTheoryCurve() {
-  QMenu* menu = Form1->ViewMenu->Menu();
+  QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
   for (QAction* a : menu->actions()) {
     if (a->text() == "Theoriekurve") {
       a->trigger();

@@ -42,7 +42,7 @@ std::optional<std::int32_t> DecimalValue(const QString& text) {
 }
 
 void CheckReading(const QString& text) {
-  const std::optional<std::int32_t> read = ParseWholeNumber(text);
+  const std::optional<std::int32_t> read = ParseWholeNumber(text.toStdU16String());
   const std::optional<std::int32_t> expected = DecimalValue(text);
   if (read.has_value() != expected.has_value()) Fail("whole number where there is none, or the other way round");
   if (read && *read != *expected) Fail("the value read is not the text's decimal value");

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "platform_fixture.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -23,10 +24,10 @@ TEST_P(NewBitmap, WidthThenHeightGivesAWhitePictureOfBothSides) {
   b.SetHeight(s.h);
   EXPECT_EQ(b.Width(), s.w);
   EXPECT_EQ(b.Height(), s.h);
-  EXPECT_EQ(b.Image().size(), QSize(s.w, s.h));
+  EXPECT_EQ(ImageOf(b).size(), QSize(s.w, s.h));
   EXPECT_EQ(b.Canvas()->Width(), s.w);
   EXPECT_EQ(b.Canvas()->Height(), s.h);
-  EXPECT_EQ(PixelsOf(b.Image(), clWhite).size(), static_cast<std::size_t>(s.w * s.h));
+  EXPECT_EQ(PixelsOf(ImageOf(b), clWhite).size(), static_cast<std::size_t>(s.w * s.h));
 }
 
 TEST_P(NewBitmap, HeightThenWidthGivesTheSame) {
@@ -36,8 +37,8 @@ TEST_P(NewBitmap, HeightThenWidthGivesTheSame) {
   b.SetWidth(s.w);
   EXPECT_EQ(b.Width(), s.w);
   EXPECT_EQ(b.Height(), s.h);
-  EXPECT_EQ(b.Image().size(), QSize(s.w, s.h));
-  EXPECT_EQ(PixelsOf(b.Image(), clWhite).size(), static_cast<std::size_t>(s.w * s.h));
+  EXPECT_EQ(ImageOf(b).size(), QSize(s.w, s.h));
+  EXPECT_EQ(PixelsOf(ImageOf(b), clWhite).size(), static_cast<std::size_t>(s.w * s.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bitmap, NewBitmap, ::testing::Values(Size{1, 1}, Size{40, 30}, Size{3, 200}, Size{516, 636}));
@@ -61,16 +62,16 @@ TEST(Bitmap, ResizingKeepsWhatIsDrawnAndAddsWhite) {
   b.SetHeight(12);
   PixelSet expected;
   for (int x = 0; x < 10; ++x) expected.insert({x, 7});
-  EXPECT_EQ(PixelsOf(b.Image(), clBlack), expected);
-  EXPECT_EQ(PixelsOf(b.Image(), clWhite).size(), 20u * 12u - 10u);
+  EXPECT_EQ(PixelsOf(ImageOf(b), clBlack), expected);
+  EXPECT_EQ(PixelsOf(ImageOf(b), clWhite).size(), 20u * 12u - 10u);
 
   // Shrinking cuts, and the canvas draws on the picture of the new size.
   b.SetWidth(4);
-  EXPECT_EQ(b.Image().size(), QSize(4, 12));
+  EXPECT_EQ(ImageOf(b).size(), QSize(4, 12));
   b.Canvas()->MoveTo(3, 0);
   b.Canvas()->LineTo(3, 2);
   expected = {{0, 7}, {1, 7}, {2, 7}, {3, 7}, {3, 0}, {3, 1}};
-  EXPECT_EQ(PixelsOf(b.Image(), clBlack), expected);
+  EXPECT_EQ(PixelsOf(ImageOf(b), clBlack), expected);
 }
 
 TEST(Bitmap, ASideOfZeroKeepsTheOther) {
@@ -79,8 +80,8 @@ TEST(Bitmap, ASideOfZeroKeepsTheOther) {
   b.SetHeight(0);
   EXPECT_EQ(b.Width(), 25);
   b.SetHeight(9);
-  EXPECT_EQ(b.Image().size(), QSize(25, 9));
-  EXPECT_EQ(PixelsOf(b.Image(), clWhite).size(), 25u * 9u);
+  EXPECT_EQ(ImageOf(b).size(), QSize(25, 9));
+  EXPECT_EQ(PixelsOf(ImageOf(b), clWhite).size(), 25u * 9u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.hpp"
 #include "platform_fixture.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -56,9 +57,9 @@ PixelSet Drawn(const Line& l) {
   b.Canvas()->LineTo(l.x1, l.y1);
   EXPECT_EQ(b.Canvas()->PenPos(), (TPoint{l.x1, l.y1}));
   // Nothing but black and white may appear.
-  EXPECT_EQ(PixelsOf(b.Image(), clBlack).size() + PixelsOf(b.Image(), clWhite).size(),
+  EXPECT_EQ(PixelsOf(ImageOf(b), clBlack).size() + PixelsOf(ImageOf(b), clWhite).size(),
             static_cast<std::size_t>(kW * kH));
-  return PixelsOf(b.Image(), clBlack);
+  return PixelsOf(ImageOf(b), clBlack);
 }
 
 class LineRule : public ::testing::TestWithParam<Line> {};
@@ -130,7 +131,7 @@ TEST(LineRule, PolylineSetsEachCornerOnceAndLeavesTheLastPointOut) {
   for (int x = 5; x < 20; ++x) expected.insert({x, 5});
   for (int y = 5; y < 15; ++y) expected.insert({20, y});
   for (int x = 20; x > 8; --x) expected.insert({x, 15});
-  const PixelSet got = PixelsOf(b.Image(), clBlack);
+  const PixelSet got = PixelsOf(ImageOf(b), clBlack);
   EXPECT_EQ(got, expected) << DiffMap(got, expected, kW, kH);
   EXPECT_EQ(c.PenPos(), (TPoint{8, 15}));
 }
@@ -150,14 +151,14 @@ TEST(LineRule, RedrawingInWhiteInAnyOrderErasesEveryStroke) {
     c.MoveTo(l.x0, l.y0);
     c.LineTo(l.x1, l.y1);
   }
-  ASSERT_GT(PixelsOf(b.Image(), clBlack).size(), 100u);
+  ASSERT_GT(PixelsOf(ImageOf(b), clBlack).size(), 100u);
   c.Pen.Color = clWhite;
   for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
     c.MoveTo(it->x0, it->y0);
     c.LineTo(it->x1, it->y1);
   }
-  EXPECT_EQ(PixelsOf(b.Image(), clWhite).size(), static_cast<std::size_t>(kW * kH))
-      << DiffMap(PixelsOf(b.Image(), clBlack), {}, kW, kH);
+  EXPECT_EQ(PixelsOf(ImageOf(b), clWhite).size(), static_cast<std::size_t>(kW * kH))
+      << DiffMap(PixelsOf(ImageOf(b), clBlack), {}, kW, kH);
 }
 
 TEST(LineRule, DrawsInThePenColourOnly) {
@@ -170,8 +171,8 @@ TEST(LineRule, DrawsInThePenColourOnly) {
   c.LineTo(10, 0);
   c.Pen.Color = 0x123456;
   c.LineTo(10, 10);
-  EXPECT_EQ(PixelsOf(b.Image(), clRed).size(), 10u);
-  EXPECT_EQ(PixelsOf(b.Image(), 0x123456).size(), 10u);
+  EXPECT_EQ(PixelsOf(ImageOf(b), clRed).size(), 10u);
+  EXPECT_EQ(PixelsOf(ImageOf(b), 0x123456).size(), 10u);
   EXPECT_EQ(c.Pixel(10, 0), 0x123456u);
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/bitmap.hpp"
 #include "platform_fixture.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
@@ -30,8 +31,8 @@ class Picture {
   }
   TCanvas& c() { return *b_.Canvas(); }
   TBitmap& bitmap() { return b_; }
-  const QImage& image() const { return b_.Image(); }
-  TColor at(int x, int y) const { return b_.Image().pixel(x, y) & 0xFFFFFFu; }
+  QImage image() const { return ImageView(b_); }
+  TColor at(int x, int y) const { return ImageView(b_).pixel(x, y) & 0xFFFFFFu; }
 
   // Expects every pixel to be what want says.
   void ExpectEvery(const std::function<TColor(int, int)>& want) const {

@@ -155,7 +155,7 @@ int KeyStep(const TScrollBar& bar, Qt::Key key) {
 // lowers values above the field's maximum to it.
 QString AfterChangeHandler(const TSpinEdit& field, const QString& before, const QString& after) {
   if (after == before) return before;
-  const int v = ParseWholeNumber(after).value_or(field.MinValue);
+  const int v = ParseWholeNumber(after.toStdU16String()).value_or(field.MinValue);
   if (v < 1) return QStringLiteral("1");
   if (v > field.MaxValue) return QString::number(field.MaxValue);
   return after;
@@ -163,7 +163,7 @@ QString AfterChangeHandler(const TSpinEdit& field, const QString& before, const 
 
 // The up or down button, or the Up and Down keys: Value +- 1, clamped.
 QString Stepped(const TSpinEdit& field, int delta) {
-  const long long v = static_cast<long long>(ParseWholeNumber(field.text()).value_or(field.MinValue)) + delta;
+  const long long v = static_cast<long long>(ParseWholeNumber(field.text().toStdU16String()).value_or(field.MinValue)) + delta;
   const QString next = QString::number(std::clamp<long long>(v, field.MinValue, field.MaxValue));
   return AfterChangeHandler(field, field.text(), next);
 }

@@ -20,6 +20,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/unit1.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 constexpr QRgb kRgbMask = 0xFFFFFFu;
@@ -60,7 +61,7 @@ void DrawBack(TPaintBox& box, const QImage& saved) {
 }
 
 bool IsWholeNumberInRange(const TSpinEdit& field, std::string& why) {
-  const std::optional<std::int32_t> v = ParseWholeNumber(field.text());
+  const std::optional<std::int32_t> v = ParseWholeNumber(field.text().toStdU16String());
   if (!v) return true;  // reads as MinValue
   if (*v >= field.MinValue && *v <= field.MaxValue) return true;
   why = QStringLiteral("\"%1\" is a whole number outside %2..%3")
@@ -168,10 +169,10 @@ const std::vector<std::int32_t>& ViewReference::ColumnHeights() {
 }
 
 QImage ViewReference::Chart() {
-  QImage image = State.ChartBackground->Image().copy();
+  QImage image = ImageView(*State.ChartBackground).copy();
   tickMask_ = WhiteImage(image.width(), image.height());
-  TCanvas c(&image);
-  TCanvas mask(&tickMask_);
+  TCanvas c = CanvasOver(&image);
+  TCanvas mask = CanvasOver(&tickMask_);
   c.Font = Form1->PaintBox1->Canvas()->Font;
   c.Brush.Style = bsClear;
   c.Pen.Color = clBlack;
@@ -221,7 +222,7 @@ std::string CheckPhasorView() {
   ClearPhasors();
   DrawPhasors(State.PathDiff, true);
   const QImage reference = box.Buffer();
-  const QImage& background = State.PhasorBackground->Image();
+  const QImage background = ImageView(*State.PhasorBackground);
   long mismatches = 0;
   int firstX = -1, firstY = -1;
   for (int y = 0; y < saved.height(); ++y) {

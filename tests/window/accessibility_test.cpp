@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/accessibility.hpp"
+#include "platform/qt/accessibility.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"

@@ -6,20 +6,26 @@
 #include <QTranslator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/experiment_state.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/button.hpp"
 #include "platform/label.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/qt/popup_menu.hpp"
 #include "platform/radio_button.hpp"
-#include "window/language.hpp"
+#include "platform/texts.hpp"
+#include "window/view_menu.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/images.hpp"
 
 namespace {
 
 // Takes every translation out again, so that each test starts from the
-// program's own German texts.
+// program's own German texts and German number formats.
 void RemoveTranslations() {
+  InstallLanguage("de");
   for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
     QCoreApplication::removeTranslator(t);
     delete t;
@@ -58,10 +64,10 @@ class Language : public ::testing::Test {
 TEST_F(Language, GermanIsTheProgramsOwnAndQtsTextsFollowIt) {
   std::unique_ptr<FormUnderTest> plain = std::make_unique<FormUnderTest>();
   const Captions own = CaptionsOf();
-  const QImage ownChart = State.ChartBackground->Image().copy();
+  const QImage ownChart = ImageOf(*State.ChartBackground).copy();
   plain.reset();
 
-  ASSERT_TRUE(InstallLanguage(QStringLiteral("de")));
+  ASSERT_TRUE(InstallLanguage("de"));
   FormUnderTest german;
   const Captions c = CaptionsOf();
   EXPECT_EQ(c.title, own.title);
@@ -70,18 +76,18 @@ TEST_F(Language, GermanIsTheProgramsOwnAndQtsTextsFollowIt) {
   EXPECT_EQ(c.label2, "Einheit der Wegdiffferenz");
   EXPECT_EQ(c.mode3, "&Vielfachspalt");
   EXPECT_EQ(c.button, "&Ende");
-  EXPECT_EQ(State.ChartBackground->Image(), ownChart) << "the German chart changed";
+  EXPECT_EQ(ImageOf(*State.ChartBackground), ownChart) << "the German chart changed";
   // Qt's own texts, such as the fields' context menus, in German.
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "Select All").toStdString(), "Alles auswählen");
 }
 
 TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   std::unique_ptr<FormUnderTest> plain = std::make_unique<FormUnderTest>();
-  const QImage germanChart = State.ChartBackground->Image().copy();
+  const QImage germanChart = ImageOf(*State.ChartBackground).copy();
   const int baseline = State.ChartBaseline;
   plain.reset();
 
-  ASSERT_TRUE(InstallLanguage(QStringLiteral("en")));
+  ASSERT_TRUE(InstallLanguage("en"));
   FormUnderTest english;
   const Captions c = CaptionsOf();
   EXPECT_EQ(c.title, "Interference at grating and slit by Zorvalde, 26. 12. 2001");
@@ -92,7 +98,7 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   ClickMode(3);
   EXPECT_EQ(Form1->Label1->Caption(), "Path difference between centres of neighbouring slits");
 
-  const QImage& chart = State.ChartBackground->Image();
+  const QImage& chart = ImageOf(*State.ChartBackground);
   ASSERT_EQ(chart.size(), germanChart.size());
   EXPECT_NE(chart, germanChart);
   // The axis caption ends where the German one ends, inside the chart.
@@ -103,9 +109,33 @@ TEST_F(Language, EnglishCaptionsAndAxisCaptions) {
   EXPECT_LT(englishAxis.second, chart.width() - 1);
 }
 
+// The views' menu follows the language too, the play entry in both states.
+TEST_F(Language, TheViewsMenuInEnglish) {
+  ASSERT_TRUE(InstallLanguage("en"));
+  FormUnderTest english;
+  TPopupMenu* menu = Form1->ViewMenu->Menu();
+  std::vector<std::string> entries;
+  for (int i = 0; i < menu->Count(); ++i) entries.push_back(menu->Items(i)->IsLine() ? "--" : menu->Items(i)->Caption());
+  EXPECT_EQ(entries, (std::vector<std::string>{"Copy picture", "Save picture \u2026", "--", "Theory curve", "--", "Play"}));
+  Form1->ViewMenu->Play();
+  Form1->ViewMenu->Popup(0, 0);
+  EXPECT_EQ(menu->Items(menu->Count() - 1)->Caption(), "Stop");
+  Form1->ViewMenu->Stop();
+  QtMenu(menu)->close();
+}
+
+// Numbers as the language writes them, whatever the system's locale.
+TEST_F(Language, NumbersFollowTheLanguage) {
+  EXPECT_EQ(DecimalText(2.0833, 2), "2,08");
+  ASSERT_TRUE(InstallLanguage("en"));
+  EXPECT_EQ(DecimalText(2.0833, 2), "2.08");
+  ASSERT_TRUE(InstallLanguage("de"));
+  EXPECT_EQ(DecimalText(2.0833, 2), "2,08");
+}
+
 TEST_F(Language, OtherLanguagesAreRefused) {
-  EXPECT_FALSE(InstallLanguage(QStringLiteral("fr")));
-  EXPECT_FALSE(InstallLanguage(QString()));
+  EXPECT_FALSE(InstallLanguage("fr"));
+  EXPECT_FALSE(InstallLanguage(""));
   EXPECT_TRUE(qApp->findChildren<QTranslator*>().isEmpty());
 }
 

@@ -11,7 +11,7 @@
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
-#include "window/command_line.hpp"
+#include "command_line.hpp"
 #include "window/start_options.hpp"
 #include "window/view_menu.hpp"
 #include "window_fixture.hpp"
@@ -35,7 +35,7 @@ TEST(CommandLine, ReadsEverySetting) {
   EXPECT_TRUE(o.theory);
   EXPECT_TRUE(o.play);
   EXPECT_EQ(o.language, "en");
-  EXPECT_TRUE(o.exportFile.isEmpty());
+  EXPECT_TRUE(o.exportFile.empty());
 }
 
 TEST(CommandLine, NothingGivenIsNothingSet) {
@@ -43,7 +43,8 @@ TEST(CommandLine, NothingGivenIsNothingSet) {
   EXPECT_FALSE(o.mode || o.slits || o.openPercent || o.wavelength || o.pathDifference);
   EXPECT_FALSE(o.theory || o.play);
   EXPECT_EQ(o.language, "de");
-  EXPECT_EQ(o.screen, QSize(1024, 768));
+  EXPECT_EQ(o.screen.Width, 1024);
+  EXPECT_EQ(o.screen.Height, 768);
 }
 
 TEST(CommandLine, TheRangesEndsAreAllowed) {
@@ -56,8 +57,9 @@ TEST(CommandLine, TheRangesEndsAreAllowed) {
   EXPECT_EQ(high.wavelength, 100000) << "the screen clamps it, later";
   const StartOptions e = Parsed({"--export", "a.png", "--screen", "640x480", "--theory"});
   EXPECT_EQ(e.exportFile, "a.png");
-  EXPECT_EQ(e.screen, QSize(640, 480));
-  EXPECT_EQ(Parsed({"-platform", "offscreen", "-style", "fusion"}).exportFile, QString()) << "Qt's own options pass";
+  EXPECT_EQ(e.screen.Width, 640);
+  EXPECT_EQ(e.screen.Height, 480);
+  EXPECT_EQ(Parsed({"-platform", "offscreen", "-style", "fusion"}).exportFile, "") << "Qt's own options pass";
 }
 
 // ---------------------------------------------------------------------------

@@ -2,19 +2,31 @@
 // mode, and the German sentences it makes of them.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTranslator>
 #include <string>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
-#include "platform/announcement.hpp"
+#include "platform/qt/announcement.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "platform/texts.hpp"
 #include "window/view_descriptions.hpp"
 #include "window_fixture.hpp"
 
 namespace {
+
+// Back to the program's own German texts and numbers, with no translation.
+void RemoveTranslations() {
+  InstallLanguage("de");
+  for (QTranslator* t : qApp->findChildren<QTranslator*>()) {
+    QCoreApplication::removeTranslator(t);
+    delete t;
+  }
+}
 
 struct PointCase {
   const char* name;
@@ -126,13 +138,19 @@ const TextCase kTexts[] = {
      "60 Pixel, das sind 0,50 Wellenlängen. Amplitudenquadrat 100 % des Maximums."},
 };
 
-class ViewTexts : public ::testing::TestWithParam<TextCase> {};
+// The program always starts with its language installed: German has its
+// plural forms there ("einem Zeiger").
+class ViewTexts : public ::testing::TestWithParam<TextCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(InstallLanguage("de")); }
+  void TearDown() override { RemoveTranslations(); }
+};
 
 TEST_P(ViewTexts, SayTheNumbersInGerman) {
   const TextCase& c = GetParam();
-  EXPECT_EQ(ChartDescription(c.facts).toStdString(), c.chart);
-  EXPECT_EQ(PhasorDescription(c.facts).toStdString(), c.phasors);
-  EXPECT_EQ(PathDifferenceDescription(c.facts).toStdString(), c.slider);
+  EXPECT_EQ(ChartDescription(c.facts), c.chart);
+  EXPECT_EQ(PhasorDescription(c.facts), c.phasors);
+  EXPECT_EQ(PathDifferenceDescription(c.facts), c.slider);
 }
 
 INSTANTIATE_TEST_SUITE_P(Points, ViewTexts, ::testing::ValuesIn(kTexts),
@@ -141,6 +159,41 @@ INSTANTIATE_TEST_SUITE_P(Points, ViewTexts, ::testing::ValuesIn(kTexts),
 }  // namespace
 
 namespace {
+
+// The same sentences in English: its plural forms, and numbers as English
+// writes them.
+struct EnglishCase {
+  const char* name;
+  ViewFacts facts;
+  const char* chart;
+  const char* phasors;
+};
+void PrintTo(const EnglishCase& c, std::ostream* os) { *os << c.name; }
+
+const EnglishCase kEnglish[] = {
+    {"FourPhasors", {250, 120, 250.0 / 120, 0.12, 0.35, 4, CurvePoint::Ordinary},
+     "Path difference 250 pixels, that is 2.08 wavelengths. Squared amplitude 12% of the maximum.",
+     "Chain of 4 phasors; the resultant has 35% of the greatest length."},
+    {"OnePhasor", {60, 120, 0.5, 1, 1, 1, CurvePoint::Ordinary},
+     "Path difference 60 pixels, that is 0.50 wavelengths. Squared amplitude 100% of the maximum.",
+     "Chain of one phasor; the resultant has 100% of the greatest length."},
+};
+
+class ViewTextsInEnglish : public ::testing::TestWithParam<EnglishCase> {
+ protected:
+  void SetUp() override { ASSERT_TRUE(InstallLanguage("en")); }
+  void TearDown() override { RemoveTranslations(); }
+};
+
+TEST_P(ViewTextsInEnglish, SayTheNumbersAsEnglishWritesThem) {
+  const EnglishCase& c = GetParam();
+  EXPECT_EQ(ChartDescription(c.facts), c.chart);
+  EXPECT_EQ(PhasorDescription(c.facts), c.phasors);
+}
+
+INSTANTIATE_TEST_SUITE_P(Points, ViewTextsInEnglish, ::testing::ValuesIn(kEnglish),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // The single slit of 50 waves closes its chain at 49/50 of a wavelength: at
 // 118 px for 120. The positions beside it that read 0 % say where it lies.
 TEST(NearAZero, PositionsThatReadZeroPercentPointToTheZero) {
@@ -168,7 +221,7 @@ TEST(Overview, GratingOfSixSlits) {
   EXPECT_EQ(o.PrincipalMaxima, (std::vector<std::int32_t>{0, 120, 240, 360, 480}));
   EXPECT_EQ(o.Zeros.size(), 20u);
   EXPECT_EQ(o.SecondaryMaxima.size(), 16u);
-  const std::string text = OverviewDescription(o).toStdString();
+  const std::string text = OverviewDescription(o);
   EXPECT_NE(text.find("Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel."), std::string::npos) << text;
   EXPECT_NE(text.find("Zwischen zwei Hauptmaxima liegen je 5 Nullstellen."), std::string::npos) << text;
   EXPECT_NE(text.find("Zwischen zwei Hauptmaxima liegen je 4 Nebenmaxima."), std::string::npos) << text;
@@ -177,7 +230,7 @@ TEST(Overview, GratingOfSixSlits) {
 TEST(Overview, SingleSlitListsItsZerosInWavelengths) {
   FormUnderTest form;
   ClickMode(2);
-  const std::string text = OverviewDescription(OverviewNow()).toStdString();
+  const std::string text = OverviewDescription(OverviewNow());
   EXPECT_NE(text.find("Ein Hauptmaximum, bei 0 Pixel. Nullstellen bei 118, 235, 353 und 470 Pixel, das sind 0,98, "
                       "1,96, 2,94 und 3,92 Wellenlängen."),
             std::string::npos)
@@ -202,7 +255,7 @@ TEST(Overview, F1WithoutAReaderChangesNothing) {
   EXPECT_EQ(Form1->ScrollBar1->Position(), 100);
   int notes = 0;
   for (const QWidget* w : Form1->findChildren<QWidget*>()) {
-    if (!dynamic_cast<const TAnnouncement*>(w)) continue;
+    if (!dynamic_cast<const TAnnouncementWidget*>(w)) continue;
     ++notes;
     EXPECT_TRUE(w->accessibleName().isEmpty());
     EXPECT_FALSE(w->isVisible());

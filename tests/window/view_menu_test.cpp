@@ -28,6 +28,9 @@
 #include <vector>
 
 #include "platform/label.hpp"
+#include "platform/picture_file.hpp"
+#include "platform/qt/images.hpp"
+#include "platform/qt/popup_menu.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
@@ -41,12 +44,12 @@ namespace {
 
 QStringList Entries() {
   QStringList texts;
-  for (QAction* a : Form1->ViewMenu->Menu()->actions()) texts << (a->isSeparator() ? QString("--") : a->text());
+  for (QAction* a : QtMenu(Form1->ViewMenu->Menu())->actions()) texts << (a->isSeparator() ? QString("--") : a->text());
   return texts;
 }
 
 QAction* Entry(const QString& text) {
-  for (QAction* a : Form1->ViewMenu->Menu()->actions()) {
+  for (QAction* a : QtMenu(Form1->ViewMenu->Menu())->actions()) {
     if (a->text() == text) return a;
   }
   return nullptr;
@@ -58,7 +61,7 @@ QMenu* OpenedByRightClick() {
   QWidget* box = Form1->PaintBox1;
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), box->mapToGlobal(QPoint(100, 100)));
   QApplication::sendEvent(box, &event);
-  return Form1->ViewMenu->Menu();
+  return QtMenu(Form1->ViewMenu->Menu());
 }
 
 // Play on a clock that moves only when the test says so; the window's
@@ -100,7 +103,7 @@ TEST(ViewMenu, OpensOnARightClickOnEitherView) {
   for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 60), box->mapToGlobal(QPoint(50, 60)));
     QApplication::sendEvent(box, &event);
-    QMenu* menu = Form1->ViewMenu->Menu();
+    QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
     QTRY_VERIFY(menu->isVisible());
     EXPECT_EQ(menu->pos(), box->mapToGlobal(QPoint(50, 60)));
     menu->close();
@@ -113,7 +116,7 @@ TEST(ViewMenu, OpensFromTheKeyboard) {
   ASSERT_EQ(QApplication::focusWidget(), Form1->ScrollBar1);
   QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), Form1->ScrollBar1->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(Form1->ScrollBar1, &menuKey);
-  QMenu* menu = Form1->ViewMenu->Menu();
+  QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
   QTRY_VERIFY(menu->isVisible());
   menu->close();
   QTRY_VERIFY(!menu->isVisible());
@@ -131,7 +134,7 @@ TEST(ViewMenu, CopiesTheWindowsClientArea) {
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_FALSE(copied.isNull());
   EXPECT_EQ(copied.size(), Form1->size());
-  const QImage window = WindowPicture();
+  const QImage window = ImageOf(*WindowPicture());
   EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), window);
   // The views in it are exactly what they show.
   for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
@@ -142,15 +145,15 @@ TEST(ViewMenu, CopiesTheWindowsClientArea) {
 TEST(WindowPicture, WritesAWholePngOrNothing) {
   FormUnderTest form;
   QTemporaryDir dir;
-  QString reason;
-  const QImage picture = WindowPicture();
+  std::string reason;
+  const std::unique_ptr<TBitmap> picture = WindowPicture();
   const QString good = dir.filePath("bild.png");
-  ASSERT_TRUE(WritePng(picture, good, &reason)) << reason.toStdString();
-  EXPECT_EQ(QImage(good).convertToFormat(QImage::Format_RGB32), picture);
+  ASSERT_TRUE(WritePng(*picture, good.toStdString(), &reason)) << reason;
+  EXPECT_EQ(QImage(good).convertToFormat(QImage::Format_RGB32), ImageOf(*picture));
   ASSERT_TRUE(QDir(dir.path()).mkdir("ordner.png"));
-  EXPECT_FALSE(WritePng(picture, dir.filePath("ordner.png"), &reason));
-  EXPECT_FALSE(reason.isEmpty());
-  EXPECT_FALSE(WritePng(picture, dir.filePath("fehlt/bild.png"), &reason));
+  EXPECT_FALSE(WritePng(*picture, dir.filePath("ordner.png").toStdString(), &reason));
+  EXPECT_FALSE(reason.empty());
+  EXPECT_FALSE(WritePng(*picture, dir.filePath("fehlt/bild.png").toStdString(), &reason));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"bild.png", "ordner.png"}));
 }
@@ -194,7 +197,7 @@ class SavePicture : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
   FormUnderTest form;
   Form1->ScrollBar1->SetPosition(150);
-  const QImage expected = WindowPicture();
+  const QImage expected = ImageOf(*WindowPicture());
   QTemporaryDir dir;
   std::optional<FullDisk> full;
   if (GetParam().fullDisk) {
@@ -349,12 +352,12 @@ TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
     EventProbe probe(Form1->ScrollBar1->OnChange, {}, [&] { positions.push_back(State.PathDiff); });
     OpenedByRightClick();
     Entry("Abspielen")->trigger();
-    Form1->ViewMenu->Menu()->close();
+    QtMenu(Form1->ViewMenu->Menu())->close();
     EXPECT_TRUE(Form1->ViewMenu->Playing());
     OpenedByRightClick();
     EXPECT_EQ(Entry("Abspielen"), nullptr);
     ASSERT_NE(Entry("Anhalten"), nullptr) << "the entry stops it while it plays";
-    Form1->ViewMenu->Menu()->close();
+    QtMenu(Form1->ViewMenu->Menu())->close();
     const int frames = play.FramesToTheEnd();
     EXPECT_FALSE(Form1->ViewMenu->Playing());
 
@@ -368,7 +371,7 @@ TEST(Play, StepsThroughTheSlidersChangeEventAndEndsAsEndDoes) {
     phasors = Snapshot(*Form1->PaintBox2);
     OpenedByRightClick();
     EXPECT_NE(Entry("Abspielen"), nullptr) << "ready to play again";
-    Form1->ViewMenu->Menu()->close();
+    QtMenu(Form1->ViewMenu->Menu())->close();
   }
   // A window that only ever saw End.
   FormUnderTest form;
@@ -398,7 +401,7 @@ TEST(Play, TheMenuEntryStopsIt) {
   EXPECT_EQ(State.PathDiff, 5);
   OpenedByRightClick();
   Entry("Anhalten")->trigger();
-  Form1->ViewMenu->Menu()->close();
+  QtMenu(Form1->ViewMenu->Menu())->close();
   EXPECT_FALSE(Form1->ViewMenu->Playing());
   const int stoppedAt = State.PathDiff;
   play.Frames(10);

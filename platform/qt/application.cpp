@@ -1,5 +1,6 @@
 #include "platform/application.hpp"
 
+#include <QDeadlineTimer>
 #include <QFont>
 #include <QIcon>
 #include <QProxyStyle>
@@ -10,9 +11,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/accessibility.hpp"
+#include "platform/qt/accessibility.hpp"
 #include "platform/form.hpp"
-#include "platform/x11_window.hpp"
+#include "platform/qt/x11_window.hpp"
 
 namespace {
 // Fusion with the classic desktop's narrower gap between a radio button's
@@ -140,6 +141,14 @@ TApplication::TApplication(int& argc, char** argv)
 TApplication::~TApplication() {
   app_->removeNativeEventFilter(&windowGone_);
   delete main_;
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, int timeoutMs) {
+  QDeadlineTimer deadline(timeoutMs);
+  while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return done();
 }
 
 int TApplication::Run() {

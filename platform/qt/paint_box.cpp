@@ -4,13 +4,19 @@
 #include <QPaintEvent>
 
 #include "platform/bitmap.hpp"
+#include "platform/qt/images.hpp"
 
 TPaintBox::TPaintBox(QWidget* parent)
     : TControlOf<QWidget>(parent),
       buffer_(WhiteImage(0, 0)),
-      canvas_(&buffer_, [this](const QRect& r) { Changed(r); }) {
+      canvas_([this] { return PixelsOf(buffer_); }, [this](const TRect& r) { Changed(ToQRect(r)); }) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QPoint at = mapToGlobal(pos);
+    if (OnContextPopup) OnContextPopup(this, {at.x(), at.y()});
+  });
 }
 
 void TPaintBox::FirePaint() {
@@ -93,7 +99,8 @@ TCanvas* TPaintBox::OverlayCanvas() {
   if (overlay_.size() != buffer_.size()) {
     overlay_ = QImage(buffer_.size(), QImage::Format_ARGB32);
     overlay_.fill(Qt::transparent);
-    overlayCanvas_ = std::make_unique<TCanvas>(&overlay_, [this](const QRect& r) { Changed(r); });
+    overlayCanvas_ = std::make_unique<TCanvas>([this] { return PixelsOf(overlay_); },
+                                               [this](const TRect& r) { Changed(ToQRect(r)); });
     overlayCanvas_->Font = canvas_.Font;
     update();
   }

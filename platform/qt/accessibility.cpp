@@ -1,13 +1,13 @@
-#include "platform/accessibility.hpp"
+#include "platform/qt/accessibility.hpp"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
 #include <algorithm>
 
-#include "platform/announcement.hpp"
+#include "platform/qt/announcement.hpp"
 #include "platform/form.hpp"
-#include "platform/late_readers.hpp"
+#include "platform/qt/late_readers.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
@@ -177,7 +177,10 @@ class RadioButtonAccessible : public QAccessibleWidget {
 class PaintBoxAccessible : public QAccessibleWidget {
  public:
   explicit PaintBoxAccessible(TPaintBox* box) : QAccessibleWidget(box) {}
-  QAccessible::Role role() const override { return static_cast<TPaintBox*>(object())->AccessibleRole; }
+  QAccessible::Role role() const override {
+    return static_cast<TPaintBox*>(object())->AccessibleRole == TAccessibleRole::Chart ? QAccessible::Chart
+                                                                                        : QAccessible::Graphic;
+  }
 };
 
 QAccessibleInterface* Factory(const QString&, QObject* object) {
@@ -188,7 +191,7 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (auto* box = dynamic_cast<TPaintBox*>(object)) return new PaintBoxAccessible(box);
   if (auto* field = dynamic_cast<TSpinEdit*>(object)) return new SpinEditAccessible(field);
   if (auto* radio = dynamic_cast<TRadioButton*>(object)) return new RadioButtonAccessible(radio);
-  if (auto* note = dynamic_cast<TAnnouncement*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
+  if (auto* note = dynamic_cast<TAnnouncementWidget*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
   if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }

@@ -1,4 +1,4 @@
-#include "platform/x11_window.hpp"
+#include "platform/qt/x11_window.hpp"
 
 #include <QGuiApplication>
 #include <xcb/xcb.h>

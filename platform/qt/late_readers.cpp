@@ -1,4 +1,4 @@
-#include "platform/late_readers.hpp"
+#include "platform/qt/late_readers.hpp"
 
 #include <QAccessible>
 #include <QApplication>

@@ -20,7 +20,7 @@
 #include "platform/button.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
-#include "platform/x11_window.hpp"
+#include "platform/qt/x11_window.hpp"
 
 namespace {
 bool IsPopup(const QWidget* w) {
@@ -53,6 +53,7 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
 }
 
 TForm::~TForm() {
+  while (!components_.empty()) components_.pop_back();
   qApp->removeNativeEventFilter(this);
   qApp->removeEventFilter(this);
   disconnect(focusConnection_);

@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <utility>
 
-#include "platform/key_codes.hpp"
+#include "platform/qt/key_codes.hpp"
 
 TSpinEdit::TSpinEdit(QWidget* parent)
     : TControlOf<QLineEdit>(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
@@ -35,12 +35,21 @@ TSpinEdit::TSpinEdit(QWidget* parent)
   });
 }
 
-int TSpinEdit::Value() const { return ParseWholeNumber(text()).value_or(MinValue); }
+int TSpinEdit::Value() const {
+  const QString t = text();
+  return ParseWholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), t.size()))
+      .value_or(MinValue);
+}
 
 void TSpinEdit::SetValue(long long v) {
   if (MinValue != MaxValue) v = std::clamp<long long>(v, MinValue, MaxValue);
   const QString next = QString::number(v);
   if (next != text()) setText(next);
+}
+
+void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
+  up_->setAccessibleName(ToQString(up));
+  down_->setAccessibleName(ToQString(down));
 }
 
 void TSpinEdit::Step(int delta) { SetValue(static_cast<long long>(Value()) + delta); }

@@ -1,0 +1,17 @@
+#pragma once
+// Pictures of a window, and pictures written to files.
+#include <string>
+
+class TBitmap;
+class TForm;
+
+// Makes picture the client area of form as it shows it, every control
+// included [px of the screen's resolution].
+void GetFormImage(TForm& form, TBitmap& picture);
+
+// Writes picture as a PNG to file (UTF-8). A regular file (or a new one) is
+// written through a temporary file that replaces it only when complete, so
+// that a failure, a full disk included, leaves the old file or nothing; a
+// device or a pipe is written into directly and never replaced. False with a
+// reason (in the interface's language, for the user) otherwise.
+bool WritePng(const TBitmap& picture, const std::string& file, std::string* reason);

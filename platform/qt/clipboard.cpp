@@ -1,0 +1,13 @@
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "platform/clipboard.hpp"
+#include "platform/qt/images.hpp"
+
+void TClipboard::Assign(const TBitmap& picture) { QGuiApplication::clipboard()->setImage(ImageOf(picture)); }
+
+TClipboard* Clipboard() {
+  // Stateless: the session's clipboard is Qt's.
+  static TClipboard clipboard;
+  return &clipboard;
+}

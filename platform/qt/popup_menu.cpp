@@ -1,0 +1,52 @@
+#include "platform/qt/popup_menu.hpp"
+
+#include "platform/form.hpp"
+#include "platform/popup_menu.hpp"
+
+TMenuItem::TMenuItem(TPopupMenuWidget* menu, const std::string& caption)
+    : action_(new TMenuAction(menu)), line_(caption == "-") {
+  // A separator with a text would show it beside the line.
+  if (!line_) action_->setText(QString::fromStdString(caption));
+  action_->setSeparator(line_);
+  QObject::connect(action_, &QAction::triggered, action_, [this] {
+    if (OnClick) OnClick(this);
+  });
+  menu->addAction(action_);
+}
+
+TMenuItem::~TMenuItem() = default;  // the action goes with the menu's widget
+
+std::string TMenuItem::Caption() const { return action_->text().toStdString(); }
+void TMenuItem::SetCaption(const std::string& caption) {
+  if (Caption() != caption) action_->setText(QString::fromStdString(caption));
+}
+bool TMenuItem::AutoCheck() const { return action_->isCheckable(); }
+void TMenuItem::SetAutoCheck(bool on) { action_->setCheckable(on); }
+bool TMenuItem::Checked() const { return action_->isChecked(); }
+void TMenuItem::SetChecked(bool on) { action_->setChecked(on); }
+void TMenuItem::Click() { action_->trigger(); }
+
+TPopupMenu::TPopupMenu(TForm* form) : widget_(new TPopupMenuWidget(form, &widget_)) {
+  QObject::connect(widget_, &QMenu::aboutToShow, widget_, [this] {
+    if (OnPopup) OnPopup(nullptr);
+  });
+}
+
+TPopupMenu::~TPopupMenu() {
+  items_.clear();
+  // The form may have taken the menu with it already.
+  if (!widget_) return;
+  widget_->Forget();
+  delete widget_;
+}
+
+TMenuItem* TPopupMenu::Add(const std::string& caption) {
+  items_.push_back(std::unique_ptr<TMenuItem>(new TMenuItem(widget_, caption)));
+  return items_.back().get();
+}
+
+void TPopupMenu::Popup(int x, int y) {
+  if (widget_) widget_->popup(QPoint(x, y));
+}
+
+QMenu* QtMenu(TPopupMenu* menu) { return menu->Widget(); }

@@ -1,0 +1,126 @@
+// The kit's components for the opt-in features, through their Qt backend:
+// the popup menu's items, the text formatting, and components that outlive
+// or are outlived by their window.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/announcement.hpp"
+#include "platform/call_queue.hpp"
+#include "platform/form.hpp"
+#include "platform/popup_menu.hpp"
+#include "platform/qt/popup_menu.hpp"
+#include "platform/texts.hpp"
+
+namespace {
+
+TEST(PopupMenu, ItemsInOrderWithLinesWithoutText) {
+  TForm form;
+  TPopupMenu menu(&form);
+  menu.Add("Bild kopieren");
+  menu.Add("-");
+  menu.Add("Theoriekurve");
+  ASSERT_EQ(menu.Count(), 3);
+  EXPECT_FALSE(menu.Items(0)->IsLine());
+  EXPECT_TRUE(menu.Items(1)->IsLine());
+  const QList<QAction*> actions = QtMenu(&menu)->actions();
+  ASSERT_EQ(actions.size(), 3);
+  EXPECT_EQ(actions[0]->text(), "Bild kopieren");
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_TRUE(actions[1]->text().isEmpty()) << "Qt would draw it beside the line";
+}
+
+// A checkable item is toggled before its click event runs, which sees the
+// new state; the sender is the item.
+TEST(PopupMenu, ACheckableItemTogglesBeforeItsClick) {
+  TForm form;
+  TPopupMenu menu(&form);
+  TMenuItem* item = menu.Add("Theoriekurve");
+  item->SetAutoCheck(true);
+  std::vector<bool> seen;
+  item->OnClick = [&](TObject* sender) {
+    EXPECT_EQ(sender, item);
+    seen.push_back(item->Checked());
+  };
+  item->Click();
+  item->Click();
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  item->SetChecked(true);
+  EXPECT_EQ(seen.size(), 2u) << "setting the state is no click";
+}
+
+TEST(PopupMenu, OnPopupRunsBeforeTheMenuShows) {
+  TForm form;
+  TPopupMenu menu(&form);
+  TMenuItem* play = menu.Add("Abspielen");
+  menu.OnPopup = [&](TObject*) { play->SetCaption("Anhalten"); };
+  menu.Popup(10, 10);
+  EXPECT_EQ(QtMenu(&menu)->actions().at(0)->text(), "Anhalten");
+  QtMenu(&menu)->close();
+}
+
+// The window may go before the components on it, or after them.
+TEST(KitComponents, GoWithTheirWindowInEitherOrder) {
+  {
+    auto form = std::make_unique<TForm>();
+    auto menu = std::make_unique<TPopupMenu>(form.get());
+    auto note = std::make_unique<TAnnouncement>(form.get());
+    form.reset();
+    note->Say("nothing to say it on");
+    menu->Popup(0, 0);
+  }
+  {
+    TForm form;
+    auto menu = std::make_unique<TPopupMenu>(&form);
+    auto note = std::make_unique<TAnnouncement>(&form);
+    menu.reset();
+    note.reset();
+    EXPECT_TRUE(form.findChildren<QMenu*>().isEmpty());
+  }
+}
+
+TEST(CallQueue, RunsAfterTheCurrentEventAndNotOnceGone) {
+  int runs = 0;
+  {
+    TCallQueue queue;
+    queue.Queue([&] { ++runs; });
+    EXPECT_EQ(runs, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
+    queue.Queue([&] { ++runs; });
+  }
+  QCoreApplication::processEvents();
+  EXPECT_EQ(runs, 1);
+}
+
+struct FormatCase {
+  const char* text;
+  std::vector<std::string> args;
+  const char* formatted;
+};
+
+TEST(FormatText, ReplacesEveryMarkByItsArgument) {
+  const FormatCase cases[] = {
+      {"--%1 %2 ist größer als das Maximum %3; es gilt %3", {"slits", "500", "484"},
+       "--slits 500 ist größer als das Maximum 484; es gilt 484"},
+      {"Offener Anteil: %1 %.", {"25"}, "Offener Anteil: 25 %."},
+      {"%2 vor %1", {"a", "b"}, "b vor a"},
+      {"%1 bleibt %1, %3 ohne Argument", {"x"}, "x bleibt x, %3 ohne Argument"},
+      {"100%", {"x"}, "100%"},
+  };
+  for (const FormatCase& c : cases) {
+    std::string got;
+    switch (c.args.size()) {
+      case 1: got = FormatText(c.text, {c.args[0]}); break;
+      case 2: got = FormatText(c.text, {c.args[0], c.args[1]}); break;
+      default: got = FormatText(c.text, {c.args[0], c.args[1], c.args[2]}); break;
+    }
+    EXPECT_EQ(got, c.formatted) << c.text;
+  }
+}
+
+}  // namespace

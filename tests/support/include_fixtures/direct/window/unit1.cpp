@@ -1,0 +1,2 @@
+// A window file that names Qt itself: the include check must fail on it.
+#include <QString>

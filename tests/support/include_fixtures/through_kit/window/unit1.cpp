@@ -1,0 +1,2 @@
+// A window file that reaches Qt through a kit header: the check must fail.
+#include "platform/texts.hpp"
