@@ -38,20 +38,24 @@ void SetUpModelFor(int phasors) {
   }
 }
 
-double NsPerStep(NumberPath path, int phasors) {
-  SetUpModelFor(phasors);
+// Intensity over the path differences of a full sweep on the widest screen,
+// d = 0 to 1892, for the model as State has it [ns]: the fastest of several
+// rounds.
+double FastestSweepNs(NumberPath path) {
   using Clock = std::chrono::steady_clock;
   double best = 1e30;
   volatile long double sink = 0;
-  // The path differences of a full sweep on the widest screen; the fastest
-  // of several rounds.
   for (int round = 0; round < 7; ++round) {
     const auto start = Clock::now();
     for (std::int32_t d = 0; d <= 1892; ++d) sink = sink + Intensity(d, path);
-    const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
-    if (ns < best) best = ns;
+    best = std::min(best, std::chrono::duration<double, std::nano>(Clock::now() - start).count());
   }
-  return best / (1893.0 * phasors);
+  return best;
+}
+
+double NsPerStep(NumberPath path, int phasors) {
+  SetUpModelFor(phasors);
+  return FastestSweepNs(path) / (1893.0 * phasors);
 }
 
 // The model's part of the End sweep on a 3840 x 2160 screen with three slits
@@ -67,15 +71,7 @@ double EndSweepMs(NumberPath path) {
   State.SlitCount = 3;
   State.WavesPerSlit = 66;
   State.OpenFraction = Float48(40.0L * kOnePercent);
-  using Clock = std::chrono::steady_clock;
-  double best = 1e30;
-  volatile long double sink = 0;
-  for (int round = 0; round < 7; ++round) {
-    const auto start = Clock::now();
-    for (std::int32_t d = 0; d <= 1892; ++d) sink = sink + Intensity(d, path);
-    best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
-  }
-  return best;
+  return FastestSweepNs(path) / 1e6;
 }
 
 // FNV-1a over the doubles of Float48 values (exact: they have 40 bits).
