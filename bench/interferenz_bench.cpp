@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "model/experiment_state.hpp"
+#include "bench/model_setups.hpp"
 #include "model/intensity.hpp"
 #include "platform/application.hpp"
 #include "platform/radio_button.hpp"
@@ -30,33 +31,6 @@ namespace {
 constexpr int kPhasors = 200;  // the multiple slit with N = 2: 2 x 100
 
 // ---- the model alone -------------------------------------------------------
-
-// The model state of a 1024 x 768 window with the wavelength 120 and the
-// design open fraction, for a mode that gives `phasors` elementary phasors.
-void SetUpModelFor(int phasors) {
-  State.ChainLength = 365;
-  State.PhasorOriginX = 81;
-  State.PhasorOriginY = 318;
-  State.ChartScale = 579;
-  State.WavelengthPx = 120;
-  switch (phasors) {
-    case 1:  // ideal grating, one slit
-      State.SlitCount = 1;
-      State.WavesPerSlit = 1;
-      State.OpenFraction = Float48(0.0L);
-      break;
-    case 50:  // single slit
-      State.SlitCount = 1;
-      State.WavesPerSlit = 50;
-      State.OpenFraction = Float48(1.0L);
-      break;
-    default:  // multiple slit: N = 67 gives 2 x 67 = 134, N = 2 gives 2 x 100
-      State.SlitCount = phasors == 134 ? 67 : 2;
-      State.WavesPerSlit = 200 / State.SlitCount;
-      State.OpenFraction = Float48(25.0L * kOnePercent);
-      break;
-  }
-}
 
 void BM_Intensity(benchmark::State& st) {
   const ExperimentState saved = State;

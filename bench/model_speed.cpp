@@ -12,31 +12,12 @@
 #include <cstring>
 #include <string>
 
+#include "bench/model_setups.hpp"
 #include "model/experiment_state.hpp"
 #include "model/intensity.hpp"
 #include "model/phasor_walk.hpp"
 
 namespace {
-
-// The model state of a 1024 x 768 window with the wavelength 120, for a mode
-// with `phasors` elementary phasors (as in interferenz_bench).
-void SetUpModelFor(int phasors) {
-  State = ExperimentState{};
-  State.ChainLength = 365;
-  State.PhasorOriginX = 81;
-  State.PhasorOriginY = 318;
-  State.ChartScale = 579;
-  State.WavelengthPx = 120;
-  switch (phasors) {
-    case 1: State.SlitCount = 1; State.WavesPerSlit = 1; State.OpenFraction = Float48(0.0L); break;
-    case 50: State.SlitCount = 1; State.WavesPerSlit = 50; State.OpenFraction = Float48(1.0L); break;
-    default:
-      State.SlitCount = phasors == 134 ? 67 : 2;
-      State.WavesPerSlit = 200 / State.SlitCount;
-      State.OpenFraction = Float48(25.0L * kOnePercent);
-      break;
-  }
-}
 
 // Intensity over the path differences of a full sweep on the widest screen,
 // d = 0 to 1892, for the model as State has it [ns]: the fastest of several
@@ -54,6 +35,7 @@ double FastestSweepNs(NumberPath path) {
 }
 
 double NsPerStep(NumberPath path, int phasors) {
+  State = ExperimentState{};
   SetUpModelFor(phasors);
   return FastestSweepNs(path) / (1893.0 * phasors);
 }
