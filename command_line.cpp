@@ -10,29 +10,13 @@
 #include "platform/texts.hpp"
 
 namespace {
-struct Valued {
-  const char* name;
-  const char* valueName;
-  const char* allowed;  // what the error line says is allowed
-  int min;
-  int max;
-};
-
-// The whole numbers; max -1: no upper bound here (the screen sets it).
-const Valued kNumbers[] = {
-    {"slits", "N", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 100"), 1, 100},
-    {"open", "P", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 99 (Prozent)"), 1, 99},
-    {"wavelength", "PX", TR_NOOP("CommandLine", "ganze Zahlen ab 20 (Pixel)"), 20, -1},
-    {"path-difference", "PX", TR_NOOP("CommandLine", "ganze Zahlen ab 0 (Pixel)"), 0, -1},
-};
-
 QString Usage(const CommandLineTexts& say, const QString& what) {
   return say(TR_NOOP("CommandLine", "interferenz: %1; --help zeigt die gültigen Optionen\n")).arg(what);
 }
 
 // What the error line says a valued option takes.
 QString Allowed(const CommandLineTexts& say, const QString& name, const QString& valueName) {
-  for (const Valued& n : kNumbers) {
+  for (const StartNumber& n : kStartNumbers) {
     if (name == QLatin1String(n.name)) return say(n.allowed);
   }
   if (name == "mode") return say(TR_NOOP("CommandLine", "grating, single oder multi"));
@@ -219,9 +203,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       return Bad(say, say(TR_NOOP("CommandLine", "--mode %1: erlaubt sind grating, single und multi")).arg(v));
     }
   }
-  std::optional<int>* targets[] = {&o.slits, &o.openPercent, &o.wavelength, &o.pathDifference};
-  for (std::size_t i = 0; i < std::size(kNumbers); ++i) {
-    const Valued& n = kNumbers[i];
+  for (const StartNumber& n : kStartNumbers) {
     if (!parser.isSet(n.name)) continue;
     const QString v = parser.value(n.name);
     bool ok = false;
@@ -229,7 +211,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!ok || value < n.min || (n.max >= 0 && value > n.max)) {
       return Bad(say, say(TR_NOOP("CommandLine", "--%1 %2: erlaubt sind %3")).arg(n.name, v, say(n.allowed)));
     }
-    *targets[i] = value;
+    o.*n.target = value;
   }
   o.theory = parser.isSet(theory);
   o.play = parser.isSet(play);

@@ -232,6 +232,21 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
     </message>
 </context>
 <context>
+    <name>PageAddress</name>
+    <message>
+        <source>„%1=%2“ in der Adresse gilt nicht; erlaubt sind %3.</source>
+        <translation>“%1=%2” in the address is not valid; allowed are %3.</translation>
+    </message>
+    <message>
+        <source>nichts, 1 oder 0</source>
+        <translation>nothing, 1 or 0</translation>
+    </message>
+    <message>
+        <source>„%1“ in der Adresse ist keine Einstellung des Programms.</source>
+        <translation>“%1” in the address is not a setting of the program.</translation>
+    </message>
+</context>
+<context>
     <name>PictureFile</name>
     <message>
         <source>Auf dem Datenträger ist kein Platz mehr frei.</source>

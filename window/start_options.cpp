@@ -14,6 +14,13 @@
 #include "window/unit1.hpp"
 #include "window/view_menu.hpp"
 
+const StartNumber kStartNumbers[4] = {
+    {"slits", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 100"), 1, 100, &StartOptions::slits},
+    {"open", TR_NOOP("CommandLine", "ganze Zahlen von 1 bis 99 (Prozent)"), 1, 99, &StartOptions::openPercent},
+    {"wavelength", TR_NOOP("CommandLine", "ganze Zahlen ab 20 (Pixel)"), 20, -1, &StartOptions::wavelength},
+    {"path-difference", TR_NOOP("CommandLine", "ganze Zahlen ab 0 (Pixel)"), 0, -1, &StartOptions::pathDifference},
+};
+
 namespace {
 std::string Tr(const char* german) { return Translate("StartOptions", german); }
 

@@ -22,6 +22,19 @@ struct StartOptions {
   std::string language = "de";        // of the interface: "de" or "en"
 };
 
+// The whole-number start options, as the desktop's command line and the
+// page's address name them: what a message says is allowed (German, marked
+// in context "CommandLine") and the range; max -1: no upper bound here (the
+// screen sets it, see ApplyStartOptions).
+struct StartNumber {
+  const char* name;
+  const char* allowed;
+  int min;
+  int max;
+  std::optional<int> StartOptions::*target;
+};
+extern const StartNumber kStartNumbers[4];
+
 // Sets the window's controls as if the user had set them before the first
 // redraw (Form1 created, not yet shown), without running their redraws: the
 // first paint applies them. The path difference is moved to, and playing
