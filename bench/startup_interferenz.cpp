@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
   const int code = RunProgram(argc, argv, {}, [&] {
     views = std::make_unique<ViewsPainted>();
     watch = std::make_unique<FirstFlush>(
-        Form1, [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });
+        QtWidget(*Form1), [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });
   });
   return code;
 }

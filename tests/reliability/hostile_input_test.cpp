@@ -99,7 +99,7 @@ TEST_P(HostilePaste, ReadsThenRedrawsWhatTheFieldShows) {
   const std::string otherText = other->Text();
 
   QTest::mouseClick(QtWidget(*field), Qt::LeftButton, {}, QPoint(10, QtWidget(*field)->height() / 2));
-  ASSERT_EQ(QApplication::focusWidget(), field);
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*field));
   QTest::keyClick(QtWidget(*field), Qt::Key_A, Qt::ControlModifier);
   const QString clip = QString::fromStdString(row.text);
   QGuiApplication::clipboard()->setText(clip);
@@ -114,7 +114,7 @@ TEST_P(HostilePaste, ReadsThenRedrawsWhatTheFieldShows) {
   QApplication::processEvents();
   EXPECT_EQ(field->Text(), expected.redrawn) << "after Enter released in the field";
   EXPECT_EQ(other->Text(), otherText);
-  EXPECT_EQ(QApplication::focusWidget(), f.ScrollBar1);
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*f.ScrollBar1));
 
   // The model uses what the fields show.
   const int n = f.SpinEdit1->Value();

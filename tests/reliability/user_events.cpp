@@ -568,14 +568,14 @@ std::string EventHarness::TypeInto(TSpinEdit* field, const QString& keys) {
 
 std::string EventHarness::Execute(const UserEvent& e) {
   TForm1& f = *Form1;
-  const bool fieldFocused = dynamic_cast<TSpinEdit*>(QApplication::focusWidget()) != nullptr;
+  const bool fieldFocused = dynamic_cast<TSpinEdit*>(ControlOf(QApplication::focusWidget())) != nullptr;
   std::string problem;
   switch (e.kind) {
     case EventKind::Key: {
       const Qt::Key key = kNavigationKeys[e.a];
       QWidget* target = KeyTarget();
-      auto* bar = dynamic_cast<TScrollBar*>(target);
-      auto* field = dynamic_cast<TSpinEdit*>(target);
+      auto* bar = dynamic_cast<TScrollBar*>(ControlOf(target));
+      auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target));
       const int expectedPos = bar ? SliderOutcome(*bar, KeyStep(*bar, key)) : 0;
       const QString expectedText =
           field ? (key == Qt::Key_Up || key == Qt::Key_Down ? Stepped(*field, key == Qt::Key_Up ? 1 : -1)
@@ -648,7 +648,7 @@ std::string EventHarness::Execute(const UserEvent& e) {
     }
     case EventKind::Letter: {
       QWidget* target = KeyTarget();
-      if (auto* field = dynamic_cast<TSpinEdit*>(target)) return TypeInto(field, QString::fromStdString(e.text));
+      if (auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target))) return TypeInto(field, QString::fromStdString(e.text));
       const int modeBefore = CheckedMode();
       QTest::keyClick(target, e.text[0]);
       const int expected = ModeOfLetter(e.text[0]) ? ModeOfLetter(e.text[0]) : modeBefore;
@@ -715,7 +715,7 @@ std::string EventHarness::Execute(const UserEvent& e) {
         ++stats_.skipped;
         return {};
       }
-      auto* field = dynamic_cast<TSpinEdit*>(target);
+      auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target));
       QTest::keyClick(target, e.a ? Qt::Key_Enter : Qt::Key_Return, e.a ? Qt::KeypadModifier : Qt::NoModifier);
       if (field && probe_->redraws == 0) return "Enter released in " + ControlName(QtWidget(*field)) + " ran no redraw";
       return {};

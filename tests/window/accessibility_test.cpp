@@ -232,7 +232,7 @@ TEST_F(AccessibleWindow, ModeButtonsAreOneGroupLabelledByTheirFrame) {
 
 TEST_F(AccessibleWindow, MovingThePathDifferenceChangesItsValueText) {
   TScrollBar* bar = Form1->ScrollBar1;
-  ASSERT_EQ(QApplication::focusWidget(), bar);
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*bar));
   EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "0 Pixel");
   PressKey(Qt::Key_Right);
   EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "1 Pixel");

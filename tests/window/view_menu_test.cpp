@@ -114,7 +114,7 @@ TEST(ViewMenu, OpensOnARightClickOnEitherView) {
 // From the keyboard: the Menu key on the focused slider, and Shift+F10.
 TEST(ViewMenu, OpensFromTheKeyboard) {
   FormUnderTest form;
-  ASSERT_EQ(QApplication::focusWidget(), Form1->ScrollBar1);
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*Form1->ScrollBar1));
   QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), QtWidget(*Form1->ScrollBar1)->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(QtWidget(*Form1->ScrollBar1), &menuKey);
   QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
