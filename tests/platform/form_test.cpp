@@ -305,3 +305,49 @@ TEST_F(Window, ScrollsAControlThatGetsTheFocusIntoView) {
 }
 
 }  // namespace
+
+// A scroll bar that counts how many of its kind went.
+class CountedBar : public TScrollBar {
+ public:
+  explicit CountedBar(TForm* form, int& gone) : TScrollBar(form), gone_(gone) {}
+  ~CountedBar() override { ++gone_; }
+
+ private:
+  int& gone_;
+};
+
+// A control kept by a window goes with it, its widget with it; one that goes
+// before leaves the window's list, its active control and its accelerators.
+TEST(WindowControls, AreKeptByTheirWindowUntilEitherGoes) {
+  int barsGone = 0;
+  auto* form = new TForm();
+  auto* field = new TSpinEdit(form);
+  auto* bar = new CountedBar(form, barsGone);
+  form->AddFocusAccelerator(U'a', field);
+  EXPECT_EQ(form->Controls(), (std::vector<TControl*>{field, bar}));
+  EXPECT_EQ(ControlOf(QtWidget(*field)), field);
+  EXPECT_EQ(FormOf(QtWidget(*bar)), form);
+  EXPECT_EQ(QtWidget(*bar)->parentWidget(), QtWidget(*form));
+  form->FocusControl(field);
+  ASSERT_EQ(form->ActiveControl(), field);
+
+  QPointer<QWidget> fieldWidget = QtWidget(*field);
+  delete field;
+  EXPECT_TRUE(fieldWidget.isNull());
+  EXPECT_EQ(form->Controls(), (std::vector<TControl*>{bar}));
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_FALSE(form->KeyNotTaken(0, U'A', 0)) << "the accelerator went with its control";
+
+  QPointer<QWidget> barWidget = QtWidget(*bar);
+  QPointer<QWidget> window = QtWidget(*form);
+  delete form;
+  EXPECT_EQ(barsGone, 1);
+  EXPECT_TRUE(barWidget.isNull());
+  EXPECT_TRUE(window.isNull());
+
+  // Made without a window, the control is its maker's.
+  TScrollBar alone(nullptr);
+  EXPECT_EQ(alone.Form(), nullptr);
+  EXPECT_EQ(QtWidget(alone)->parentWidget(), nullptr);
+  EXPECT_EQ(ControlOf(QtWidget(alone)), &alone);
+}
