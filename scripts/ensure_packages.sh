@@ -30,3 +30,11 @@ ensure_packages() {
 # English texts, and Qt's own German texts come with qt6-translations-l10n.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev pkg-config fonts-liberation2 fonts-dejavu-core
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+
+# What building the page for the browser needs besides (scripts/build-web):
+# emscripten, Python for its table of texts, fontconfig to find the font it embeds.
+WEB_BUILD_PACKAGES=(emscripten python3 fontconfig)
+# What the page's tests need: Debian's Chromium, Node.js and npm for the
+# harness (puppeteer-core drives the Chromium installed here), ImageMagick's
+# import for screenshots, and the desktop of the accessibility tests.
+WEB_TEST_PACKAGES=(chromium nodejs npm imagemagick xvfb xdotool dbus at-spi2-core python3-pyatspi openbox x11-utils)
