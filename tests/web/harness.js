@@ -29,7 +29,9 @@ async function launch(work, {display, args = [], headless = true} = {}) {
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   const env = Object.assign({}, process.env, {HOME: work});
   if (display) env.DISPLAY = display;
-  return puppeteer.launch({executablePath: CHROMIUM, headless: headless ? true : false, userDataDir: profile,
+  // No bar over the page saying that a test drives it, or which flags it has.
+  if (!headless) flags.push('--test-type');
+  return puppeteer.launch({executablePath: CHROMIUM, ignoreDefaultArgs: ['--enable-automation'], headless: headless ? true : false, userDataDir: profile,
                            args: flags, env, defaultViewport: headless ? {width: 1024, height: 749} : null,
                            protocolTimeout: 60000});
 }

@@ -162,21 +162,32 @@ async function theMenu(browser) {
           h.compare(saved, 0, 0, view, 0, 0, view.width, view.height) === null,
           'Bild speichern … downloads a PNG of exactly the view\'s pixels');
 
-  // Copying where the browser refuses: the page says so, in German.
-  await cdp.send('Browser.resetPermissions').catch(() => {});
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
-  await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
-  await tab.keyboard.press('Enter');
-  const outcome = await h.until(() => tab.evaluate(() => {
-    const d = document.querySelector('dialog.interferenz-warning');
-    if (d && d.open) return {dialog: d.querySelector('p').textContent, title: d.querySelector('h2').textContent};
-    return (InterferenzKit.copied || 0) > 0 ? {copied: true} : null;
-  }), 'the copy to end');
-  if (outcome.copied) {
-    h.check(true, 'the browser took the picture on the clipboard');
-  } else {
-    h.check(outcome.title === 'Bild kopieren' && outcome.dialog.startsWith('Der Browser erlaubt dieser Seite nicht'),
-            'a refused copy says so in German', outcome);
+  // Copying: where the browser allows it, the picture goes; where it refuses,
+  // the page says so, in German.
+  const copy = async () => {
+    await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+    await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
+    const before = await tab.evaluate(() => InterferenzKit.copied || 0);
+    await tab.keyboard.press('Enter');
+    return h.until(() => tab.evaluate((n) => {
+      const d = document.querySelector('dialog.interferenz-warning');
+      if (d && d.open) return {dialog: d.querySelector('p').textContent, title: d.querySelector('h2').textContent};
+      return (InterferenzKit.copied || 0) > n ? {copied: true} : null;
+    }, before), 'the copy to end');
+  };
+  const permission = async (setting) => {
+    for (const name of ['clipboard-write']) {
+      await cdp.send('Browser.setPermission', {permission: {name}, setting});
+    }
+  };
+  await permission('granted');
+  let outcome = await copy();
+  h.check(outcome.copied === true, 'Bild kopieren puts the picture on the clipboard where allowed', outcome);
+  await permission('denied');
+  outcome = await copy();
+  h.check(outcome.title === 'Bild kopieren' && (outcome.dialog || '').startsWith('Der Browser erlaubt dieser Seite nicht'),
+          'a refused copy says so in German', outcome);
+  if (outcome.dialog) {
     await tab.keyboard.press('Enter');
     await h.until(() => tab.evaluate(() => !document.querySelector('dialog.interferenz-warning')), 'the dialog to close');
     h.check(true, 'Enter closes the message');
