@@ -6,10 +6,13 @@
 // tests/web drive it.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "model/experiment_state.hpp"
+#include "model/intensity.hpp"
 #include "platform/announcement.hpp"
 #include "platform/bitmap.hpp"
 #include "platform/call_queue.hpp"
@@ -33,7 +36,10 @@ EM_JS(void, proof_show, (const char* id, const std::uint32_t* words, int w, int 
 });
 EM_JS(void, proof_report, (const char* json), {
   var state = JSON.parse(UTF8ToString(json));
+  var first = !(window.interferenzProof && window.interferenzProof.ready) && state.ready;
   window.interferenzProof = Object.assign(window.interferenzProof || {}, state);
+  // When the first frame with the views is on the screen [ms since the page was asked for].
+  if (first) requestAnimationFrame(function () { window.interferenzProof.firstFrameMs = performance.now(); });
   document.getElementById('texts').textContent = state.texts || document.getElementById('texts').textContent;
 });
 EM_JS(int, proof_lang_en, (), { return new URLSearchParams(location.search).get('lang') === 'en' ? 1 : 0; });
@@ -186,6 +192,31 @@ void BuildMenu() {
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void proof_context_menu(int x, int y) { proof->menu->Popup(x, y); }
+
+// The model's part of End on a 3840 x 2160 screen with three slits at 40 %,
+// as bench/model_speed.cpp times it natively: Intensity for every column,
+// d = 0 to 1892 [ms], the fastest of rounds.
+EMSCRIPTEN_KEEPALIVE double proof_end_sweep_ms(int rounds) {
+  const ExperimentState before = State;
+  State = ExperimentState{};
+  State.ChainLength = 1422;
+  State.PhasorOriginX = 315;
+  State.PhasorOriginY = 1004;
+  State.ChartScale = 1951;
+  State.WavelengthPx = 120;
+  State.SlitCount = 3;
+  State.WavesPerSlit = 66;
+  State.OpenFraction = Float48(40.0L * kOnePercent);
+  double best = 1e30;
+  volatile long double sink = 0;
+  for (int r = 0; r < rounds; ++r) {
+    const double start = emscripten_get_now();
+    for (std::int32_t d = 0; d <= 1892; ++d) sink = sink + Intensity(d);
+    best = std::min(best, emscripten_get_now() - start);
+  }
+  State = before;
+  return best;
+}
 }
 
 int main() {

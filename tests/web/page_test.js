@@ -67,6 +67,36 @@ async function textsMatchTheDesktop(browser) {
   }
 }
 
+// On screens with a device pixel ratio (Chromebooks, iPads, phones) the view
+// is crisp: every device pixel has the colour of the picture pixel it lies
+// in, as with the desktop's scale factors; nothing is smoothed.
+async function crispAtEveryRatio(browser) {
+  for (const ratio of [1.25, 1.5, 1.75, 2, 2.5, 3]) {
+    const tab = await browser.newPage();
+    await tab.setViewport({width: 1100, height: 700, deviceScaleFactor: ratio});
+    await tab.goto('file://' + path.resolve(opt.page));
+    await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.firstFrameMs, {timeout: 30000});
+    const picture = await pixelsOf(tab, 'phasors');
+    const store = await tab.$eval('#phasors', (c) => [c.width, c.height]);
+    const file = path.join(work, 'ratio-' + ratio + '.png');
+    const rows = 20;
+    await tab.screenshot({path: file, clip: {x: PHASORS.x, y: PHASORS.y, width: PHASORS.w, height: rows}});
+    const shot = h.readPng(file);
+    let wrong = 0, first = null;
+    for (let y = 0; y < shot.height; ++y) {
+      for (let x = 0; x < shot.width; ++x) {
+        const px = Math.floor((x + 0.5) * picture.width / store[0]);
+        const py = Math.floor((y + 0.5) * picture.height / store[1]);
+        if (h.pixel(shot, x, y) !== h.pixel(picture, px, py) && wrong++ === 0) first = {x, y, px, py};
+      }
+    }
+    h.check(shot.width === Math.round(PHASORS.w * ratio) && wrong === 0,
+            'at device pixel ratio ' + ratio + ' each device pixel shows its picture pixel',
+            {width: shot.width, wrong, first});
+    await tab.close();
+  }
+}
+
 async function menuItems(tab) {
   return tab.$$eval('.interferenz-menu:not([hidden]) li[tabindex]', (items) => items.map((li) => ({
     text: li.textContent, role: li.getAttribute('role'), checked: li.getAttribute('aria-checked'),
@@ -202,6 +232,7 @@ async function theMenu(browser) {
   const browser = await h.launch(work);
   try {
     await textsMatchTheDesktop(browser);
+    await crispAtEveryRatio(browser);
     await theMenu(browser);
   } catch (e) {
     h.check(false, String(e && e.stack || e));
