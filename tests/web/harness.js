@@ -39,12 +39,14 @@ async function launch(work, {display, args = [], headless = true} = {}) {
 // The page from file://, once it has drawn its first frame.
 async function open(browser, page, query = '') {
   const tab = (await browser.pages())[0] || await browser.newPage();
-  const errors = [];
+  const errors = [], requests = [];
+  tab.on('request', (r) => requests.push(r.url()));
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await tab.goto('file://' + path.resolve(page) + query);
   await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.ready, {timeout: 30000});
   tab.errors = errors;
+  tab.requests = requests;
   return tab;
 }
 
