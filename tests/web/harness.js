@@ -132,6 +132,16 @@ function compare(a, ax, ay, b, bx, by, w, h) {
   return wrong ? {wrong, first} : null;
 }
 
+// Whether the rectangle is the same in both, stopping at the first difference.
+function same(a, ax, ay, b, bx, by, w, h) {
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      if (pixel(a, ax + x, ay + y) !== pixel(b, bx + x, by + y)) return false;
+    }
+  }
+  return true;
+}
+
 // One line per check; the process fails if any failed.
 const failures = [];
 function check(ok, what, detail) {
@@ -146,4 +156,4 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, until, readPng, pixel, compare, check, finish, CHROMIUM};
+module.exports = {options, launch, open, until, readPng, pixel, compare, same, check, finish, CHROMIUM};
