@@ -128,6 +128,10 @@ async function theMenu(browser) {
           'a right click opens the views\' menu', items.map((i) => i.text));
   h.check(items[0].focused, 'the first item has the focus');
   h.check(items[2].role === 'menuitemcheckbox' && items[2].checked === 'false', 'Theoriekurve is a checkable item, unchecked', items[2]);
+  await tab.keyboard.press('End');
+  const last = (await menuItems(tab))[3].focused;
+  await tab.keyboard.press('Home');
+  h.check(last && (await menuItems(tab))[0].focused, 'End and Home move to the last and the first item');
   await tab.keyboard.press('Escape');
   await h.until(async () => (await menuItems(tab)).length === 0, 'Esc to close the menu');
   h.check(true, 'Esc closes the menu');
