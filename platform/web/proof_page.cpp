@@ -2,8 +2,9 @@
 // views' pictures with their texts as the desktop draws them (the captions,
 // the axis marks), shown in <canvas> elements, with the views' menu of plain
 // and checkable items, a timer that plays in step with the display, an
-// announcement, the clipboard and the download of a picture. The tests in
-// tests/web drive it.
+// announcement, the clipboard and the download of a picture. The address
+// may ask for English (?lang=en) and another wavelength (?wavelength=N),
+// which moves the marks λ and λ/2. The tests in tests/web drive it.
 #include <emscripten.h>
 
 #include <algorithm>
