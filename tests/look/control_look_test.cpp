@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QTest>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,23 @@ TEST_F(LookTest, SlidersAtEveryWidthAndPosition) {
         EXPECT_EQ(d, "") << "width " << width << " position " << position << (focused ? " focused" : "");
         if (!d.empty()) return;
       }
+    }
+  }
+}
+
+// Qt draws a slider a shade differently from certain distances to the top of
+// the window on; these tops are on either side of each step.
+TEST_F(LookTest, SlidersFarDownTheWindow) {
+  form->SetBounds(100, 100, 1000, 3300);
+  auto* bar = Make<TScrollBar>();
+  for (int top : {1027, 1028, 1029, 1500, 2059, 3062, 3063, 3100}) {
+    bar->SetBounds(8, top, 977, 16);
+    bar->SetMax(977 - 48);
+    for (int position : {0, 3, 400, 929}) {
+      bar->SetPosition(position);
+      QApplication::processEvents();
+      const QImage got = Rendered(bar, [&](const TPixels& p, TRect r) { look::DrawSlider(p, r, 0, bar->Max(), position, false); });
+      EXPECT_EQ(Difference(got, QtPixels(form.get(), bar)), "") << "top " << top << " position " << position;
     }
   }
 }

@@ -25,8 +25,14 @@ struct WindowPixels {
 };
 
 // What the window shows of a control: the window's picture cut at its bounds.
+// The picture starts at the window's top, as the window's own does: Qt draws
+// some shades by the distance from there.
 inline QImage QtPixels(QWidget* window, QWidget* control) {
-  return window->grab(control->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect g = control->geometry();
+  return window->grab(QRect(g.x(), 0, g.width(), g.bottom() + 1))
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32)
+      .copy(0, g.y(), g.width(), g.height());
 }
 
 // "" when both are the same; else how many pixels differ, the first few, and

@@ -91,7 +91,14 @@ std::string ThreeSlice(const QImage& image) {
   const Picture l = Add(image, QRect(0, 0, left, image.height()));
   const Picture c = Add(image, QRect(m, 0, 1, image.height()));
   const Picture r = Add(image, QRect(right + 1, 0, image.width() - right - 1, image.height()));
-  return "{" + PictureText(l) + ", " + PictureText(c) + ", " + PictureText(r) + "}";
+  std::string s = "{";
+  s += PictureText(l);
+  s += ", ";
+  s += PictureText(c);
+  s += ", ";
+  s += PictureText(r);
+  s += '}';
+  return s;
 }
 
 QImage Grab(QWidget* window, QWidget* control) {
@@ -227,42 +234,62 @@ TFont WindowFont(int height) {
   return f;
 }
 
-void WriteControls() {
-  TForm form;
-  // Away from the pointer, which would make a control look hovered.
-  form.SetBounds(100, 100, 600, 300);
-  form.SetFont(WindowFont(-11));
-  // A slider long enough that the thumb stands clear of both ends.
-  auto* bar = new TScrollBar(&form);
-  bar->SetBounds(10, 10, 400, 16);
-  bar->SetMax(352);
-  auto* button = new TButton(&form);
-  button->SetBounds(10, 40, 93, 25);
-  auto* field = new TSpinEdit(&form);
-  field->SetBounds(120, 40, 45, 26);
-  field->SetFont(WindowFont(-13));
-  field->SetText("");
-  // The frame, and one with radio buttons as the window has them.
-  auto* group = new TRadioGroup(&form);
-  group->SetBounds(10, 80, 105, 73);
-  auto* holder = new TRadioGroup(&form);
-  holder->SetBounds(130, 80, 105, 73);
-  auto* checked = new TRadioButton(&form);
-  checked->SetBounds(142, 88, 81, 20);
-  checked->SetChecked(true);
-  auto* unchecked = new TRadioButton(&form);
-  unchecked->SetBounds(142, 110, 81, 20);
-  auto* focusTaker = new TButton(&form);
-  focusTaker->SetBounds(300, 200, 93, 25);
-  // Active, as the window is when it is drawn: the style draws an inactive
-  // window's controls otherwise.
+// Shows the window active, as the program's is when it is drawn (the style
+// draws an inactive window's controls otherwise), away from the pointer,
+// which would make a control look hovered.
+void ShowActive(TForm& form) {
   form.show();
   form.activateWindow();
   QDeadlineTimer deadline(10000);
-  while (QApplication::activeWindow() != &form && !deadline.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (QApplication::activeWindow() != &form && !deadline.hasExpired()) {
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   if (QApplication::activeWindow() != &form) Fail("the window did not become active");
-  focusTaker->SetFocus();
   if (form.geometry().contains(QCursor::pos())) Fail("the pointer is over the window");
+}
+
+// The slider's rows far down a window come out a shade different where Qt
+// computes its gradient from the distance to the picture's top. The tops
+// [px] from which each variant holds, found by moving a bar down a tall
+// window; beyond the last one tried, the last variant.
+constexpr int kTallest = 4400;
+
+void WriteSlider() {
+  TForm form;
+  // Room beside and below, where the window's own scroll bars would come.
+  form.SetBounds(100, 100, 800, kTallest + 100);
+  form.SetFont(WindowFont(-11));
+  // A slider long enough that the thumb stands clear of both ends, and a
+  // short one that tells the variants apart quickly.
+  auto* bar = new TScrollBar(&form);
+  bar->SetBounds(10, 10, 400, 16);
+  bar->SetMax(352);
+  auto* probe = new TScrollBar(&form);
+  probe->SetBounds(420, 0, 70, 16);
+  probe->SetMax(22);
+  probe->SetPosition(11);
+  auto* focusTaker = new TButton(&form);
+  focusTaker->SetBounds(300, kTallest + 10, 50, 25);
+  ShowActive(form);
+  focusTaker->SetFocus();
+
+  std::vector<int> tops;
+  std::vector<QImage> seen;
+  for (int top = 0; top <= kTallest; ++top) {
+    probe->move(probe->x(), top);
+    QApplication::processEvents();
+    const QImage image = form.grab(QRect(probe->x(), 0, probe->width(), top + 16))
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32)
+                             .copy(0, top, probe->width(), 16);
+    if (!seen.empty() && image == seen.back()) continue;
+    for (const QImage& before : seen) {
+      if (image == before) Fail("a slider variant comes back further down");
+    }
+    seen.push_back(image);
+    tops.push_back(top);
+  }
+  probe->hide();
 
   const int buttonWidth = 14, thumbLength = 26;  // checked against the style below
   QStyleOptionSlider option;
@@ -285,34 +312,87 @@ void WriteControls() {
     bar->SetPosition(v);
     return Grab(&form, bar);
   };
-  const QImage atEnd = grabAt(span);
-  const QImage atStart = grabAt(0);
-  // The bar without its thumb: the left part from the bar with the thumb at
-  // the right end, the right part from the one with it at the left end.
-  QImage bare = atEnd.copy();
-  for (int x = 200; x < 400; ++x) {
-    for (int y = 0; y < 16; ++y) bare.setPixel(x, y, atStart.pixel(x, y));
+  std::string variants, variantTops;
+  for (int top : tops) {
+    bar->move(bar->x(), top);
+    const QImage atEnd = grabAt(span);
+    const QImage atStart = grabAt(0);
+    // The bar without its thumb: the left part from the bar with the thumb at
+    // the right end, the right part from the one with it at the left end.
+    QImage bare = atEnd.copy();
+    for (int x = 200; x < 400; ++x) {
+      for (int y = 0; y < 16; ++y) bare.setPixel(x, y, atStart.pixel(x, y));
+    }
+    const int mid = span / 2;
+    const Picture thumb = Add(grabAt(mid), QRect(buttonWidth + mid - 1, 0, thumbLength + 2, 16));
+    std::string lefts, rights;
+    for (int i = 0; i < look::kSliderEndCount; ++i) {
+      lefts += PictureText(Add(grabAt(i), QRect(0, 0, buttonWidth + i + thumbLength + 1, 16))) + ",";
+      const int from = buttonWidth + span - i - 1;
+      rights += PictureText(Add(grabAt(span - i), QRect(from, 0, 400 - from, 16))) + ",";
+    }
+    variants += '{';
+    variants += ThreeSlice(bare);
+    variants += ", ";
+    variants += PictureText(thumb);
+    variants += ", {";
+    variants += lefts;
+    variants += "}, {";
+    variants += rights;
+    variants += "}},\n";
+    variantTops += std::to_string(top) + ",";
   }
-  out += "const TThreeSliceData kBar = " + ThreeSlice(bare) + ";\n";
-  const int mid = span / 2;
-  const QImage middle = grabAt(mid);
-  const Picture thumb = Add(middle, QRect(buttonWidth + mid - 1, 0, thumbLength + 2, 16));
-  std::string lefts, rights;
-  for (int i = 0; i < look::kSliderEndCount; ++i) {
-    const QImage left = grabAt(i);
-    lefts += PictureText(Add(left, QRect(0, 0, buttonWidth + i + thumbLength + 1, 16))) + ",";
-    const QImage right = grabAt(span - i);
-    const int from = buttonWidth + span - i - 1;
-    rights += PictureText(Add(right, QRect(from, 0, 400 - from, 16))) + ",";
-  }
-  out += "const TPictureData kThumb = " + PictureText(thumb) + ";\n";
-  out += "const TPictureData kLeftEnds[] = {" + lefts + "};\n";
-  out += "const TPictureData kRightEnds[] = {" + rights + "};\n";
+  out += "const TSliderData kSliderVariants[] = {\n" + variants + "};\n";
+  out += "const int kSliderVariantTops[] = {" + variantTops + "};\n";
+  out += "}  // namespace\n";
+  out += "const int kSliderButtonWidth = " + std::to_string(buttonWidth) + ";\n";
+  out += "const int kSliderThumbMinLength = " + std::to_string(thumbLength) + ";\n";
+  out += "const int kSliderVariantCount = " + std::to_string(tops.size()) + ";\n";
+  out += "const TSliderData* const kSliders = kSliderVariants;\n";
+  out += "const int* const kSliderTops = kSliderVariantTops;\n";
+  out += "namespace {\n";
+}
+
+void WriteControls() {
+  QPoint indicatorAt;
+  TForm form;
+  form.SetBounds(100, 100, 600, 300);
+  form.SetFont(WindowFont(-11));
+  auto* button = new TButton(&form);
+  button->SetBounds(10, 40, 93, 25);
+  auto* field = new TSpinEdit(&form);
+  field->SetBounds(120, 40, 45, 26);
+  field->SetFont(WindowFont(-13));
+  field->SetText("");
+  // The frame, and one like it with radio buttons as the window has them.
+  auto* group = new TRadioGroup(&form);
+  group->SetBounds(10, 80, 105, 73);
+  auto* holder = new TRadioGroup(&form);
+  holder->SetBounds(130, 80, 105, 73);
+  auto* checked = new TRadioButton(&form);
+  checked->SetBounds(142, 88, 81, 20);
+  checked->SetChecked(true);
+  auto* unchecked = new TRadioButton(&form);
+  unchecked->SetBounds(142, 110, 81, 20);
+  auto* focusTaker = new TButton(&form);
+  focusTaker->SetBounds(300, 200, 93, 25);
+  ShowActive(form);
+  focusTaker->SetFocus();
 
   out += "const TThreeSliceData kGroup = " + ThreeSlice(Grab(&form, group)) + ";\n";
+  // Only the circle, where either state differs from the frame's face, so
+  // that the frame's edges under a button stay as they are.
   const QImage on = Grab(&form, checked), off = Grab(&form, unchecked);
-  out += "const TPictureData kIndicator[] = {" + PictureText(Add(off, QRect(0, 0, 13, 20))) + ", " +
-         PictureText(Add(on, QRect(0, 0, 13, 20))) + "};\n";
+  const QImage face = Grab(&form, group).copy(checked->geometry().translated(-holder->pos()));
+  QRect circle;
+  for (int y = 0; y < on.height(); ++y) {
+    for (int x = 0; x < 13; ++x) {
+      if (on.pixel(x, y) != face.pixel(x, y) || off.pixel(x, y) != face.pixel(x, y)) circle |= QRect(x, y, 1, 1);
+    }
+  }
+  out += "const TPictureData kIndicator[] = {" + PictureText(Add(off, circle)) + ", " + PictureText(Add(on, circle)) +
+         "};\n";
+  indicatorAt = circle.topLeft();
 
   const QImage plainButton = Grab(&form, button);
   const QImage plainField = Grab(&form, field);
@@ -337,18 +417,14 @@ void WriteControls() {
   out += "const TThreeSliceData kButtons[] = {" + ThreeSlice(plainButton) + ", " + ThreeSlice(focusedButton) + "};\n";
   out += "const TThreeSliceData kFields[] = {" + ThreeSlice(plainField) + ", " + ThreeSlice(focusedField) + "};\n";
   out += "}  // namespace\n";
-  out += "const int kSliderButtonWidth = " + std::to_string(buttonWidth) + ";\n";
-  out += "const int kSliderThumbMinLength = " + std::to_string(thumbLength) + ";\n";
-  out += "const TThreeSliceData kSliderBar = kBar;\n";
-  out += "const TPictureData kSliderThumb = kThumb;\n";
-  out += "const TPictureData kSliderLeftEnds[kSliderEndCount] = {kLeftEnds[0], kLeftEnds[1], kLeftEnds[2], kLeftEnds[3], kLeftEnds[4]};\n";
-  out += "const TPictureData kSliderRightEnds[kSliderEndCount] = {kRightEnds[0], kRightEnds[1], kRightEnds[2], kRightEnds[3], kRightEnds[4]};\n";
   out += "const TThreeSliceData kButton[2] = {kButtons[0], kButtons[1]};\n";
   out += "const TThreeSliceData kSpinEdit[2] = {kFields[0], kFields[1]};\n";
   out += "const int kSpinEditCursorTop = " + std::to_string(top) + ";\n";
   out += "const int kSpinEditCursorHeight = " + std::to_string(bottom - top + 1) + ";\n";
   out += "const TThreeSliceData kRadioGroup = kGroup;\n";
   out += "const TPictureData kRadioIndicator[2] = {kIndicator[0], kIndicator[1]};\n";
+  out += "const int kRadioIndicatorLeft = " + std::to_string(indicatorAt.x()) + ";\n";
+  out += "const int kRadioIndicatorTop = " + std::to_string(indicatorAt.y()) + ";\n";
   const QPalette palette = QApplication::palette();
   char colours[128];
   std::snprintf(colours, sizeof colours, "const std::uint32_t kWindowColour = 0x%08X;\nconst std::uint32_t kTextColour = 0x%08X;\n",
@@ -367,6 +443,7 @@ int main(int argc, char** argv) {
   out += "extern const std::uint32_t kPixels[];\n";
   WriteFace("11", 11);
   WriteFace("13", 13);
+  WriteSlider();
   WriteControls();
   out += "namespace {\nconst std::uint32_t kPixels[] = {\n";
   for (std::size_t i = 0; i < pixels.size(); ++i) {

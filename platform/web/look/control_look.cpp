@@ -89,22 +89,25 @@ TRect SliderThumb(int width, int min, int max, int position) {
     length = std::min(length, maxLength);
   }
   const int start = kSliderButtonWidth + SliderPositionFromValue(min, max, position, maxLength - length);
-  return {start, 0, length, kSliderBar.Middle.Height};
+  return {start, 0, length, kSliders[0].Bar.Middle.Height};
 }
 
 void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused) {
-  PutThreeSlice(window, bounds, kSliderBar);
+  int variant = 0;
+  while (variant + 1 < kSliderVariantCount && kSliderTops[variant + 1] <= bounds.Top) ++variant;
+  const TSliderData& look = kSliders[variant];
+  PutThreeSlice(window, bounds, look.Bar);
   const TRect clip = ClipOf(window, bounds);
   const TRect thumb = SliderThumb(bounds.Width, min, max, position);
   const int fromStart = thumb.Left - kSliderButtonWidth;
   const int fromEnd = bounds.Width - kSliderButtonWidth - thumb.Right();
   if (fromStart < kSliderEndCount) {
-    Put(window, clip, kSliderLeftEnds[fromStart], bounds.Left, bounds.Top);
+    Put(window, clip, look.LeftEnds[fromStart], bounds.Left, bounds.Top);
   } else if (fromEnd < kSliderEndCount) {
-    const TPictureData& end = kSliderRightEnds[fromEnd];
+    const TPictureData& end = look.RightEnds[fromEnd];
     Put(window, clip, end, bounds.Right() - end.Width, bounds.Top);
   } else {
-    Put(window, clip, kSliderThumb, bounds.Left + thumb.Left - 1, bounds.Top);
+    Put(window, clip, look.Thumb, bounds.Left + thumb.Left - 1, bounds.Top);
   }
   if (!focused) return;
   // Qt's dotted line around (1, 1)..(w-2, h-2): one pixel in three along the
@@ -165,10 +168,11 @@ void DrawRadioGroup(const TPixels& window, const TRect& bounds) { PutThreeSlice(
 
 void DrawRadioButton(const TPixels& window, const TRect& bounds, const std::string& caption, bool checked) {
   const TRect clip = ClipOf(window, bounds);
-  Put(window, clip, kRadioIndicator[checked ? 1 : 0], bounds.Left, bounds.Top);
+  Put(window, clip, kRadioIndicator[checked ? 1 : 0], bounds.Left + kRadioIndicatorLeft, bounds.Top + kRadioIndicatorTop);
   const TFaceData& face = kFace11;
   const TCaption c = CaptionOf(caption);
-  const int left = bounds.Left + kRadioIndicator[0].Width + 3;
+  // The circle is 13 px wide; the caption 3 px beside it.
+  const int left = bounds.Left + 13 + 3;
   DrawText(window, clip, face, left * 64, CentredBaseline(face, bounds.Top, bounds.Height), c.Text, kTextColour,
            c.Underlined);
 }

@@ -72,12 +72,19 @@ extern const std::uint32_t kTextColour;
 // ends of the bar with the thumb at the first few positions from either end
 // (Ends[i]: thumb i px from the end), where it reaches over the buttons.
 inline constexpr int kSliderEndCount = 5;
+struct TSliderData {
+  TThreeSliceData Bar;
+  TPictureData Thumb;  // from one column before the thumb to one after it
+  TPictureData LeftEnds[kSliderEndCount];   // from column 0
+  TPictureData RightEnds[kSliderEndCount];  // to the last column
+};
 extern const int kSliderButtonWidth;
 extern const int kSliderThumbMinLength;
-extern const TThreeSliceData kSliderBar;
-extern const TPictureData kSliderThumb;  // from one column before the thumb to one after it
-extern const TPictureData kSliderLeftEnds[kSliderEndCount];   // from column 0
-extern const TPictureData kSliderRightEnds[kSliderEndCount];  // to the last column
+// Qt draws a slider a shade differently from certain distances to the top of
+// the picture on: variant i from kSliderTops[i] [px] on (ascending, from 0).
+extern const int kSliderVariantCount;
+extern const TSliderData* const kSliders;
+extern const int* const kSliderTops;
 
 // The push button (TButton), without and with the keyboard focus.
 extern const TThreeSliceData kButton[2];
@@ -88,8 +95,10 @@ extern const int kSpinEditCursorTop;
 extern const int kSpinEditCursorHeight;
 // The frame of the radio buttons (TRadioGroup).
 extern const TThreeSliceData kRadioGroup;
-// A radio button's circle on the frame's face, unchecked and checked, as
-// high as the button.
+// A radio button's circle on the frame's face, unchecked and checked, and
+// where it stands in the button.
 extern const TPictureData kRadioIndicator[2];
+extern const int kRadioIndicatorLeft;
+extern const int kRadioIndicatorTop;
 
 }  // namespace look
