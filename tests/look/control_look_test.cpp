@@ -174,6 +174,52 @@ TEST_F(LookTest, SlidersFarDownTheWindow) {
   }
 }
 
+// The other controls show no such steps.
+TEST_F(LookTest, OtherControlsFarDownTheWindow) {
+  form->SetBounds(100, 100, 1000, 3300);
+  auto* button = Make<TButton>();
+  auto* field = Make<TSpinEdit>();
+  field->SetFont(WindowFont(-13));
+  auto* group = Make<TRadioGroup>();
+  auto* radio = Make<TRadioButton>();
+  radio->SetChecked(true);
+  button->SetCaption("&Ende");
+  radio->SetCaption("&Ideales Gitter");
+  field->SetText("25");
+  for (int top : {1027, 1028, 1500, 2059, 3062, 3063, 3100}) {
+    button->SetBounds(10, top, 93, 25);
+    field->SetBounds(120, top, 45, 26);
+    group->SetBounds(200, top, 105, 73);
+    radio->SetBounds(212, top + 8, 81, 20);
+    QApplication::processEvents();
+    EXPECT_EQ(Difference(Rendered(button, [&](const TPixels& p, TRect r) { look::DrawButton(p, r, "&Ende", false); }),
+                         QtPixels(form.get(), button)),
+              "")
+        << "button at " << top;
+    EXPECT_EQ(Difference(Rendered(field, [&](const TPixels& p, TRect r) { look::DrawSpinEdit(p, r, "25", false); }),
+                         QtPixels(form.get(), field)),
+              "")
+        << "field at " << top;
+    const TRect frame{200, top, 105, 73};
+    EXPECT_EQ(Difference(Rendered(radio,
+                                  [&](const TPixels& p, TRect r) {
+                                    look::DrawRadioGroup(p, frame);
+                                    look::DrawRadioButton(p, r, "&Ideales Gitter", true);
+                                  }),
+                         QtPixels(form.get(), radio)),
+              "")
+        << "radio button at " << top;
+    EXPECT_EQ(Difference(Rendered(group,
+                                  [&](const TPixels& p, TRect r) {
+                                    look::DrawRadioGroup(p, r);
+                                    look::DrawRadioButton(p, {212, top + 8, 81, 20}, "&Ideales Gitter", true);
+                                  }),
+                         QtPixels(form.get(), group)),
+              "")
+        << "frame at " << top;
+  }
+}
+
 const std::vector<std::string> kFieldTexts = {"", "1", "4", "25", "99", "100", "0123456789", "7777"};
 
 TEST_F(LookTest, ValueFieldsWithTheirTextAndFocus) {
