@@ -307,3 +307,25 @@ TEST_F(LookTest, RadioFramesAndButtonsOnThem) {
 }
 
 }  // namespace
+namespace {
+TEST_F(LookTest, ZZFit) {
+  auto* group = Make<TRadioGroup>();
+  group->SetBounds(40, 60, 300, 73);
+  auto* a = Make<TRadioButton>();
+  auto* b = Make<TRadioButton>();
+  a->SetBounds(52, 68, 81, 20); b->SetBounds(52, 90, 81, 20);
+  a->SetCaption("&Ideales Gitter"); b->SetCaption("Einzel&spalt");
+  a->SetChecked(true);
+  QApplication::processEvents();
+  const QImage before = QtPixels(form.get(), a);
+  a->setFocus(Qt::TabFocusReason);
+  QApplication::processEvents();
+  printf("focus %d kbd %d\n", a->hasFocus(), form->testAttribute(Qt::WA_KeyboardFocusChange));
+  printf("%s\n", Difference(QtPixels(form.get(), a), before).c_str());
+  QTest::keyClick(a, Qt::Key_Down);
+  QApplication::processEvents();
+  printf("b focus %d checked %d\n", b->hasFocus(), b->Checked());
+  printf("%s\n", Difference(QtPixels(form.get(), b), Rendered(b, [&](const TPixels& p, TRect r) {
+    look::DrawRadioGroup(p, {40, 60, 300, 73}); look::DrawRadioButton(p, r, "Einzel&spalt", true); })).c_str());
+}
+}
