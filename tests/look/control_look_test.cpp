@@ -174,6 +174,36 @@ TEST_F(LookTest, SlidersFarDownTheWindow) {
   }
 }
 
+// The arrow keys move the focus and the selection between radio buttons;
+// the window then shows the keyboard's focus.
+TEST_F(LookTest, RadioButtonsFocusedByTheKeyboard) {
+  auto* group = Make<TRadioGroup>();
+  group->SetBounds(40, 60, 300, 73);
+  const TRect frame{40, 60, 300, 73};
+  const std::vector<std::string> captions = {"&Ideales Gitter", "Einzel&spalt", "&Vielfachspalt"};
+  std::vector<TRadioButton*> buttons;
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    buttons.push_back(Make<TRadioButton>());
+    buttons[i]->SetBounds(52, 68 + 22 * static_cast<int>(i), 81, 20);
+    buttons[i]->SetCaption(captions[i]);
+  }
+  buttons[0]->SetChecked(true);
+  buttons[0]->SetFocus();
+  for (int step = 0; step < 4; ++step) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      TRadioButton* b = buttons[i];
+      const QImage got = Rendered(b, [&](const TPixels& p, TRect r) {
+        look::DrawRadioGroup(p, frame);
+        look::DrawRadioButton(p, r, captions[i], b->Checked(), b->hasFocus());
+      });
+      EXPECT_EQ(Difference(got, QtPixels(form.get(), b)), "") << captions[i] << (b->hasFocus() ? " focused" : "");
+    }
+  }
+}
+
 // The other controls show no such steps.
 TEST_F(LookTest, OtherControlsFarDownTheWindow) {
   form->SetBounds(100, 100, 1000, 3300);
@@ -217,6 +247,23 @@ TEST_F(LookTest, OtherControlsFarDownTheWindow) {
                          QtPixels(form.get(), group)),
               "")
         << "frame at " << top;
+  }
+  // The keyboard's focus frame, too.
+  form->setAttribute(Qt::WA_KeyboardFocusChange);
+  radio->setFocus(Qt::TabFocusReason);
+  for (int top : {1027, 1028, 1500, 2059, 3062, 3063, 3100}) {
+    group->SetBounds(200, top, 105, 73);
+    radio->SetBounds(212, top + 8, 81, 20);
+    QApplication::processEvents();
+    const TRect frame{200, top, 105, 73};
+    EXPECT_EQ(Difference(Rendered(radio,
+                                  [&](const TPixels& p, TRect r) {
+                                    look::DrawRadioGroup(p, frame);
+                                    look::DrawRadioButton(p, r, "&Ideales Gitter", true, true);
+                                  }),
+                         QtPixels(form.get(), radio)),
+              "")
+        << "focused radio button at " << top;
   }
 }
 
@@ -307,25 +354,3 @@ TEST_F(LookTest, RadioFramesAndButtonsOnThem) {
 }
 
 }  // namespace
-namespace {
-TEST_F(LookTest, ZZFit) {
-  auto* group = Make<TRadioGroup>();
-  group->SetBounds(40, 60, 300, 73);
-  auto* a = Make<TRadioButton>();
-  auto* b = Make<TRadioButton>();
-  a->SetBounds(52, 68, 81, 20); b->SetBounds(52, 90, 81, 20);
-  a->SetCaption("&Ideales Gitter"); b->SetCaption("Einzel&spalt");
-  a->SetChecked(true);
-  QApplication::processEvents();
-  const QImage before = QtPixels(form.get(), a);
-  a->setFocus(Qt::TabFocusReason);
-  QApplication::processEvents();
-  printf("focus %d kbd %d\n", a->hasFocus(), form->testAttribute(Qt::WA_KeyboardFocusChange));
-  printf("%s\n", Difference(QtPixels(form.get(), a), before).c_str());
-  QTest::keyClick(a, Qt::Key_Down);
-  QApplication::processEvents();
-  printf("b focus %d checked %d\n", b->hasFocus(), b->Checked());
-  printf("%s\n", Difference(QtPixels(form.get(), b), Rendered(b, [&](const TPixels& p, TRect r) {
-    look::DrawRadioGroup(p, {40, 60, 300, 73}); look::DrawRadioButton(p, r, "Einzel&spalt", true); })).c_str());
-}
-}

@@ -92,7 +92,7 @@ QImage Composed(TForm1& f) {
     } else if (dynamic_cast<TRadioGroup*>(widget)) {
       look::DrawRadioGroup(pixels, bounds);
     } else if (auto* radio = dynamic_cast<TRadioButton*>(widget)) {
-      look::DrawRadioButton(pixels, bounds, radio->Caption(), radio->Checked());
+      look::DrawRadioButton(pixels, bounds, radio->Caption(), radio->Checked(), focused && keyboardFocus);
     } else {
       ADD_FAILURE() << "a control the renderer does not know: " << widget->metaObject()->className();
     }

@@ -13,7 +13,9 @@
 #include <QPainter>
 #include <QRawFont>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <QStyleOptionSlider>
+#include <algorithm>
 #include <QTextLayout>
 #include <cstdio>
 #include <map>
@@ -369,10 +371,14 @@ void WriteControls() {
   group->SetBounds(10, 80, 105, 73);
   auto* holder = new TRadioGroup(&form);
   holder->SetBounds(130, 80, 105, 73);
+  // With a caption: without one the style would put its focus frame round
+  // the circle.
   auto* checked = new TRadioButton(&form);
+  checked->SetCaption("x");
   checked->SetBounds(142, 88, 81, 20);
   checked->SetChecked(true);
   auto* unchecked = new TRadioButton(&form);
+  unchecked->SetCaption("x");
   unchecked->SetBounds(142, 110, 81, 20);
   auto* focusTaker = new TButton(&form);
   focusTaker->SetBounds(300, 200, 93, 25);
@@ -416,7 +422,69 @@ void WriteControls() {
   for (int y = top; y <= bottom; ++y) focusedField.setPixel(cursorX, y, focusedField.pixel(cursorX + 1, y));
   out += "const TThreeSliceData kButtons[] = {" + ThreeSlice(plainButton) + ", " + ThreeSlice(focusedButton) + "};\n";
   out += "const TThreeSliceData kFields[] = {" + ThreeSlice(plainField) + ", " + ThreeSlice(focusedField) + "};\n";
+  // A radio button that the keyboard focused (the arrow keys move the focus
+  // and the selection): its circle, and the style's focus frame round the
+  // caption, drawn over what is there; the frame as what it makes of each
+  // value of each channel below it, per row, for its two columns at either
+  // edge and for those between, which are alike.
+  form.setAttribute(Qt::WA_KeyboardFocusChange);
+  checked->setFocus(Qt::TabFocusReason);
+  const QImage onFocused = Grab(&form, checked);
+  unchecked->setFocus(Qt::TabFocusReason);
+  const QImage offFocused = Grab(&form, unchecked);
+  out += "const TPictureData kFocusedIndicator[] = {" + PictureText(Add(offFocused, circle)) + ", " +
+         PictureText(Add(onFocused, circle)) + "};\n";
+  // The frame as the button itself draws it over a picture: a caption of
+  // spaces shows the frame alone, as wide as the caption's box and 3 px more
+  // on either side, from 16 - 3 px in and 3 px above the line's box.
+  const QFontMetrics metrics(form.font());
+  const int frameHeight = metrics.height() + 6;
+  const int frameTop = (20 - metrics.height()) / 2 - 3;
+  auto* framer = new TRadioButton(&form);
+  framer->SetBounds(300, 0, 400, 20);
+  framer->show();
+  framer->setFocus(Qt::TabFocusReason);
+  auto frameOver = [&](int spaces, auto background) {
+    framer->SetCaption(std::string(spaces, ' '));
+    const int width = metrics.boundingRect(QRect(0, 0, 1000, 20), Qt::AlignLeft | Qt::AlignVCenter, QString(spaces, u' ')).width() + 6;
+    QImage image(framer->size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        const int v = background(x - 13);
+        image.setPixel(x, y, qRgb(v, v, v));
+      }
+    }
+    framer->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    return image.copy(13, frameTop, width, frameHeight);
+  };
+  constexpr int edge = 2;
+  const QImage ramp = frameOver(100, [](int x) { return std::clamp(x - edge, 0, 255); });
+  if (ramp.width() < 256 + 2 * edge) Fail("the focus frame is too short for all values");
+  std::vector<QImage> flat;
+  for (int v = 0; v < 256; ++v) flat.push_back(frameOver(20, [v](int) { return v; }));
+  const int wide = flat[0].width();
+  std::string tables;
+  auto table = [&](auto valueAt) {
+    for (int channel : {16, 8, 0}) {
+      for (int v = 0; v < 256; ++v) tables += std::to_string((valueAt(v) >> channel) & 0xFF) + ",";
+    }
+    tables += "\n";
+  };
+  for (int y = 0; y < frameHeight; ++y) {
+    for (int v = 0; v < 256; ++v) {
+      for (int x = edge; x < wide - edge; ++x) {
+        if (flat[v].pixel(x, y) != ramp.pixel(edge + v, y)) Fail("the focus frame's middle is not the same across");
+      }
+    }
+    for (int x = 0; x < edge; ++x) table([&](int v) { return flat[v].pixel(x, y); });
+    table([&](int v) { return ramp.pixel(edge + v, y); });
+    for (int x = wide - edge; x < wide; ++x) table([&](int v) { return flat[v].pixel(x, y); });
+  }
+  out += "const std::uint8_t kFocusFrame[] = {\n" + tables + "0};\n";
   out += "}  // namespace\n";
+  out += "const TPictureData kRadioFocusedIndicator[2] = {kFocusedIndicator[0], kFocusedIndicator[1]};\n";
+  out += "const int kFocusFrameHeight = " + std::to_string(frameHeight) + ";\n";
+  out += "const std::uint8_t* const kFocusFrameTables = kFocusFrame;\n";
   out += "const TThreeSliceData kButton[2] = {kButtons[0], kButtons[1]};\n";
   out += "const TThreeSliceData kSpinEdit[2] = {kFields[0], kFields[1]};\n";
   out += "const int kSpinEditCursorTop = " + std::to_string(top) + ";\n";

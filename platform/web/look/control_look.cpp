@@ -166,15 +166,34 @@ void DrawButton(const TPixels& window, const TRect& bounds, const std::string& c
 
 void DrawRadioGroup(const TPixels& window, const TRect& bounds) { PutThreeSlice(window, bounds, kRadioGroup); }
 
-void DrawRadioButton(const TPixels& window, const TRect& bounds, const std::string& caption, bool checked) {
+void DrawRadioButton(const TPixels& window, const TRect& bounds, const std::string& caption, bool checked,
+                     bool focused) {
   const TRect clip = ClipOf(window, bounds);
-  Put(window, clip, kRadioIndicator[checked ? 1 : 0], bounds.Left + kRadioIndicatorLeft, bounds.Top + kRadioIndicatorTop);
+  const TPictureData& circle = (focused ? kRadioFocusedIndicator : kRadioIndicator)[checked ? 1 : 0];
+  Put(window, clip, circle, bounds.Left + kRadioIndicatorLeft, bounds.Top + kRadioIndicatorTop);
   const TFaceData& face = kFace11;
   const TCaption c = CaptionOf(caption);
   // The circle is 13 px wide; the caption 3 px beside it.
   const int left = bounds.Left + 13 + 3;
   DrawText(window, clip, face, left * 64, CentredBaseline(face, bounds.Top, bounds.Height), c.Text, kTextColour,
            c.Underlined);
+  if (!focused) return;
+  // The frame 3 px round the caption's box, within the button, over it.
+  const int width = ((Advance64(face, c.Text, c.Underlined) + 63) >> 6) + 6;
+  const TRect frame =
+      TRect{left - 3, bounds.Top + (bounds.Height - face.Height) / 2 - 3, width, kFocusFrameHeight}.Intersected(bounds);
+  const TRect area = frame.Intersected(clip);
+  for (int y = area.Top; y < area.Bottom(); ++y) {
+    const std::uint8_t* row = kFocusFrameTables + (y - frame.Top) * 5 * 768;
+    for (int x = area.Left; x < area.Right(); ++x) {
+      const int i = x - frame.Left;
+      const int column = i < 2 ? i : i >= frame.Width - 2 ? 4 - (frame.Width - 1 - i) : 2;
+      const std::uint8_t* t = row + column * 768;
+      std::uint32_t& p = window.Row(y)[x];
+      p = 0xFF000000u | static_cast<std::uint32_t>(t[(p >> 16) & 0xFF]) << 16 |
+          static_cast<std::uint32_t>(t[256 + ((p >> 8) & 0xFF)]) << 8 | t[512 + (p & 0xFF)];
+    }
+  }
 }
 
 }  // namespace look

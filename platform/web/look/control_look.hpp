@@ -42,6 +42,9 @@ void DrawButton(const TPixels& window, const TRect& bounds, const std::string& c
 // The frame of the radio buttons.
 void DrawRadioGroup(const TPixels& window, const TRect& bounds);
 // A radio button on the frame's face; caption with "&" before the accelerator.
-void DrawRadioButton(const TPixels& window, const TRect& bounds, const std::string& caption, bool checked);
+// Focused: the focus the keyboard gave (the arrow keys give it), which the
+// style marks with its focus frame round the caption.
+void DrawRadioButton(const TPixels& window, const TRect& bounds, const std::string& caption, bool checked,
+                     bool focused = false);
 
 }  // namespace look

@@ -100,5 +100,12 @@ extern const TThreeSliceData kRadioGroup;
 extern const TPictureData kRadioIndicator[2];
 extern const int kRadioIndicatorLeft;
 extern const int kRadioIndicatorTop;
+// The same with the keyboard's focus, and the style's focus frame round the
+// caption then: kFocusFrameHeight rows, each with five tables (the frame's
+// two left columns, any column between, its two right columns) of what it
+// makes of each value below it, 256 per channel (red, green, blue).
+extern const TPictureData kRadioFocusedIndicator[2];
+extern const int kFocusFrameHeight;
+extern const std::uint8_t* const kFocusFrameTables;
 
 }  // namespace look
