@@ -36,6 +36,7 @@ class LookTest : public ::testing::Test {
  protected:
   void SetUp() override {
     // The field's cursor stays on instead of blinking.
+    flashTime = QApplication::cursorFlashTime();
     QApplication::setCursorFlashTime(0);
     form = std::make_unique<TForm>();
     // Away from the pointer, which would make a control look hovered.
@@ -49,7 +50,7 @@ class LookTest : public ::testing::Test {
     elsewhere->SetFocus();
     ASSERT_FALSE(form->geometry().contains(QCursor::pos()));
   }
-  void TearDown() override { QApplication::setCursorFlashTime(1000); }
+  void TearDown() override { QApplication::setCursorFlashTime(flashTime); }
 
   // The renderer's picture of a control at its bounds in the window.
   // A control made after the window is shown stays hidden until shown.
@@ -62,14 +63,16 @@ class LookTest : public ::testing::Test {
 
   template <class Draw>
   QImage Rendered(QWidget* control, Draw draw) {
+    // The window's picture down to the control's corner, enough for it.
     const QRect g = control->geometry();
-    WindowPixels window(form->width(), form->height());
+    WindowPixels window(g.right() + 1, g.bottom() + 1);
     draw(window.Pixels(), TRect{g.x(), g.y(), g.width(), g.height()});
     return window.image.copy(g);
   }
 
   std::unique_ptr<TForm> form;
   TButton* elsewhere = nullptr;
+  int flashTime = 0;
 };
 
 const std::vector<std::string>& Captions() {
@@ -108,6 +111,35 @@ std::vector<int> PositionsFor(int max) {
   return p;
 }
 
+// Every width from the narrowest window to one on a 3840 px screen, with the
+// thumb at either end and between, the dotted frame (which follows the width
+// in steps of three) on the one between.
+TEST_F(LookTest, SlidersAtAllLayoutWidths) {
+  auto* bar = Make<TScrollBar>();
+  bar->SetFocus();
+  for (int width = 340; width <= 1940; ++width) {
+    bar->SetBounds(8, 0, width, 16);
+    bar->SetMax(width - 48);
+    for (int position : {0, (width - 48) / 2, width - 48}) {
+      const bool focused = position != 0 && position != width - 48;
+      if (focused != bar->hasFocus()) {
+        if (focused) {
+          bar->SetFocus();
+        } else {
+          elsewhere->SetFocus();
+        }
+      }
+      bar->SetPosition(position);
+      QApplication::processEvents();
+      const QImage got = Rendered(bar, [&](const TPixels& p, TRect r) {
+        look::DrawSlider(p, r, 0, width - 48, position, focused);
+      });
+      const std::string d = Difference(got, QtPixels(form.get(), bar));
+      ASSERT_EQ(d, "") << "width " << width << " position " << position;
+    }
+  }
+}
+
 TEST_F(LookTest, SliderThumbIsWhereTheStylePutsIt) {
   auto* bar = Make<TScrollBar>();
   bar->SetBounds(5, 5, 340, 16);
@@ -131,7 +163,7 @@ TEST_F(LookTest, SliderThumbIsWhereTheStylePutsIt) {
   }
 }
 
-TEST_F(LookTest, SlidersAtEveryWidthAndPosition) {
+TEST_F(LookTest, SlidersAtTheirWidthsAndPositions) {
   auto* bar = Make<TScrollBar>();
   for (int width : kSliderWidths) {
     bar->SetBounds(8, 30, width, 16);
@@ -341,7 +373,6 @@ TEST_F(LookTest, RadioFramesAndButtonsOnThem) {
       QApplication::processEvents();
       for (TRadioButton* button : {on, off}) {
         const QImage got = Rendered(button, [&](const TPixels& p, TRect r) {
-          WindowPixels backdrop(form->width(), form->height());
           const QRect g = group->geometry();
           look::DrawRadioGroup(p, {g.x(), g.y(), g.width(), g.height()});
           look::DrawRadioButton(p, r, caption, button == on);

@@ -4,7 +4,9 @@
 // control at its bounds [px], over what the picture holds there, clipped to
 // the bounds and the picture. Heights are those of the window's controls
 // (slider 16, value field 26, button 25, radio button 20, frame 73); widths
-// are free.
+// are free. The bounds are in the window's client coordinates even where the
+// picture is a part of the window: the slider's shades follow its distance
+// from the window's top. The picture's pixels are 0xFFRRGGBB.
 #include <string>
 
 #include "platform/types.hpp"
