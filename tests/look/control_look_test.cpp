@@ -202,6 +202,10 @@ TEST_F(LookTest, SlidersFarDownTheWindow) {
       QApplication::processEvents();
       const QImage got = Rendered(bar, [&](const TPixels& p, TRect r) { look::DrawSlider(p, r, 0, bar->Max(), position, false); });
       EXPECT_EQ(Difference(got, QtPixels(form.get(), bar)), "") << "top " << top << " position " << position;
+      // The same in a picture of the slider alone, told where it stands.
+      WindowPixels alone(977, 16);
+      look::DrawSlider(alone.Pixels(), {0, 0, 977, 16}, 0, bar->Max(), position, false, top);
+      EXPECT_EQ(Difference(alone.image, got), "") << "alone, top " << top << " position " << position;
     }
   }
 }

@@ -92,9 +92,11 @@ TRect SliderThumb(int width, int min, int max, int position) {
   return {start, 0, length, kSliders[0].Bar.Middle.Height};
 }
 
-void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused) {
+void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused,
+                int windowTop) {
+  const int top = windowTop < 0 ? bounds.Top : windowTop;
   int variant = 0;
-  while (variant + 1 < kSliderVariantCount && kSliderTops[variant + 1] <= bounds.Top) ++variant;
+  while (variant + 1 < kSliderVariantCount && kSliderTops[variant + 1] <= top) ++variant;
   const TSliderData& look = kSliders[variant];
   PutThreeSlice(window, bounds, look.Bar);
   const TRect clip = ClipOf(window, bounds);

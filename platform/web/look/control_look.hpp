@@ -4,9 +4,7 @@
 // control at its bounds [px], over what the picture holds there, clipped to
 // the bounds and the picture. Heights are those of the window's controls
 // (slider 16, value field 26, button 25, radio button 20, frame 73); widths
-// are free. The bounds are in the window's client coordinates even where the
-// picture is a part of the window: the slider's shades follow its distance
-// from the window's top. The picture's pixels are 0xFFRRGGBB.
+// are free. The picture's pixels are 0xFFRRGGBB.
 #include <string>
 
 #include "platform/types.hpp"
@@ -25,8 +23,12 @@ void DrawLabel(const TPixels& window, const TRect& bounds, const std::string& ca
 
 // The slider's thumb: where it is for a position between min and max.
 TRect SliderThumb(int width, int min, int max, int position);
-// A slider from min to max at position; focused adds the dotted frame.
-void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused);
+// A slider from min to max at position; focused adds the dotted frame. Its
+// shades follow its distance from the window's top: windowTop [px] when the
+// picture is not the window's (a canvas of the slider alone, say), else
+// bounds.Top.
+void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused,
+                int windowTop = -1);
 
 // A value field with its text (13 px) and spin buttons. The cursor stands
 // before the character at cursor (-1: at the end, where setting or typing the
