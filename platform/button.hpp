@@ -1,18 +1,17 @@
 #pragma once
 // TButton: a push button; with Cancel set, Esc presses it.
-#include <QPushButton>
 #include <string>
 
 #include "platform/control.hpp"
 
-class TButton : public TControlOf<QPushButton>, public TWinControl {
+class TButton : public TWinControl {
  public:
-  explicit TButton(QWidget* parent);
-  std::string Caption() const { return ToStdString(text()); }
-  // "&" marks the accelerator.
+  explicit TButton(TForm* form);
+  std::string Caption() const;
+  // "&" marks the accelerator, which the window dispatches.
   void SetCaption(const std::string& caption);
   bool Cancel = false;
   TNotifyEvent OnClick;
-  QWidget* AsWidget() override { return this; }
-  TObject* Sender() override { return this; }
+  // Presses the button, as a click or its accelerator does: OnClick fires.
+  void Click();
 };

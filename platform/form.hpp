@@ -3,10 +3,12 @@
 // accelerators, and paint events for its paint boxes when the window system
 // needs them. Where a window manager or a Wayland compositor manages it, it
 // fills the work area and tells its owner of every client size it is given.
-#include <QAbstractNativeEventFilter>
-#include <QHash>
-#include <QRect>
-#include <QWidget>
+//
+// The focus and keyboard rules of the classic desktop (exit events, nested
+// focus moves, Esc, accelerators, the tab order) are the kit's own, the same
+// on every backend (platform/form.cpp); the backend shows the window, moves
+// the platform's focus and tells the form what the platform did.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,17 +16,14 @@
 
 #include "platform/control.hpp"
 
-class QScrollBar;
 class TPaintBox;
-class TButton;
 
-class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
+class TForm : public TControl {
  public:
   TForm();
+  // The controls go first, in the reverse order of their making, after the
+  // components.
   ~TForm() override;
-
-  // The form a control belongs to, or nullptr.
-  static TForm* Of(QWidget* w);
 
   // Keeps component (a menu, what the views say, ...) until the window goes;
   // components go first, in the reverse order of their coming.
@@ -42,19 +41,22 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
     }
     return nullptr;
   }
+  // The controls on the window, in the order they were made.
+  const std::vector<TControl*>& Controls() const { return controls_; }
 
-  std::string Caption() const { return ToStdString(windowTitle()); }
-  void SetCaption(const std::string& caption) { setWindowTitle(ToQString(caption)); }
+  std::string Caption() const;
+  void SetCaption(const std::string& caption);
 
   // Outer bounds [px], frame included, as the screen sees them.
   void SetBounds(int left, int top, int width, int height);
-  QRect OuterBounds() const { return outer_; }
+  TRect OuterBounds() const;
   void SetClientSize(int width, int height);
   // A frame the user cannot drag to another size.
-  void SetFixedFrame(bool fixed) { fixedFrame_ = fixed; ApplyBounds(); }
+  void SetFixedFrame(bool fixed);
   // No frame and no title bar at all, for a window drawn without a display.
-  void SetNoFrame() { setWindowFlag(Qt::FramelessWindowHint, true); }
-  void Show() { show(); }
+  void SetNoFrame();
+  void Show();
+  void Close();
 
   TWinControl* ActiveControl() const { return active_; }
   // Makes control the active one: the control losing the focus runs its exit
@@ -64,34 +66,27 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   void ApplyTabOrder();
   // letter (Alt+letter in a control that takes letters itself) gives control
   // the focus, as a caption's accelerator does for its button.
-  void AddFocusAccelerator(QChar letter, TWinControl* control) {
-    focusAccelerators_.emplace_back(letter.toUpper(), control);
-  }
-
-  void Close() { close(); }
+  void AddFocusAccelerator(char32_t letter, TWinControl* control);
 
   // True while a window manager or compositor is seen to manage the window
   // (Wayland, or a frame, position or size other than the one asked for):
   // then the window is maximised into the work area and the bounds set by the
   // program are only a first guess. Bare X never makes it true; an X window
-  // manager that exits makes it false again.
-  bool Managed() const { return managed_; }
+  // manager that exits makes it false again. In a browser the page is the
+  // window, managed by the browser.
+  bool Managed() const;
   // Fires on a managed window for every client size the window system grants
   // (ClientWidth, ClientHeight), and once when the window manager has gone
   // and the window is bare again; once the window is shown, every paint box's
   // OnPaint follows, as after an exposure of the whole window.
   TNotifyEvent OnResize;
-  int ClientWidth() const { return width(); }    // [px]
-  int ClientHeight() const { return height(); }  // [px]
+  int ClientWidth() const;   // [px]
+  int ClientHeight() const;  // [px]
 
   TNotifyEvent OnCreate;
   void DoCreate() {
     if (OnCreate) OnCreate(this);
   }
-
-  // Fires OnPaint of every paint box that region [window px] touches, in the
-  // order the boxes were created.
-  void Exposed(const QRegion& region);
 
   // Where the client area is smaller than what the controls take up (a
   // managed window on a screen smaller than the layout's floor), the window
@@ -99,66 +94,39 @@ class TForm : public TControlOf<QWidget>, public QAbstractNativeEventFilter {
   // a control that gets the focus is scrolled into view.
   static constexpr int kScrollBarExtent = 16;
   // How far the controls are scrolled [px]; (0, 0) where everything fits.
-  QPoint Scrolled() const { return scrolled_; }
+  TPoint Scrolled() const;
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  void wheelEvent(QWheelEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  // For the backend: the platform's focus has come to control, on the
+  // window system's or the user's doing. Runs the exit event of the control
+  // that had it, as FocusControl does.
+  void FocusArrived(TWinControl* control);
+  // For the backend: a key that the focused control did not take. Esc
+  // presses the visible cancel button; letter (the key's letter or digit, or
+  // the letter held with Alt; 0 for none) gives the focus to its focus
+  // accelerator's control or presses the button, or selects and focuses the
+  // radio button, whose caption marks it with "&" [whether the key was used].
+  bool KeyNotTaken(std::uint16_t key, char32_t letter, TShiftState shift);
+  // For the backend: fires OnPaint, once, of every visible paint box that
+  // the areas [window px] touch, in the order the boxes were made.
+  void Exposed(const std::vector<TRect>& areas);
 
  private:
-  std::vector<std::unique_ptr<TObject>> components_;
-  void PlatformFocusChanged(QWidget* now);
-  void TellAssistiveTechnologyTheFocus();
+  friend class TControl;
+  void Keep(TControl* control);
+  void Forget(TControl* control);
+  // The components, then the controls, each in the reverse order of its
+  // coming; the backend's destructor calls it before the window goes.
+  void ReleaseAll();
+  // Makes control active and runs the exit event of the one before.
   void MakeActive(TWinControl* control);
-  bool Accelerate(QChar letter);
-  void ApplyBounds();
-  void CheckManaged();
-  void BecomeManaged();
-  void BecomeBare();
-  void WindowManagerMayHaveChanged(bool onRoot);
-  void Mapped();
-  void StateReported();
-  void FitIntoWorkArea();
-  void KeyboardByPointer(bool reaches);
-  // Where the controls lie [window px, unscrolled], with or without the captions.
-  QRect ControlsExtent(bool withLabels) const;
-  void UpdateScrolling();
-  void ScrollTo(QPoint offset);
-  void ScrollIntoView(QWidget* control);
-  // Notes the area of this window [window px] that one of our own windows
-  // left (a menu, tooltip or dialog closed or moved away).
-  void PopupVacated(const QRect& global);
-  void HandleExpose(const QRegion& region);
+  // Backend: gives control the platform's keyboard focus.
+  void FocusWidget(TWinControl* control);
+  // Backend: the platform's tab chain, in this order.
+  void ChainTabStops(const std::vector<TWinControl*>& order);
 
+  std::vector<std::unique_ptr<TObject>> components_;
+  std::vector<TControl*> controls_;  // kept, deleted with the window
   TWinControl* active_ = nullptr;
   TWinControl* notYetEntered_ = nullptr;
-  QRect outer_;
-  // The last client geometry the program asked for [px]: a managed window
-  // that the user takes out of the maximised state gets this, as far as it
-  // fits into the work area.
-  QRect normal_;
-  bool fixedFrame_ = false;
-  bool managed_ = false;
-  // The window manager has had the window maximised since it was mapped.
-  bool maximisedSeen_ = false;
-  // The user took the window out of the maximised state: never asked again.
-  bool userChoseState_ = false;
-  // Active because the X focus is at PointerRoot and the pointer is over it.
-  bool activeByPointer_ = false;
-  // Made the first time the controls do not fit.
-  QScrollBar* horizontal_ = nullptr;
-  QScrollBar* vertical_ = nullptr;
-  QPoint scrolled_;
-  // What our own windows covered since the last exposure: Qt restores it from
-  // its own copy of the window, so it is no reason to draw the views anew.
-  QRegion popupShadow_;
-  // Where each of our own windows over this one is shown [global px].
-  QHash<const QWidget*, QRect> ownWindows_;
-  int focusChangesRunning_ = 0;
-  bool focusMovedInside_ = false;
-  QMetaObject::Connection focusConnection_;
-  std::vector<std::pair<QChar, TWinControl*>> focusAccelerators_;
+  std::vector<std::pair<char32_t, TWinControl*>> focusAccelerators_;
 };

@@ -1,35 +1,28 @@
 #pragma once
-// TPaintBox: a view that can be drawn on at any moment and keeps what was drawn.
-#include <QImage>
-#include <QWidget>
+// TPaintBox: a view that can be drawn on at any moment and keeps what was
+// drawn. Each pixel of the picture becomes a block of screen pixels on a
+// screen with a scale factor, never smoothed.
 #include <functional>
-#include <memory>
-#include <vector>
 
 #include "platform/canvas.hpp"
 #include "platform/control.hpp"
-#include "platform/qt/fonts.hpp"
 
-class TPaintBox : public TControlOf<QWidget> {
+class TPaintBox : public TControl {
  public:
-  explicit TPaintBox(QWidget* parent);
+  explicit TPaintBox(TForm* form);
 
-  TCanvas* Canvas() {
-    FitBuffer();
-    return &canvas_;
-  }
-  const QImage& Buffer() const { return buffer_; }
+  // Draws into the view's picture, which has the control's size; what was
+  // drawn goes to the screen once the event at hand is handled.
+  TCanvas* Canvas();
   // The font the canvas starts from.
-  void SetFont(const TFont& font) { canvas_.Font = font; }
-  // A transparent layer drawn over the buffer on screen and in Composed(),
-  // created on first use; the buffer itself is never touched by it.
+  void SetFont(const TFont& font);
+  // A transparent layer drawn over the picture on screen and in the
+  // window's picture, created on first use; the picture itself is never
+  // touched by it.
   TCanvas* OverlayCanvas();
-  // Removes the layer: the view shows its buffer alone again.
+  // Removes the layer: the view shows its picture alone again.
   void ClearOverlay();
-  bool HasOverlay() const { return !overlay_.isNull(); }
-  const QImage& Overlay() const { return overlay_; }
-  // What the view shows: the buffer with the layer over it.
-  QImage Composed() const;
+  bool HasOverlay() const;
 
   // What a screen reader calls this view: a picture, or a chart of values.
   TAccessibleRole AccessibleRole = TAccessibleRole::Picture;
@@ -37,37 +30,11 @@ class TPaintBox : public TControlOf<QWidget> {
   // Fires only when the window system needs the area drawn anew (first show,
   // uncovering, restoring), never for our own drawing.
   TNotifyEvent OnPaint;
-  void FirePaint();
+  void FirePaint() {
+    if (OnPaint) OnPaint(this);
+  }
 
-  // Fires when the user asks for a context menu on the view with the mouse;
-  // at: the pointer [screen px].
+  // Fires when the user asks for a context menu on the view with the mouse
+  // (or a long press); at: the pointer [screen px].
   std::function<void(TObject* sender, TPoint at)> OnContextPopup;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void Changed(const QRect& r);
-  // Adds r to the areas waiting for the screen, merged into a neighbour
-  // where that sends few pixels more.
-  void AddPending(const QRect& r);
-  // Qt tells a hidden widget of its new size only when it is shown; the buffer
-  // follows the size at once.
-  void FitBuffer();
-
-  QImage buffer_;
-  TCanvas canvas_;
-  QImage overlay_;
-  std::unique_ptr<TCanvas> overlayCanvas_;
-  // An area waiting for the screen: its bounding box, and how many pixels
-  // the rectangles merged into it have (overlaps counted twice).
-  struct Pending {
-    QRect box;
-    qint64 drawn;
-    // The pixels of the bounding box of both beyond what was drawn in them.
-    qint64 Waste(const Pending& other) const;
-  };
-  std::vector<Pending> pending_;
-  bool flushPosted_ = false;
 };

@@ -1,27 +1,22 @@
 #pragma once
 // TRadioButton: one of the window's radio buttons; selecting it clears the others.
-#include <QRadioButton>
 #include <string>
 
 #include "platform/control.hpp"
 
-class TRadioButton : public TControlOf<QRadioButton>, public TWinControl {
+class TRadioButton : public TWinControl {
  public:
-  explicit TRadioButton(QWidget* parent);
-  std::string Caption() const { return ToStdString(text()); }
+  explicit TRadioButton(TForm* form);
+  std::string Caption() const;
+  // "&" marks the accelerator, which the window dispatches.
   void SetCaption(const std::string& caption);
-  bool Checked() const { return isChecked(); }
-  // Checking fires OnClick; a tab stop only while checked.
-  void SetChecked(bool on) { setChecked(on); }
+  bool Checked() const;
+  // Checking clears the window's other radio buttons and fires OnClick; a
+  // radio button is a tab stop only while checked.
+  void SetChecked(bool on);
   // Fires when the button becomes the selected one, never for a click on the
   // button already selected.
   TNotifyEvent OnClick;
-  QWidget* AsWidget() override { return this; }
-  TObject* Sender() override { return this; }
   // The frame a screen reader names as the buttons' group; none when null.
-  QWidget* AccessibleGroup = nullptr;
-
- protected:
-  // The arrow keys move to the neighbouring radio button and select it.
-  void keyPressEvent(QKeyEvent* event) override;
+  TControl* AccessibleGroup = nullptr;
 };

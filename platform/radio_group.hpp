@@ -1,10 +1,8 @@
 #pragma once
 // TRadioGroup: here only a frame drawn behind the radio buttons.
-#include <QGroupBox>
-
 #include "platform/control.hpp"
 
-class TRadioGroup : public TControlOf<QGroupBox> {
+class TRadioGroup : public TControl {
  public:
-  explicit TRadioGroup(QWidget* parent);
+  explicit TRadioGroup(TForm* form);
 };

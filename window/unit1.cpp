@@ -233,7 +233,7 @@ void LayOut(TForm1& f, int w, int h) {
 void LayOutForScreen(TForm1& f) {
   const ScreenSize s = LayoutScreen(TScreen::Width(), TScreen::Height());
   f.SetBounds(-4, -4, s.width + 8, s.height + 8);
-  LayOut(f, f.OuterBounds().width(), f.OuterBounds().height());
+  LayOut(f, f.OuterBounds().Width, f.OuterBounds().Height);
 }
 
 // A managed window gets the client size the window system grants; the
