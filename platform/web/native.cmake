@@ -1,0 +1,27 @@
+# The browser's text patches, made on the desktop: a tool on the Qt backend
+# draws every text the views draw and writes them as a table
+# (generated/text_patch_table.cpp) that the page's build compiles in; the
+# library interferenz_text_patches holds it with its drawing code for the
+# test that compares it with Qt's own text (tests/web).
+add_executable(interferenz_text_patch_tool ${CMAKE_CURRENT_LIST_DIR}/text_patch_tool.cpp)
+target_link_libraries(interferenz_text_patch_tool PRIVATE interferenz_platform_qt)
+
+# The views' canvas text: the captions of the background pictures in every
+# language, and what the chart writes itself (drawing/backgrounds.cpp,
+# drawing/intensity_chart.cpp), all at the canvas font's 11 px. The views'
+# pictures are in the program's pixels on every screen (a scale factor makes
+# each a block of screen pixels), so there is no other height.
+set(INTERFERENZ_CANVAS_TEXTS "0" "λ" "λ/2")
+set(text_patch_table ${CMAKE_BINARY_DIR}/generated/text_patch_table.cpp)
+set(text_patch_ts ${PROJECT_SOURCE_DIR}/translations/interferenz_en.ts ${PROJECT_SOURCE_DIR}/translations/interferenz_de.ts)
+add_custom_command(OUTPUT ${text_patch_table}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+          $<TARGET_FILE:interferenz_text_patch_tool> ${text_patch_table} 11 ${text_patch_ts} -- ${INTERFERENZ_CANVAS_TEXTS}
+  DEPENDS interferenz_text_patch_tool ${text_patch_ts}
+  COMMENT "Drawing the views' texts for the browser"
+  VERBATIM)
+add_custom_target(interferenz_text_patch_table DEPENDS ${text_patch_table})
+
+add_library(interferenz_text_patches STATIC ${CMAKE_CURRENT_LIST_DIR}/text_patches.cpp ${text_patch_table})
+target_include_directories(interferenz_text_patches PUBLIC ${PROJECT_SOURCE_DIR})
