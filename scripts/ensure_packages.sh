@@ -30,3 +30,16 @@ ensure_packages() {
 # English texts, and Qt's own German texts come with qt6-translations-l10n.
 BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-dev pkg-config fonts-liberation2 fonts-dejavu-core
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
+
+# What building the page for the browser needs besides (scripts/build-web):
+# emscripten, Python for its table of texts, fontconfig to find the font it embeds.
+WEB_BUILD_PACKAGES=(emscripten python3 fontconfig)
+# What the page's tests need: Debian's Chromium, Node.js for the harness
+# (puppeteer-core drives the Chromium installed here), ImageMagick's import
+# for screenshots, and the desktop of the accessibility tests. npm comes
+# with some builds of Node.js and is a package of its own in Debian, so
+# ensure_npm asks for it only where the command is missing.
+WEB_TEST_PACKAGES=(chromium nodejs imagemagick xvfb xdotool dbus at-spi2-core python3-pyatspi openbox x11-utils)
+ensure_npm() {
+  command -v npm >/dev/null 2>&1 || ensure_packages npm
+}

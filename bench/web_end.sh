@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The page's figures in Debian's Chromium beside the desktop's in one run:
+# builds the page (scripts/build-web) and the native model benchmark, then
+# prints the native End sweep (bench/model_speed, x87) and the page's first
+# frame and End sweep in WebAssembly (bench/web_end.js). The stub of the
+# page's End benchmark, which times the key press to the screen once the
+# page is the program.
+#   bench/web_end.sh [--rounds N]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=11
+if [ "${1:-}" = --rounds ]; then rounds=$2; fi
+INTERFERENZ_JOBS=${INTERFERENZ_JOBS:-6} scripts/build-web >/dev/null
+cmake build -DINTERFERENZ_BENCH=ON >/dev/null
+cmake --build build --target model_speed >/dev/null
+if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund >/dev/null)
+fi
+echo "native (build/bench/model_speed):"
+build/bench/model_speed --path x87 | grep "End sweep"
+echo "Chromium ($(/usr/bin/chromium --version 2>/dev/null | head -n 1)):"
+node bench/web_end.js --page=build-web/interferenz.html --rounds="$rounds"

@@ -1,0 +1,27 @@
+// A canvas's text in the browser: the desktop's own pixels, from the table
+// of text patches made with the Qt backend when the page was built.
+#include "platform/canvas.hpp"
+#include "platform/web/text_patches.hpp"
+
+int TCanvas::TextWidth(const std::string& text) const {
+  const TTextPatch* p = FindTextPatch(Font, text);
+  return p ? p->Advance : 0;
+}
+
+int TCanvas::TextHeight(const std::string& text) const {
+  const TTextPatch* p = FindTextPatch(Font, text);
+  // Every text of one font has the font's line height.
+  return p ? p->Height : Font.PixelHeight() + 1;
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+  const TPixels pixels = pixels_();
+  const TTextPatch* p = FindTextPatch(Font, text);
+  if (!p) {
+    pen_ = {x, y};
+    return;
+  }
+  const TRect changed = DrawTextPatch(pixels, x, y, *p, Brush, Font.Color);
+  pen_ = {x + p->Advance, y};
+  Changed(changed);
+}

@@ -1,0 +1,147 @@
+// What the page's tests share: Debian's Chromium through puppeteer-core (which
+// downloads no browser), in a scratch folder of the test's own; waiting with
+// deadlines; PNG files read exactly; pictures compared pixel for pixel.
+'use strict';
+const fs = require('fs');
+const path = require('path');
+const zlib = require('zlib');
+const puppeteer = require('puppeteer-core');
+
+const CHROMIUM = process.env.INTERFERENZ_CHROMIUM || '/usr/bin/chromium';
+
+// Command-line options --name=value.
+function options() {
+  const out = {};
+  for (const a of process.argv.slice(2)) {
+    const m = /^--([^=]+)=(.*)$/.exec(a);
+    if (m) out[m[1]] = m[2];
+  }
+  return out;
+}
+
+// Chromium for the page: headless unless a display is given; a profile in
+// work, nothing of the user's; as root it runs without its sandbox, which
+// needs user namespaces that root's processes do not get.
+async function launch(work, {display, args = [], headless = true} = {}) {
+  const profile = fs.mkdtempSync(path.join(work, 'profile-'));
+  const flags = ['--no-first-run', '--no-default-browser-check', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--password-store=basic', ...args];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  const env = Object.assign({}, process.env, {HOME: work});
+  if (display) env.DISPLAY = display;
+  // No bar over the page saying that a test drives it, or which flags it has.
+  if (!headless) flags.push('--test-type');
+  return puppeteer.launch({executablePath: CHROMIUM, ignoreDefaultArgs: ['--enable-automation'], headless: headless ? true : false, userDataDir: profile,
+                           args: flags, env, defaultViewport: headless ? {width: 1024, height: 749} : null,
+                           protocolTimeout: 60000});
+}
+
+// The page from file://, once it has drawn its first frame.
+async function open(browser, page, query = '') {
+  const tab = (await browser.pages())[0] || await browser.newPage();
+  const errors = [];
+  tab.on('pageerror', (e) => errors.push(String(e)));
+  tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  await tab.goto('file://' + path.resolve(page) + query);
+  await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.ready, {timeout: 30000});
+  tab.errors = errors;
+  return tab;
+}
+
+// Polls what() until it is true, or fails after ms.
+async function until(what, description, ms = 20000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await what();
+    if (value) return value;
+    if (Date.now() > end) throw new Error('gave up waiting for ' + description);
+    await new Promise((r) => setTimeout(r, 25));
+  }
+}
+
+// A PNG's pixels as RGBA rows (8-bit RGB or RGBA, not interlaced).
+function readPng(file) {
+  const data = fs.readFileSync(file);
+  let at = 8;
+  let width = 0, height = 0, type = 0;
+  const idat = [];
+  while (at < data.length) {
+    const n = data.readUInt32BE(at);
+    const kind = data.toString('ascii', at + 4, at + 8);
+    const body = data.subarray(at + 8, at + 8 + n);
+    if (kind === 'IHDR') {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      type = body[9];
+      if (body[8] !== 8 || body[12] !== 0 || (type !== 2 && type !== 6)) throw new Error(file + ': unsupported PNG');
+    } else if (kind === 'IDAT') {
+      idat.push(body);
+    }
+    at += 12 + n;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(idat));
+  const bpp = type === 6 ? 4 : 3;
+  const stride = width * bpp;
+  const rows = Buffer.alloc(height * stride);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let i = 0; i < stride; ++i) {
+      const a = i >= bpp ? rows[y * stride + i - bpp] : 0;
+      const b = y > 0 ? rows[(y - 1) * stride + i] : 0;
+      const c = i >= bpp && y > 0 ? rows[(y - 1) * stride + i - bpp] : 0;
+      let v = line[i];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      rows[y * stride + i] = v & 255;
+    }
+  }
+  const out = new Uint8Array(width * height * 4);
+  for (let i = 0; i < width * height; ++i) {
+    out[4 * i] = rows[i * bpp];
+    out[4 * i + 1] = rows[i * bpp + 1];
+    out[4 * i + 2] = rows[i * bpp + 2];
+    out[4 * i + 3] = bpp === 4 ? rows[i * bpp + 3] : 255;
+  }
+  return {width, height, data: out};
+}
+
+// 0xRRGGBB of a picture's pixel.
+function pixel(p, x, y) {
+  const i = 4 * (y * p.width + x);
+  return (p.data[i] << 16) | (p.data[i + 1] << 8) | p.data[i + 2];
+}
+
+// How the rectangle r of picture a, at (ax, ay) in it, differs from b at
+// (bx, by): null when every pixel is the same, else the count and the first.
+function compare(a, ax, ay, b, bx, by, w, h) {
+  let wrong = 0, first = null;
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      const pa = pixel(a, ax + x, ay + y), pb = pixel(b, bx + x, by + y);
+      if (pa !== pb && wrong++ === 0) first = {x, y, got: pa.toString(16), want: pb.toString(16)};
+    }
+  }
+  return wrong ? {wrong, first} : null;
+}
+
+// One line per check; the process fails if any failed.
+const failures = [];
+function check(ok, what, detail) {
+  console.log((ok ? 'ok      ' : 'FAILED  ') + what + (ok || detail === undefined ? '' : ': ' + JSON.stringify(detail)));
+  if (!ok) failures.push(what);
+  return ok;
+}
+function finish() {
+  if (failures.length) {
+    console.log(failures.length + ' check(s) failed');
+    process.exitCode = 1;
+  }
+}
+
+module.exports = {options, launch, open, until, readPng, pixel, compare, check, finish, CHROMIUM};
