@@ -19,4 +19,4 @@ fi
 echo "native (build/bench/model_speed):"
 build/bench/model_speed --path x87 | grep "End sweep"
 echo "Chromium ($(/usr/bin/chromium --version 2>/dev/null | head -n 1)):"
-node bench/web_end.js --page=build-web/interferenz.html --rounds="$rounds"
+node bench/web_end.js --page=build-web/interferenz_proof.html --rounds="$rounds"
