@@ -18,7 +18,7 @@ function summary(values) {
 }
 
 (async () => {
-  const work = fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'interferenz-web-bench-'));
+  const work = opt.work || fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'interferenz-web-bench-'));
   const browser = await h.launch(work);
   try {
     const first = [], sweep = [];
@@ -34,6 +34,6 @@ function summary(values) {
     console.log('End sweep\'s Intensity in WebAssembly, 3840 x 2160, 3 slits at 40 %: ' + summary(sweep));
   } finally {
     await browser.close();
-    fs.rmSync(work, {recursive: true, force: true});
+    if (!opt.work) fs.rmSync(work, {recursive: true, force: true});
   }
 })();

@@ -280,6 +280,17 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
     </message>
 </context>
 <context>
+    <name>TClipboard</name>
+    <message>
+        <source>Bild kopieren</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Der Browser erlaubt dieser Seite nicht, ein Bild in die Zwischenablage zu legen. Mit »Bild speichern …« lässt es sich als Datei sichern.</source>
+        <translation>The browser does not allow this page to put a picture on the clipboard. With “Save picture …” it can be kept as a file.</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Intensitätsverlauf</source>

@@ -4,6 +4,7 @@
 // longer ones tick on the first frame at or after they fall due.
 #include <emscripten.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>

@@ -16,7 +16,9 @@ set(text_patch_table ${CMAKE_BINARY_DIR}/generated/text_patch_table.cpp)
 set(text_patch_ts ${PROJECT_SOURCE_DIR}/translations/interferenz_en.ts ${PROJECT_SOURCE_DIR}/translations/interferenz_de.ts)
 add_custom_command(OUTPUT ${text_patch_table}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/generated
-  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+  # A build step, not a test: in a sanitizer build what Qt keeps until exit
+  # is no finding.
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
           $<TARGET_FILE:interferenz_text_patch_tool> ${text_patch_table} 11 ${text_patch_ts} -- ${INTERFERENZ_CANVAS_TEXTS}
   DEPENDS interferenz_text_patch_tool ${text_patch_ts}
   COMMENT "Drawing the views' texts for the browser"

@@ -10,4 +10,8 @@ void TWorkerPool::ForEach(std::int32_t count, const std::function<void(std::int3
 
 void TWorkerPool::Start() { started_ = true; }
 void TWorkerPool::Serve() {}
-void TWorkerPool::Take() {}
+// The shared job's bookkeeping is for threads, which the page has none of.
+void TWorkerPool::Take() {
+  static_cast<void>(work_), static_cast<void>(count_), static_cast<void>(grain_), static_cast<void>(next_);
+  static_cast<void>(generation_), static_cast<void>(busy_), static_cast<void>(stopping_);
+}

@@ -39,12 +39,14 @@ async function launch(work, {display, args = [], headless = true} = {}) {
 // The page from file://, once it has drawn its first frame.
 async function open(browser, page, query = '') {
   const tab = (await browser.pages())[0] || await browser.newPage();
-  const errors = [];
+  const errors = [], requests = [];
+  tab.on('request', (r) => requests.push(r.url()));
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await tab.goto('file://' + path.resolve(page) + query);
   await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.ready, {timeout: 30000});
   tab.errors = errors;
+  tab.requests = requests;
   return tab;
 }
 
@@ -130,6 +132,16 @@ function compare(a, ax, ay, b, bx, by, w, h) {
   return wrong ? {wrong, first} : null;
 }
 
+// Whether the rectangle is the same in both, stopping at the first difference.
+function same(a, ax, ay, b, bx, by, w, h) {
+  for (let y = 0; y < h; ++y) {
+    for (let x = 0; x < w; ++x) {
+      if (pixel(a, ax + x, ay + y) !== pixel(b, bx + x, by + y)) return false;
+    }
+  }
+  return true;
+}
+
 // One line per check; the process fails if any failed.
 const failures = [];
 function check(ok, what, detail) {
@@ -144,4 +156,4 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, until, readPng, pixel, compare, check, finish, CHROMIUM};
+module.exports = {options, launch, open, until, readPng, pixel, compare, same, check, finish, CHROMIUM};

@@ -3,7 +3,7 @@
 // screen (ImageMagick's import): what the screen shows of a view is the
 // view's picture pixel for pixel; Shift+F10 opens the views' menu, the
 // arrows and Enter check Theoriekurve and its line appears on the screen;
-// Alt+T takes it off again.
+// Alt+T takes it off again; the Menu key opens the menu, Esc closes it.
 //   node kiosk_test.js --display=:N --page=build-web/interferenz_proof.html --work=DIR
 'use strict';
 const fs = require('fs');
@@ -28,7 +28,7 @@ function screen() {
 function find(shot, picture) {
   for (let y = 0; y < 200; ++y) {
     for (let x = 0; x + 130 <= shot.width && x < 700; ++x) {
-      if (h.compare(shot, x, y, picture, 0, 0, 130, 14) === null) return {x, y};
+      if (h.same(shot, x, y, picture, 0, 0, 130, 14)) return {x, y};
     }
   }
   return null;
@@ -99,6 +99,16 @@ async function shown(tab, at, what) {
     if (await shown(tab, at, 'the line goes from the screen')) {
       h.check(h.pixel(screen(), at.x + 20, at.y + 300) === 0xFFFFFF, 'Alt+T takes the line off the screen');
     }
+    // The Menu key opens the same menu; Esc closes it again.
+    xdotool('key', 'Menu');
+    const opened = await h.until(() => tab.evaluate(() => {
+      const m = document.querySelector('.interferenz-menu');
+      return m && !m.hidden && document.activeElement.textContent;
+    }), 'the Menu key to open the menu');
+    h.check(opened === 'Bild kopieren', 'the Menu key opens the menu on its first item', opened);
+    xdotool('key', 'Escape');
+    await h.until(() => tab.evaluate(() => document.querySelector('.interferenz-menu').hidden), 'Esc to close the menu');
+    h.check(true, 'Esc closes it');
   } catch (e) {
     h.check(false, String(e && e.stack || e));
   } finally {

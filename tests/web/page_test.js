@@ -63,6 +63,16 @@ async function textsMatchTheDesktop(browser) {
       document.querySelector('meta[name=google]').content]);
     h.check(JSON.stringify(marked) === '["de","no","notranslate"]', lang + ': the page is German and not to be translated', marked);
     h.check(tab.errors.length === 0, lang + ': no errors on the console', tab.errors);
+    const font = await tab.evaluate(async () => {
+      await document.fonts.load('11px "Liberation Sans"');
+      const rule = Array.from(document.styleSheets[0].cssRules).find((r) => r.constructor.name === 'CSSFontFaceRule');
+      return {loaded: document.fonts.check('11px "Liberation Sans"'),
+              embedded: !!rule && rule.cssText.includes('url("data:font/ttf;base64,'),
+              licence: document.head.innerHTML.includes('SIL OPEN FONT LICENSE Version 1.1')};
+    });
+    h.check(font.loaded && font.embedded && font.licence, lang + ': Liberation Sans is embedded with its licence', font);
+    const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
+    h.check(outside.length === 0, lang + ': the page asks for nothing outside itself', outside);
     await tab.close();
   }
 }
@@ -105,6 +115,11 @@ async function menuItems(tab) {
 
 async function theMenu(browser) {
   const tab = await h.open(browser, opt.page);
+  await tab.evaluate(() => {
+    window.keyLog = [];
+    document.addEventListener('keydown', (e) => window.keyLog.push(e.key + (e.shiftKey ? '+shift' : '') + '@' +
+      (e.target.tagName || '')), true);
+  });
   const phasors = await tab.$('#phasors');
   const box = await phasors.boundingBox();
   await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
@@ -113,6 +128,10 @@ async function theMenu(browser) {
           'a right click opens the views\' menu', items.map((i) => i.text));
   h.check(items[0].focused, 'the first item has the focus');
   h.check(items[2].role === 'menuitemcheckbox' && items[2].checked === 'false', 'Theoriekurve is a checkable item, unchecked', items[2]);
+  await tab.keyboard.press('End');
+  const last = (await menuItems(tab))[3].focused;
+  await tab.keyboard.press('Home');
+  h.check(last && (await menuItems(tab))[0].focused, 'End and Home move to the last and the first item');
   await tab.keyboard.press('Escape');
   await h.until(async () => (await menuItems(tab)).length === 0, 'Esc to close the menu');
   h.check(true, 'Esc closes the menu');
@@ -121,7 +140,11 @@ async function theMenu(browser) {
   await tab.keyboard.down('Shift');
   await tab.keyboard.press('F10');
   await tab.keyboard.up('Shift');
-  await h.until(async () => (await menuItems(tab)).length === 4, 'Shift+F10 to open the menu');
+  await h.until(async () => (await menuItems(tab)).length === 4, 'Shift+F10 to open the menu').catch(async (e) => {
+    throw new Error(e.message + ': ' + JSON.stringify(await tab.evaluate(() => ({keys: window.keyLog,
+      active: document.activeElement && document.activeElement.outerHTML.slice(0, 80), focus: document.hasFocus(),
+      menus: Array.from(document.querySelectorAll('.interferenz-menu')).map((m) => m.hidden)}))));
+  });
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
   items = await menuItems(tab);
@@ -228,12 +251,33 @@ async function theMenu(browser) {
   await tab.close();
 }
 
+// In English the menu and the message are English.
+async function refusedCopyInEnglish(browser) {
+  const tab = await h.open(browser, opt.page, '?lang=en');
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'denied'});
+  const box = await (await tab.$('#phasors')).boundingBox();
+  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  const items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
+  h.check(JSON.stringify(items.map((i) => i.text)) === '["Copy picture","Save picture …","Theory curve","Play"]',
+          'en: the menu is English', items.map((i) => i.text));
+  await tab.keyboard.press('Enter');
+  const text = await h.until(() => tab.evaluate(() => {
+    const d = document.querySelector('dialog.interferenz-warning');
+    return d && d.open && d.querySelector('h2').textContent + ' / ' + d.querySelector('p').textContent;
+  }), 'the message');
+  h.check(text === 'Copy picture / The browser does not allow this page to put a picture on the clipboard. ' +
+          'With “Save picture …” it can be kept as a file.', 'en: a refused copy says so in English', text);
+  await tab.close();
+}
+
 (async () => {
   const browser = await h.launch(work);
   try {
     await textsMatchTheDesktop(browser);
     await crispAtEveryRatio(browser);
     await theMenu(browser);
+    await refusedCopyInEnglish(browser);
   } catch (e) {
     h.check(false, String(e && e.stack || e));
   } finally {
