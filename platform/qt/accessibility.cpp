@@ -3,11 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "platform/qt/announcement.hpp"
 #include "platform/form.hpp"
 #include "platform/qt/late_readers.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
@@ -20,28 +24,34 @@ namespace {
 // value itself.
 class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
  public:
-  explicit ScrollBarAccessible(TScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {
+  explicit ScrollBarAccessible(QScrollBar* bar) : QAccessibleWidget(bar, QAccessible::Slider) {
     addControllingSignal(QStringLiteral("valueChanged(int)"));
   }
 
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Value) return QAccessibleWidget::text(t);
-    const QString number = QString::number(Bar()->Position());
-    return Bar()->AccessibleUnit.empty() ? number : number + u' ' + ToQString(Bar()->AccessibleUnit);
+    const QString number = QString::number(Widget()->value());
+    const TScrollBar* bar = Bar();
+    return !bar || bar->AccessibleUnit.empty() ? number : number + u' ' + ToQString(bar->AccessibleUnit);
   }
   void* interface_cast(QAccessible::InterfaceType t) override {
     if (t == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
     return QAccessibleWidget::interface_cast(t);
   }
 
-  QVariant currentValue() const override { return Bar()->Position(); }
-  void setCurrentValue(const QVariant& value) override { Bar()->SetPosition(value.toInt()); }
-  QVariant maximumValue() const override { return Bar()->Max(); }
-  QVariant minimumValue() const override { return std::max(Bar()->Min(), Bar()->AccessibleMinimum); }
-  QVariant minimumStepSize() const override { return Bar()->singleStep(); }
+  QVariant currentValue() const override { return Widget()->value(); }
+  void setCurrentValue(const QVariant& value) override { Widget()->setValue(value.toInt()); }
+  QVariant maximumValue() const override { return Widget()->maximum(); }
+  QVariant minimumValue() const override {
+    const TScrollBar* bar = Bar();
+    return std::max(Widget()->minimum(), bar ? bar->AccessibleMinimum : 0);
+  }
+  QVariant minimumStepSize() const override { return Widget()->singleStep(); }
 
  private:
-  TScrollBar* Bar() const { return static_cast<TScrollBar*>(object()); }
+  QScrollBar* Widget() const { return static_cast<QScrollBar*>(object()); }
+  // The bar behind the widget; none while it goes.
+  const TScrollBar* Bar() const { return static_cast<const TScrollBar*>(ControlOf(object())); }
 };
 
 // A value field is a spin box to a screen reader: a whole number with its
@@ -51,7 +61,7 @@ class SpinEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
  public:
-  explicit SpinEditAccessible(TSpinEdit* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
+  explicit SpinEditAccessible(QLineEdit* field) : QAccessibleWidget(field, QAccessible::SpinBox) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Value) return Field()->text();
@@ -71,10 +81,12 @@ class SpinEditAccessible : public QAccessibleWidget,
   }
 
   // The value, as the window reads it.
-  QVariant currentValue() const override { return Field()->Value(); }
-  void setCurrentValue(const QVariant& value) override { Field()->SetValue(value.toLongLong()); }
-  QVariant maximumValue() const override { return Field()->MaxValue; }
-  QVariant minimumValue() const override { return Field()->MinValue; }
+  QVariant currentValue() const override { return Kit() ? Kit()->Value() : 0; }
+  void setCurrentValue(const QVariant& value) override {
+    if (Kit()) Kit()->SetValue(value.toLongLong());
+  }
+  QVariant maximumValue() const override { return Kit() ? Kit()->MaxValue : 0; }
+  QVariant minimumValue() const override { return Kit() ? Kit()->MinValue : 0; }
   QVariant minimumStepSize() const override { return 1; }
 
   // The text, as the field holds it.
@@ -95,7 +107,7 @@ class SpinEditAccessible : public QAccessibleWidget,
   QRect characterRect(int offset) const override {
     // The digits stand left-aligned after the line edit's margin of 2 pixels;
     // a field of at most three digits never scrolls.
-    TSpinEdit* f = Field();
+    QLineEdit* f = Field();
     const QString t = f->text();
     if (offset < 0 || offset >= t.size()) return QRect();
     const QFontMetrics metrics(f->font());
@@ -126,7 +138,8 @@ class SpinEditAccessible : public QAccessibleWidget,
   }
 
  private:
-  TSpinEdit* Field() const { return static_cast<TSpinEdit*>(object()); }
+  QLineEdit* Field() const { return static_cast<QLineEdit*>(object()); }
+  TSpinEdit* Kit() const { return static_cast<TSpinEdit*>(ControlOf(object())); }
 };
 
 // A mode button, labelled by the frame its group stands in, so that a reader
@@ -134,7 +147,7 @@ class SpinEditAccessible : public QAccessibleWidget,
 // not the frame's.
 class RadioButtonAccessible : public QAccessibleWidget {
  public:
-  explicit RadioButtonAccessible(TRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+  explicit RadioButtonAccessible(QRadioButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
 
   QString text(QAccessible::Text t) const override {
     if (t == QAccessible::Name && Button()->accessibleName().isEmpty()) {
@@ -152,8 +165,9 @@ class RadioButtonAccessible : public QAccessibleWidget {
   QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
       QAccessible::Relation match) const override {
     auto rels = QAccessibleWidget::relations(match);
-    if ((match & QAccessible::Label) && Button()->AccessibleGroup) {
-      if (QAccessibleInterface* group = QAccessible::queryAccessibleInterface(Button()->AccessibleGroup)) {
+    const TRadioButton* kit = static_cast<TRadioButton*>(ControlOf(object()));
+    if ((match & QAccessible::Label) && kit && kit->AccessibleGroup) {
+      if (QAccessibleInterface* group = QAccessible::queryAccessibleInterface(QtWidget(*kit->AccessibleGroup))) {
         rels.append({group, QAccessible::Label});
       }
     }
@@ -169,17 +183,17 @@ class RadioButtonAccessible : public QAccessibleWidget {
   }
 
  private:
-  TRadioButton* Button() const { return static_cast<TRadioButton*>(object()); }
+  QRadioButton* Button() const { return static_cast<QRadioButton*>(object()); }
 };
 
 // Qt makes a control's interface as soon as anything about it changes, often
 // before the window has said what the view is; so the role is asked each time.
 class PaintBoxAccessible : public QAccessibleWidget {
  public:
-  explicit PaintBoxAccessible(TPaintBox* box) : QAccessibleWidget(box) {}
+  explicit PaintBoxAccessible(QWidget* box) : QAccessibleWidget(box) {}
   QAccessible::Role role() const override {
-    return static_cast<TPaintBox*>(object())->AccessibleRole == TAccessibleRole::Chart ? QAccessible::Chart
-                                                                                        : QAccessible::Graphic;
+    const auto* box = static_cast<TPaintBox*>(ControlOf(object()));
+    return box && box->AccessibleRole == TAccessibleRole::Chart ? QAccessible::Chart : QAccessible::Graphic;
   }
 };
 
@@ -187,14 +201,14 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   // A widget being destroyed is no longer one of ours here, and Qt's own
   // factory knows what to do with it.
-  if (auto* bar = dynamic_cast<TScrollBar*>(object)) return new ScrollBarAccessible(bar);
-  if (auto* box = dynamic_cast<TPaintBox*>(object)) return new PaintBoxAccessible(box);
-  if (auto* field = dynamic_cast<TSpinEdit*>(object)) return new SpinEditAccessible(field);
-  if (auto* radio = dynamic_cast<TRadioButton*>(object)) return new RadioButtonAccessible(radio);
+  auto* widget = static_cast<QWidget*>(object);
+  TControl* control = ControlOf(widget);
+  if (auto* bar = dynamic_cast<TScrollBar*>(control)) return new ScrollBarAccessible(QtScrollBar(*bar));
+  if (dynamic_cast<TPaintBox*>(control)) return new PaintBoxAccessible(widget);
+  if (auto* field = dynamic_cast<TSpinEdit*>(control)) return new SpinEditAccessible(QtLineEdit(*field));
+  if (auto* radio = dynamic_cast<TRadioButton*>(control)) return new RadioButtonAccessible(QtRadioButton(*radio));
   if (auto* note = dynamic_cast<TAnnouncementWidget*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
-  if (auto* form = dynamic_cast<TForm*>(object); form && form->isWindow()) {
-    return new QAccessibleWidget(form, QAccessible::Window);
-  }
+  if (dynamic_cast<TForm*>(control) && widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "platform/announcement.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 
 TAnnouncementWidget::TAnnouncementWidget(QWidget* parent, TAnnouncementWidget** self) : QWidget(parent), self_(self) {
   setFocusPolicy(Qt::NoFocus);
@@ -16,7 +17,7 @@ TAnnouncementWidget::~TAnnouncementWidget() {
   if (self_) *self_ = nullptr;
 }
 
-TAnnouncement::TAnnouncement(TForm* form) : widget_(new TAnnouncementWidget(form, &widget_)) {}
+TAnnouncement::TAnnouncement(TForm* form) : widget_(new TAnnouncementWidget(ParentWidgetOf(form), &widget_)) {}
 
 TAnnouncement::~TAnnouncement() {
   // The form may have taken its widget with it already.

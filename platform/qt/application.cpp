@@ -1,5 +1,6 @@
 #include "platform/application.hpp"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QFont>
 #include <QIcon>
@@ -11,8 +12,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/qt/accessibility.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/accessibility.hpp"
+#include "platform/qt/application.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/qt/x11_window.hpp"
 
 namespace {
@@ -121,25 +124,36 @@ std::unique_ptr<QApplication> StartWindowSystem(int& argc, char** argv) {
 }  // namespace
 
 bool TWindowGoneFilter::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-  if (!form_ || !form_->windowHandle()) return false;
-  const auto window = static_cast<x11::Window>(form_->windowHandle()->winId());
+  QWidget* widget = form_ ? QtWidget(*form_) : nullptr;
+  if (!widget || !widget->windowHandle()) return false;
+  const auto window = static_cast<x11::Window>(widget->windowHandle()->winId());
   if (x11::Classify(eventType, message, window) == x11::Notice::Destroyed) {
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   }
   return false;
 }
 
-TApplication::TApplication(int& argc, char** argv)
-    : styleNamed_(StyleNamed(argc, argv)), app_(StartWindowSystem(argc, argv)) {
-  app_->installNativeEventFilter(&windowGone_);
+// Qt's application object and what watches the main window beside it.
+class TApplicationLoop {
+ public:
+  TApplicationLoop(int& argc, char** argv, TForm* const& main)
+      : styleNamed(StyleNamed(argc, argv)), app(StartWindowSystem(argc, argv)), windowGone(main) {}
+
+  bool styleNamed;  // Qt's -style on the command line, which Qt takes out of it
+  std::unique_ptr<QApplication> app;
+  TWindowGoneFilter windowGone;
+};
+
+TApplication::TApplication(int& argc, char** argv) : loop_(std::make_unique<TApplicationLoop>(argc, argv, main_)) {
+  loop_->app->installNativeEventFilter(&loop_->windowGone);
   QApplication::setWindowIcon(ProgramIcon());
   QGuiApplication::setDesktopFileName("interferenz");
-  InitialisePlatformLook(!styleNamed_);
+  InitialisePlatformLook(!loop_->styleNamed);
   InstallAccessibility();
 }
 
 TApplication::~TApplication() {
-  app_->removeNativeEventFilter(&windowGone_);
+  loop_->app->removeNativeEventFilter(&loop_->windowGone);
   delete main_;
 }
 
@@ -152,6 +166,6 @@ bool TApplication::ProcessMessagesUntil(const std::function<bool()>& done, int t
 }
 
 int TApplication::Run() {
-  if (main_) main_->show();
+  if (main_) main_->Show();
   return QApplication::exec();
 }

@@ -1,13 +1,35 @@
 #include "platform/button.hpp"
 
-TButton::TButton(QWidget* parent) : TControlOf<QPushButton>(parent) {
-  setAutoDefault(false);
-  connect(this, &QPushButton::clicked, this, [this] {
-    if (OnClick) OnClick(this);
-  });
+#include <QKeySequence>
+#include <QPushButton>
+
+#include "platform/qt/widgets.hpp"
+
+namespace {
+class ButtonWidget : public QPushButton, public TKitWidget {
+ public:
+  explicit ButtonWidget(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+      auto* button = static_cast<TButton*>(Control());
+      if (button && button->OnClick) button->OnClick(button);
+    });
+  }
+};
+}  // namespace
+
+TButton::TButton(TForm* form)
+    : TWinControl(form, std::make_unique<TControlWidget>(new ButtonWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
 }
 
+QPushButton* QtButton(const TButton& button) { return QtWidgetAs<QPushButton>(button); }
+
+std::string TButton::Caption() const { return ToStdString(QtButton(*this)->text()); }
+
 void TButton::SetCaption(const std::string& caption) {
-  setText(ToQString(caption));
-  setShortcut(QKeySequence());  // the window dispatches accelerators itself
+  QtButton(*this)->setText(ToQString(caption));
+  QtButton(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
 }
+
+void TButton::Click() { QtButton(*this)->click(); }

@@ -6,13 +6,14 @@
 
 #include "platform/dialogs.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 bool TSavePictureDialog::Execute() {
-  QFileDialog dialog(form_, Q(Title), Q(InitialDir), Q(Filter));
+  QFileDialog dialog(ParentWidgetOf(form_), Q(Title), Q(InitialDir), Q(Filter));
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(Q(DefaultExt));
   dialog.selectFile(Q(FileName));
@@ -36,5 +37,5 @@ std::string PicturesFolder() {
 }
 
 void ShowWarning(TForm* form, const std::string& caption, const std::string& text) {
-  QMessageBox::warning(form, Q(caption), Q(text));
+  QMessageBox::warning(ParentWidgetOf(form), Q(caption), Q(text));
 }

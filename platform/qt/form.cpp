@@ -1,10 +1,14 @@
+// The window on Qt: showing it, the platform's focus and keys passed to the
+// kit's rules (platform/form.cpp), and everything the window system needs
+// of it (managed or bare, scrolling, exposures).
 #include "platform/form.hpp"
 
-#include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QExposeEvent>
 #include <QGuiApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMoveEvent>
@@ -17,9 +21,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/button.hpp"
-#include "platform/paint_box.hpp"
-#include "platform/radio_button.hpp"
+#include "platform/qt/key_codes.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/qt/x11_window.hpp"
 
 namespace {
@@ -34,9 +37,84 @@ bool IsOwnOver(const QWidget* w, const QWidget* form) {
   if (IsPopup(w)) return true;
   return w->windowType() == Qt::Dialog && w->parentWidget() && w->parentWidget()->window() == form;
 }
-}  // namespace
 
-TForm::TForm() : TControlOf<QWidget>(nullptr) {
+// The top-level widget behind a form.
+class FormWindow : public QWidget, public QAbstractNativeEventFilter, public TKitWidget {
+ public:
+  FormWindow() : QWidget(nullptr) {}
+  ~FormWindow() override { Detach(); }
+
+  TForm* Form() const { return static_cast<TForm*>(Control()); }
+
+  // Starts watching the platform for the form, which is made now.
+  void Attach();
+  // Stops watching: the form goes.
+  void Detach();
+
+  void ApplyBounds();
+  void FitIntoWorkArea();
+
+  QRect outer_;
+  // The last client geometry the program asked for [px]: a managed window
+  // that the user takes out of the maximised state gets this, as far as it
+  // fits into the work area.
+  QRect normal_;
+  bool fixedFrame_ = false;
+  bool managed_ = false;
+  QPoint scrolled_;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  void PlatformFocusChanged(QWidget* now);
+  void TellAssistiveTechnologyTheFocus();
+  void CheckManaged();
+  void BecomeManaged();
+  void BecomeBare();
+  void WindowManagerMayHaveChanged(bool onRoot);
+  void Mapped();
+  void StateReported();
+  void KeyboardByPointer(bool reaches);
+  // Where the controls lie [window px, unscrolled], with or without the captions.
+  QRect ControlsExtent(bool withLabels) const;
+  void UpdateScrolling();
+  void ScrollTo(QPoint offset);
+  void ScrollIntoView(QWidget* control);
+  // Notes the area of this window [window px] that one of our own windows
+  // left (a menu, tooltip or dialog closed or moved away).
+  void PopupVacated(const QRect& global);
+  void HandleExpose(const QRegion& region);
+  // Tells the form which of its paint boxes region touches.
+  void Exposed(const QRegion& region);
+  void ExposeAll() { Exposed(QRegion(rect())); }
+
+  bool attached_ = false;
+  // The window manager has had the window maximised since it was mapped.
+  bool maximisedSeen_ = false;
+  // The user took the window out of the maximised state: never asked again.
+  bool userChoseState_ = false;
+  // Active because the X focus is at PointerRoot and the pointer is over it.
+  bool activeByPointer_ = false;
+  // Made the first time the controls do not fit.
+  QScrollBar* horizontal_ = nullptr;
+  QScrollBar* vertical_ = nullptr;
+  // What our own windows covered since the last exposure: Qt restores it from
+  // its own copy of the window, so it is no reason to draw the views anew.
+  QRegion popupShadow_;
+  // Where each of our own windows over this one is shown [global px].
+  QHash<const QWidget*, QRect> ownWindows_;
+  int focusChangesRunning_ = 0;
+  bool focusMovedInside_ = false;
+  QMetaObject::Connection focusConnection_;
+};
+
+void FormWindow::Attach() {
+  attached_ = true;
   focusConnection_ = connect(qApp, &QApplication::focusChanged, this,
                              [this](QWidget*, QWidget* now) { PlatformFocusChanged(now); });
   // The window's own events (exposure, moves) and our own menus, tooltips
@@ -52,30 +130,14 @@ TForm::TForm() : TControlOf<QWidget>(nullptr) {
   }
 }
 
-TForm::~TForm() {
-  while (!components_.empty()) components_.pop_back();
+void FormWindow::Detach() {
+  if (!std::exchange(attached_, false)) return;
   qApp->removeNativeEventFilter(this);
   qApp->removeEventFilter(this);
   disconnect(focusConnection_);
 }
 
-TForm* TForm::Of(QWidget* w) { return w ? dynamic_cast<TForm*>(w->window()) : nullptr; }
-
-void TForm::SetBounds(int left, int top, int width, int height) {
-  outer_ = QRect(left, top, width, height);
-  ApplyBounds();
-}
-
-void TForm::SetClientSize(int width, int height) {
-  const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-  outer_ = QRect(outer_.topLeft(), QSize(width + m.left() + m.right(), height + m.top() + m.bottom()));
-  normal_ = QRect(outer_.topLeft() + QPoint(m.left(), m.top()), QSize(width, height));
-  ApplyBounds();
-  // A managed window is shown maximised; this is the size it is restored to.
-  if (managed_ && !isVisible()) FitIntoWorkArea();
-}
-
-void TForm::ApplyBounds() {
+void FormWindow::ApplyBounds() {
   if (managed_) return;  // the window system decides; see BecomeManaged
   // The client area is what the outer rectangle leaves inside the frame that
   // the window manager puts around it.
@@ -92,38 +154,19 @@ void TForm::ApplyBounds() {
   }
 }
 
-void TForm::FocusControl(TWinControl* control) {
-  if (control == active_) return;
-  MakeActive(control);
-  // The exit event may have sent the focus elsewhere already.
-  if (active_ == control && control) control->AsWidget()->setFocus(Qt::OtherFocusReason);
-}
-
-void TForm::MakeActive(TWinControl* control) {
-  TWinControl* old = active_;
-  active_ = control;
-  // A control that the focus left again while the previous one's exit event
-  // ran was never entered, so it has nothing to exit.
-  if (old && old != notYetEntered_) {
-    TWinControl* outer = notYetEntered_;
-    notYetEntered_ = control;
-    old->DoExit();
-    notYetEntered_ = outer;
-  }
-}
-
-void TForm::PlatformFocusChanged(QWidget* now) {
+void FormWindow::PlatformFocusChanged(QWidget* now) {
   // Focus leaving the window (another window activated, a menu) is no exit.
-  if (!now || now->window() != this) return;
+  TForm* form = Form();
+  if (!form || !now || now->window() != this) return;
   if (focusChangesRunning_ > 0) focusMovedInside_ = true;
   TWinControl* control = nullptr;
   for (QWidget* w = now; w && w != this && !control; w = w->parentWidget()) {
-    control = dynamic_cast<TWinControl*>(w);
+    control = dynamic_cast<TWinControl*>(ControlOf(w));
   }
-  if (control) ScrollIntoView(control->AsWidget());
-  if (!control || control == active_) return;
+  if (control) ScrollIntoView(QtWidget(*control));
+  if (!control || control == form->ActiveControl()) return;
   ++focusChangesRunning_;
-  MakeActive(control);
+  form->FocusArrived(control);
   --focusChangesRunning_;
   if (focusChangesRunning_ == 0 && std::exchange(focusMovedInside_, false)) {
     // An exit event moved the focus on while Qt was still moving it here; Qt
@@ -134,73 +177,32 @@ void TForm::PlatformFocusChanged(QWidget* now) {
   }
 }
 
-void TForm::TellAssistiveTechnologyTheFocus() {
+void FormWindow::TellAssistiveTechnologyTheFocus() {
   QWidget* focus = QApplication::focusWidget();
   if (!focus || focus->window() != this) return;
   QAccessibleEvent event(focus, QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
 }
 
-void TForm::ApplyTabOrder() {
-  std::vector<TWinControl*> controls;
-  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (auto* c = dynamic_cast<TWinControl*>(w)) controls.push_back(c);
-  }
-  std::stable_sort(controls.begin(), controls.end(),
-                   [](const TWinControl* a, const TWinControl* b) { return a->TabOrder < b->TabOrder; });
-  for (std::size_t i = 1; i < controls.size(); ++i) {
-    QWidget::setTabOrder(controls[i - 1]->AsWidget(), controls[i]->AsWidget());
-  }
-}
-
-bool TForm::Accelerate(QChar letter) {
-  const QChar wanted = letter.toUpper();
-  for (const auto& [key, control] : focusAccelerators_) {
-    QWidget* w = control->AsWidget();
-    if (key != wanted || !w->isVisible() || !w->isEnabled()) continue;
-    control->SetFocus();
-    return true;
-  }
-  for (QAbstractButton* b : findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-    if (!b->isVisible() || !b->isEnabled()) continue;
-    const QString t = b->text();
-    const qsizetype amp = t.indexOf(u'&');
-    if (amp < 0 || amp + 1 >= t.size() || t[amp + 1].toUpper() != wanted) continue;
-    if (auto* radio = dynamic_cast<TRadioButton*>(b)) {
-      radio->SetFocus();
-      if (!radio->isChecked()) radio->click();
-    } else {
-      b->click();
-    }
-    return true;
-  }
-  return false;
-}
-
-void TForm::keyPressEvent(QKeyEvent* event) {
+void FormWindow::keyPressEvent(QKeyEvent* event) {
   // Only keys that the focused control did not take arrive here.
   const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
-  if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier) {
-    for (TButton* b : findChildren<TButton*>(Qt::FindDirectChildrenOnly)) {
-      if (b->Cancel && b->isVisible() && b->isEnabled()) {
-        b->click();
-        return;
-      }
-    }
-  }
+  char32_t letter = 0;
   if (!(mods & (Qt::ControlModifier | Qt::MetaModifier))) {
     const QString t = event->text();
-    QChar letter;
-    if (t.size() == 1 && t[0].isLetterOrNumber()) letter = t[0];
-    if (letter.isNull() && (mods & Qt::AltModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
-      letter = QChar(u'A' + (event->key() - Qt::Key_A));
+    if (t.size() == 1 && t[0].isLetterOrNumber()) letter = t[0].unicode();
+    if (letter == 0 && (mods & Qt::AltModifier) && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+      letter = U'A' + static_cast<char32_t>(event->key() - Qt::Key_A);
     }
-    if (!letter.isNull() && Accelerate(letter)) return;
   }
+  // Esc presses the cancel button only without any modifier, Meta included,
+  // which the kit's shift state does not have.
+  const std::uint16_t key = (mods & Qt::MetaModifier) ? 0 : KeyCodeOf(*event);
+  if (TForm* form = Form(); form && form->KeyNotTaken(key, letter, ShiftStateOf(mods))) return;
   QWidget::keyPressEvent(event);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (watched == this && type == QEvent::WindowDeactivate && !managed_) {
     // The window that had the X focus went away (a window manager that
@@ -256,7 +258,7 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
   return false;
 }
 
-void TForm::CheckManaged() {
+void FormWindow::CheckManaged() {
   if (managed_ || !isVisible() || outer_.isNull()) return;
   if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
   // Without a window manager an X window stays exactly where it was put, with
@@ -268,7 +270,7 @@ void TForm::CheckManaged() {
   }
 }
 
-void TForm::BecomeManaged() {
+void FormWindow::BecomeManaged() {
   managed_ = true;
   // A fixed size would keep window managers from maximising the window.
   setMinimumSize(0, 0);
@@ -276,19 +278,19 @@ void TForm::BecomeManaged() {
   setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
 }
 
-void TForm::BecomeBare() {
+void FormWindow::BecomeBare() {
   managed_ = false;
   maximisedSeen_ = false;
   userChoseState_ = false;
   setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
   // The owner lays the window out as it started, bounds included.
   ScrollTo(QPoint());
-  if (OnResize) OnResize(this);
+  if (TForm* f = Form(); f && f->OnResize) f->OnResize(f);
   UpdateScrolling();
-  if (isVisible()) Exposed(QRegion(rect()));
+  if (isVisible()) ExposeAll();
 }
 
-void TForm::WindowManagerMayHaveChanged(bool onRoot) {
+void FormWindow::WindowManagerMayHaveChanged(bool onRoot) {
   if (!managed_) {
     CheckManaged();
   } else if (onRoot && !x11::WindowManagerRuns()) {
@@ -298,7 +300,7 @@ void TForm::WindowManagerMayHaveChanged(bool onRoot) {
   }
 }
 
-void TForm::Mapped() {
+void FormWindow::Mapped() {
   const auto window = static_cast<x11::Window>(internalWinId());
   // Mapped under the pointer, it gets the keys without a focus event.
   if (x11::KeyboardFollowsPointerInto(window)) KeyboardByPointer(true);
@@ -310,7 +312,7 @@ void TForm::Mapped() {
   x11::AskToMaximise(window);
 }
 
-void TForm::StateReported() {
+void FormWindow::StateReported() {
   if (!managed_) return;
   if (x11::Maximised(static_cast<x11::Window>(internalWinId()))) {
     maximisedSeen_ = true;
@@ -323,7 +325,7 @@ void TForm::StateReported() {
   QMetaObject::invokeMethod(this, [this] { FitIntoWorkArea(); }, Qt::QueuedConnection);
 }
 
-void TForm::FitIntoWorkArea() {
+void FormWindow::FitIntoWorkArea() {
   if (normal_.isNull()) return;
   const QScreen* s = screen();
   const QRect area = s ? s->availableGeometry() : QRect(normal_.topLeft(), normal_.size());
@@ -341,7 +343,7 @@ void TForm::FitIntoWorkArea() {
 // activate a window, without a replacement outside its platform plugins.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-void TForm::KeyboardByPointer(bool reaches) {
+void FormWindow::KeyboardByPointer(bool reaches) {
   if (reaches) {
     // X sends the keys here while the pointer is over the window, and Qt,
     // which waits for an explicit focus, would leave the window inactive:
@@ -356,7 +358,7 @@ void TForm::KeyboardByPointer(bool reaches) {
 }
 #pragma GCC diagnostic pop
 
-bool TForm::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+bool FormWindow::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   const auto window = static_cast<x11::Window>(internalWinId());
   const x11::Notice notice = x11::Classify(eventType, message, window);
   switch (notice) {
@@ -386,18 +388,18 @@ bool TForm::nativeEventFilter(const QByteArray& eventType, void* message, qintpt
   return false;
 }
 
-void TForm::resizeEvent(QResizeEvent* event) {
+void FormWindow::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   if (managed_) {
     // The owner places the controls for the unscrolled window.
     ScrollTo(QPoint());
-    if (OnResize) OnResize(this);
+    if (TForm* f = Form(); f && f->OnResize) f->OnResize(f);
   }
   UpdateScrolling();
-  if (managed_ && isVisible()) Exposed(QRegion(rect()));
+  if (managed_ && isVisible()) ExposeAll();
 }
 
-void TForm::wheelEvent(QWheelEvent* event) {
+void FormWindow::wheelEvent(QWheelEvent* event) {
   // What no control took: the views, the labels, the bare window.
   if (vertical_ && vertical_->isVisible()) {
     QCoreApplication::sendEvent(vertical_, event);
@@ -406,7 +408,7 @@ void TForm::wheelEvent(QWheelEvent* event) {
   }
 }
 
-QRect TForm::ControlsExtent(bool withLabels) const {
+QRect FormWindow::ControlsExtent(bool withLabels) const {
   QRect extent;
   for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
     if (w == horizontal_ || w == vertical_ || w->isWindow()) continue;
@@ -416,7 +418,7 @@ QRect TForm::ControlsExtent(bool withLabels) const {
   return extent.translated(scrolled_);
 }
 
-void TForm::UpdateScrolling() {
+void FormWindow::UpdateScrolling() {
   // The room the controls need: up to their right and bottom edges and the
   // 4 px that the layout leaves below its lowest button.
   // Scrolling is for controls out of reach. A caption that runs a few
@@ -430,8 +432,8 @@ void TForm::UpdateScrolling() {
   bool across = needed.width() > width();
   bool down = needed.height() > height();
   // Each bar takes room from the other direction.
-  down = down || (across && needed.height() > height() - kScrollBarExtent);
-  across = across || (down && needed.width() > width() - kScrollBarExtent);
+  down = down || (across && needed.height() > height() - TForm::kScrollBarExtent);
+  across = across || (down && needed.width() > width() - TForm::kScrollBarExtent);
   if (!across && !down && !horizontal_) return;  // never needed: nothing is made
   if (!horizontal_) {
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
@@ -443,15 +445,15 @@ void TForm::UpdateScrolling() {
               [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
     }
   }
-  const QSize view(width() - (down ? kScrollBarExtent : 0), height() - (across ? kScrollBarExtent : 0));
+  const QSize view(width() - (down ? TForm::kScrollBarExtent : 0), height() - (across ? TForm::kScrollBarExtent : 0));
   horizontal_->setRange(0, across ? std::max(0, need.width() - view.width()) : 0);
   vertical_->setRange(0, down ? std::max(0, need.height() - view.height()) : 0);
   horizontal_->setPageStep(std::max(1, view.width()));
   vertical_->setPageStep(std::max(1, view.height()));
   horizontal_->setSingleStep(20);
   vertical_->setSingleStep(20);
-  horizontal_->setGeometry(0, height() - kScrollBarExtent, view.width(), kScrollBarExtent);
-  vertical_->setGeometry(width() - kScrollBarExtent, 0, kScrollBarExtent, view.height());
+  horizontal_->setGeometry(0, height() - TForm::kScrollBarExtent, view.width(), TForm::kScrollBarExtent);
+  vertical_->setGeometry(width() - TForm::kScrollBarExtent, 0, TForm::kScrollBarExtent, view.height());
   horizontal_->setVisible(across);
   vertical_->setVisible(down);
   horizontal_->raise();
@@ -459,7 +461,7 @@ void TForm::UpdateScrolling() {
   ScrollTo(QPoint(horizontal_->value(), vertical_->value()));
 }
 
-void TForm::ScrollTo(QPoint offset) {
+void FormWindow::ScrollTo(QPoint offset) {
   const QPoint by = scrolled_ - offset;
   if (by.isNull()) return;
   scrolled_ = offset;
@@ -473,7 +475,7 @@ void TForm::ScrollTo(QPoint offset) {
   }
 }
 
-void TForm::ScrollIntoView(QWidget* control) {
+void FormWindow::ScrollIntoView(QWidget* control) {
   if (!horizontal_ || (!horizontal_->isVisible() && !vertical_->isVisible())) return;
   const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : width(),
                    horizontal_->isVisible() ? horizontal_->y() : height());
@@ -492,11 +494,11 @@ void TForm::ScrollIntoView(QWidget* control) {
   ScrollTo(to);
 }
 
-void TForm::PopupVacated(const QRect& global) {
+void FormWindow::PopupVacated(const QRect& global) {
   popupShadow_ += QRect(mapFromGlobal(global.topLeft()), global.size()) & rect();
 }
 
-void TForm::HandleExpose(const QRegion& region) {
+void FormWindow::HandleExpose(const QRegion& region) {
   // An exposure right after our own window closed shows what it hid, which
   // Qt repaints from its copy; only the rest needs the views anew. Windows
   // that close together (a dialog and its completer's list) may have their
@@ -507,9 +509,70 @@ void TForm::HandleExpose(const QRegion& region) {
   if (!rest.isEmpty()) Exposed(rest);
 }
 
-void TForm::Exposed(const QRegion& region) {
-  for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    auto* box = dynamic_cast<TPaintBox*>(w);
-    if (box && box->isVisible() && region.intersects(box->geometry())) box->FirePaint();
-  }
+void FormWindow::Exposed(const QRegion& region) {
+  TForm* form = Form();
+  if (!form) return;
+  std::vector<TRect> areas;
+  for (const QRect& r : region) areas.push_back({r.x(), r.y(), r.width(), r.height()});
+  form->Exposed(areas);
+}
+
+FormWindow* WindowOf(const TForm& form) { return QtWidgetAs<FormWindow>(form); }
+}  // namespace
+
+TForm::TForm() : TControl(nullptr, std::make_unique<TControlWidget>(new FormWindow())) {
+  BindWidget(*this);
+  WindowOf(*this)->Attach();
+}
+
+TForm::~TForm() {
+  WindowOf(*this)->Detach();
+  ReleaseAll();
+}
+
+std::string TForm::Caption() const { return ToStdString(QtWidget(*this)->windowTitle()); }
+void TForm::SetCaption(const std::string& caption) { QtWidget(*this)->setWindowTitle(ToQString(caption)); }
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+  FormWindow* w = WindowOf(*this);
+  w->outer_ = QRect(left, top, width, height);
+  w->ApplyBounds();
+}
+
+TRect TForm::OuterBounds() const {
+  const QRect& r = WindowOf(*this)->outer_;
+  return {r.x(), r.y(), r.width(), r.height()};
+}
+
+void TForm::SetClientSize(int width, int height) {
+  FormWindow* w = WindowOf(*this);
+  const QMargins m = w->windowHandle() ? w->windowHandle()->frameMargins() : QMargins();
+  w->outer_ = QRect(w->outer_.topLeft(), QSize(width + m.left() + m.right(), height + m.top() + m.bottom()));
+  w->normal_ = QRect(w->outer_.topLeft() + QPoint(m.left(), m.top()), QSize(width, height));
+  w->ApplyBounds();
+  // A managed window is shown maximised; this is the size it is restored to.
+  if (w->managed_ && !w->isVisible()) w->FitIntoWorkArea();
+}
+
+void TForm::SetFixedFrame(bool fixed) {
+  WindowOf(*this)->fixedFrame_ = fixed;
+  WindowOf(*this)->ApplyBounds();
+}
+
+void TForm::SetNoFrame() { QtWidget(*this)->setWindowFlag(Qt::FramelessWindowHint, true); }
+void TForm::Show() { QtWidget(*this)->show(); }
+void TForm::Close() { QtWidget(*this)->close(); }
+bool TForm::Managed() const { return WindowOf(*this)->managed_; }
+int TForm::ClientWidth() const { return QtWidget(*this)->width(); }
+int TForm::ClientHeight() const { return QtWidget(*this)->height(); }
+
+TPoint TForm::Scrolled() const {
+  const QPoint s = WindowOf(*this)->scrolled_;
+  return {s.x(), s.y()};
+}
+
+void TForm::FocusWidget(TWinControl* control) { QtWidget(*control)->setFocus(Qt::OtherFocusReason); }
+
+void TForm::ChainTabStops(const std::vector<TWinControl*>& order) {
+  for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(QtWidget(*order[i - 1]), QtWidget(*order[i]));
 }

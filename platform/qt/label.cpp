@@ -1,8 +1,27 @@
 #include "platform/label.hpp"
 
-TLabel::TLabel(QWidget* parent) : TControlOf<QLabel>(parent) { setTextFormat(Qt::PlainText); }
+#include <QLabel>
+
+#include "platform/qt/widgets.hpp"
+
+namespace {
+class LabelWidget : public QLabel, public TKitWidget {
+ public:
+  explicit LabelWidget(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }
+};
+}  // namespace
+
+TLabel::TLabel(TForm* form) : TControl(form, std::make_unique<TControlWidget>(new LabelWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
+}
+
+QLabel* QtLabel(const TLabel& label) { return QtWidgetAs<QLabel>(label); }
+
+std::string TLabel::Caption() const { return ToStdString(QtLabel(*this)->text()); }
 
 void TLabel::SetCaption(const std::string& caption) {
-  setText(ToQString(caption));
-  adjustSize();
+  QtLabel(*this)->setText(ToQString(caption));
+  QtLabel(*this)->adjustSize();
 }
+
+void TLabel::SetFocusControl(TWinControl* control) { QtLabel(*this)->setBuddy(control ? QtWidget(*control) : nullptr); }

@@ -1,27 +1,13 @@
 #include "platform/paint_box.hpp"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
+#include <memory>
+#include <vector>
 
 #include "platform/bitmap.hpp"
 #include "platform/qt/images.hpp"
-
-TPaintBox::TPaintBox(QWidget* parent)
-    : TControlOf<QWidget>(parent),
-      buffer_(WhiteImage(0, 0)),
-      canvas_([this] { return PixelsOf(buffer_); }, [this](const TRect& r) { Changed(ToQRect(r)); }) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-  setAttribute(Qt::WA_StaticContents);
-  setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-    const QPoint at = mapToGlobal(pos);
-    if (OnContextPopup) OnContextPopup(this, {at.x(), at.y()});
-  });
-}
-
-void TPaintBox::FirePaint() {
-  if (OnPaint) OnPaint(this);
-}
+#include "platform/qt/widgets.hpp"
 
 namespace {
 qint64 Area(const QRect& r) { return static_cast<qint64>(r.width()) * r.height(); }
@@ -33,13 +19,66 @@ constexpr qint64 kPixelsPerArea = 16384;
 
 // At most this many areas for one event.
 constexpr std::size_t kMaxPending = 64;
-}  // namespace
 
-qint64 TPaintBox::Pending::Waste(const Pending& other) const {
-  return Area(box | other.box) - drawn - other.drawn;
+class PaintBoxWidget : public QWidget, public TKitWidget {
+ public:
+  explicit PaintBoxWidget(QWidget* parent);
+
+  TCanvas* Canvas() {
+    FitBuffer();
+    return &canvas_;
+  }
+  void SetFont(const TFont& font) { canvas_.Font = font; }
+  TCanvas* OverlayCanvas();
+  void ClearOverlay();
+  const QImage& Buffer() const { return buffer_; }
+  const QImage& Overlay() const { return overlay_; }
+  QImage Composed() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Changed(const QRect& r);
+  // Adds r to the areas waiting for the screen, merged into a neighbour
+  // where that sends few pixels more.
+  void AddPending(const QRect& r);
+  // Qt tells a hidden widget of its new size only when it is shown; the buffer
+  // follows the size at once.
+  void FitBuffer();
+
+  QImage buffer_;
+  TCanvas canvas_;
+  QImage overlay_;
+  std::unique_ptr<TCanvas> overlayCanvas_;
+  // An area waiting for the screen: its bounding box, and how many pixels
+  // the rectangles merged into it have (overlaps counted twice).
+  struct Pending {
+    QRect box;
+    qint64 drawn;
+    // The pixels of the bounding box of both beyond what was drawn in them.
+    qint64 Waste(const Pending& other) const { return Area(box | other.box) - drawn - other.drawn; }
+  };
+  std::vector<Pending> pending_;
+  bool flushPosted_ = false;
+};
+
+PaintBoxWidget::PaintBoxWidget(QWidget* parent)
+    : QWidget(parent),
+      buffer_(WhiteImage(0, 0)),
+      canvas_([this] { return PixelsOf(buffer_); }, [this](const TRect& r) { Changed(ToQRect(r)); }) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_StaticContents);
+  setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+    const QPoint at = mapToGlobal(pos);
+    auto* box = static_cast<TPaintBox*>(Control());
+    if (box && box->OnContextPopup) box->OnContextPopup(box, {at.x(), at.y()});
+  });
 }
 
-void TPaintBox::AddPending(const QRect& r) {
+void PaintBoxWidget::AddPending(const QRect& r) {
   const Pending next{r, Area(r)};
   if (!pending_.empty() && pending_.back().Waste(next) <= kPixelsPerArea) {
     pending_.back().box |= r;
@@ -61,7 +100,7 @@ void TPaintBox::AddPending(const QRect& r) {
   }
 }
 
-void TPaintBox::Changed(const QRect& r) {
+void PaintBoxWidget::Changed(const QRect& r) {
   // Many strokes per event: collect what they changed and send it to the
   // screen once, when the event has been handled.
   AddPending(r);
@@ -81,7 +120,7 @@ void TPaintBox::Changed(const QRect& r) {
       Qt::QueuedConnection);
 }
 
-void TPaintBox::paintEvent(QPaintEvent* event) {
+void PaintBoxWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   // On a screen with a scale factor each pixel of the picture becomes a block
   // of screen pixels; smoothing would blur the one-pixel lines.
@@ -94,7 +133,7 @@ void TPaintBox::paintEvent(QPaintEvent* event) {
   }
 }
 
-TCanvas* TPaintBox::OverlayCanvas() {
+TCanvas* PaintBoxWidget::OverlayCanvas() {
   FitBuffer();
   if (overlay_.size() != buffer_.size()) {
     overlay_ = QImage(buffer_.size(), QImage::Format_ARGB32);
@@ -107,24 +146,42 @@ TCanvas* TPaintBox::OverlayCanvas() {
   return overlayCanvas_.get();
 }
 
-void TPaintBox::ClearOverlay() {
+void PaintBoxWidget::ClearOverlay() {
   if (overlay_.isNull()) return;
   overlayCanvas_.reset();
   overlay_ = QImage();
   update();
 }
 
-QImage TPaintBox::Composed() const {
+QImage PaintBoxWidget::Composed() const {
   QImage out = buffer_.copy();
   if (!overlay_.isNull()) QPainter(&out).drawImage(0, 0, overlay_);
   return out;
 }
 
-void TPaintBox::resizeEvent(QResizeEvent*) { FitBuffer(); }
+void PaintBoxWidget::resizeEvent(QResizeEvent*) { FitBuffer(); }
 
-void TPaintBox::FitBuffer() {
+void PaintBoxWidget::FitBuffer() {
   if (buffer_.size() == size()) return;
   QImage next = WhiteImage(width(), height());
   if (!buffer_.isNull()) QPainter(&next).drawImage(0, 0, buffer_);
   buffer_ = std::move(next);
 }
+
+PaintBoxWidget* WidgetOf(const TPaintBox& box) { return QtWidgetAs<PaintBoxWidget>(box); }
+}  // namespace
+
+TPaintBox::TPaintBox(TForm* form)
+    : TControl(form, std::make_unique<TControlWidget>(new PaintBoxWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
+}
+
+TCanvas* TPaintBox::Canvas() { return WidgetOf(*this)->Canvas(); }
+void TPaintBox::SetFont(const TFont& font) { WidgetOf(*this)->SetFont(font); }
+TCanvas* TPaintBox::OverlayCanvas() { return WidgetOf(*this)->OverlayCanvas(); }
+void TPaintBox::ClearOverlay() { WidgetOf(*this)->ClearOverlay(); }
+bool TPaintBox::HasOverlay() const { return !WidgetOf(*this)->Overlay().isNull(); }
+
+const QImage& BufferOf(const TPaintBox& box) { return WidgetOf(box)->Buffer(); }
+const QImage& OverlayOf(const TPaintBox& box) { return WidgetOf(box)->Overlay(); }
+QImage ComposedOf(const TPaintBox& box) { return WidgetOf(box)->Composed(); }

@@ -8,11 +8,12 @@
 
 #include "platform/bitmap.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/qt/images.hpp"
 #include "platform/texts.hpp"
 
 void GetFormImage(TForm& form, TBitmap& picture) {
-  const QImage image = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage image = QtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   picture.SetWidth(image.width());
   picture.SetHeight(image.height());
   const TPixels p = picture.Pixels();

@@ -1,6 +1,7 @@
 #include "platform/qt/popup_menu.hpp"
 
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/popup_menu.hpp"
 
 TMenuItem::TMenuItem(TPopupMenuWidget* menu, const std::string& caption)
@@ -26,7 +27,7 @@ bool TMenuItem::Checked() const { return action_->isChecked(); }
 void TMenuItem::SetChecked(bool on) { action_->setChecked(on); }
 void TMenuItem::Click() { action_->trigger(); }
 
-TPopupMenu::TPopupMenu(TForm* form) : widget_(new TPopupMenuWidget(form, &widget_)) {
+TPopupMenu::TPopupMenu(TForm* form) : widget_(new TPopupMenuWidget(ParentWidgetOf(form), &widget_)) {
   QObject::connect(widget_, &QMenu::aboutToShow, widget_, [this] {
     if (OnPopup) OnPopup(nullptr);
   });

@@ -1,32 +1,40 @@
 #include "platform/radio_button.hpp"
 
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QRadioButton>
 #include <algorithm>
 #include <vector>
 
-TRadioButton::TRadioButton(QWidget* parent) : TControlOf<QRadioButton>(parent) {
-  setAutoExclusive(true);
-  setFocusPolicy(Qt::ClickFocus);
-  connect(this, &QRadioButton::toggled, this, [this](bool on) {
-    setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
-    if (on && OnClick) OnClick(this);
-  });
-}
+#include "platform/qt/widgets.hpp"
 
-void TRadioButton::SetCaption(const std::string& caption) {
-  setText(ToQString(caption));
-  setShortcut(QKeySequence());  // the window dispatches accelerators itself
-}
+namespace {
+class RadioButtonWidget : public QRadioButton, public TKitWidget {
+ public:
+  explicit RadioButtonWidget(QWidget* parent) : QRadioButton(parent) {
+    setAutoExclusive(true);
+    setFocusPolicy(Qt::ClickFocus);
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+      setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus);
+      auto* button = static_cast<TRadioButton*>(Control());
+      if (on && button && button->OnClick) button->OnClick(button);
+    });
+  }
 
-void TRadioButton::keyPressEvent(QKeyEvent* event) {
+ protected:
+  // The arrow keys move to the neighbouring radio button and select it.
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+void RadioButtonWidget::keyPressEvent(QKeyEvent* event) {
   const int key = event->key();
   const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
   const bool arrow = back || key == Qt::Key_Right || key == Qt::Key_Down;
-  std::vector<TRadioButton*> group;
+  std::vector<RadioButtonWidget*> group;
   if (arrow && parentWidget() && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
     for (QObject* o : parentWidget()->children()) {
-      auto* r = dynamic_cast<TRadioButton*>(o);
-      if (r && r->isVisible() && r->isEnabled()) group.push_back(r);
+      auto* r = dynamic_cast<RadioButtonWidget*>(o);
+      if (r && r->Control() && r->isVisible() && r->isEnabled()) group.push_back(r);
     }
   }
   const auto self = std::find(group.begin(), group.end(), this);
@@ -36,7 +44,7 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
   }
   const std::size_t n = group.size();
   const std::size_t i = static_cast<std::size_t>(self - group.begin());
-  TRadioButton* next = group[(i + (back ? n - 1 : 1)) % n];
+  RadioButtonWidget* next = group[(i + (back ? n - 1 : 1)) % n];
   const bool select = isChecked();
   // Focus first, selection second, as on the classic desktop: a click handler
   // that sends the focus elsewhere then has the last word. Qt does it the
@@ -44,3 +52,22 @@ void TRadioButton::keyPressEvent(QKeyEvent* event) {
   next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
   if (select && !next->isChecked()) next->click();
 }
+}  // namespace
+
+TRadioButton::TRadioButton(TForm* form)
+    : TWinControl(form, std::make_unique<TControlWidget>(new RadioButtonWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
+}
+
+QRadioButton* QtRadioButton(const TRadioButton& button) { return QtWidgetAs<QRadioButton>(button); }
+
+std::string TRadioButton::Caption() const { return ToStdString(QtRadioButton(*this)->text()); }
+
+void TRadioButton::SetCaption(const std::string& caption) {
+  QtRadioButton(*this)->setText(ToQString(caption));
+  QtRadioButton(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
+}
+
+bool TRadioButton::Checked() const { return QtRadioButton(*this)->isChecked(); }
+
+void TRadioButton::SetChecked(bool on) { QtRadioButton(*this)->setChecked(on); }

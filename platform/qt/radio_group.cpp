@@ -1,5 +1,19 @@
 #include "platform/radio_group.hpp"
 
-TRadioGroup::TRadioGroup(QWidget* parent) : TControlOf<QGroupBox>(parent) {
-  setFocusPolicy(Qt::NoFocus);
+#include <QGroupBox>
+
+#include "platform/qt/widgets.hpp"
+
+namespace {
+class RadioGroupWidget : public QGroupBox, public TKitWidget {
+ public:
+  explicit RadioGroupWidget(QWidget* parent) : QGroupBox(parent) { setFocusPolicy(Qt::NoFocus); }
+};
+}  // namespace
+
+TRadioGroup::TRadioGroup(TForm* form)
+    : TControl(form, std::make_unique<TControlWidget>(new RadioGroupWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
 }
+
+QGroupBox* QtGroupBox(const TRadioGroup& group) { return QtWidgetAs<QGroupBox>(group); }

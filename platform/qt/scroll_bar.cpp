@@ -2,20 +2,42 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
-TScrollBar::TScrollBar(QWidget* parent) : TControlOf<QScrollBar>(Qt::Horizontal, parent) {
-  setRange(0, 100);
-  setSingleStep(1);
-  setPageStep(1);  // clicks into the trough and Page keys move by one, too
-  setFocusPolicy(Qt::StrongFocus);
-  connect(this, &QScrollBar::valueChanged, this, [this] {
-    if (OnChange) OnChange(this);
-  });
-}
+#include "platform/qt/widgets.hpp"
 
-void TScrollBar::keyPressEvent(QKeyEvent* event) {
+namespace {
+class ScrollBarWidget : public QScrollBar, public TKitWidget {
+ public:
+  explicit ScrollBarWidget(QWidget* parent) : QScrollBar(Qt::Horizontal, parent) {
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(1);  // clicks into the trough and Page keys move by one, too
+    setFocusPolicy(Qt::StrongFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this] {
+      auto* bar = static_cast<TScrollBar*>(Control());
+      if (bar && bar->OnChange) bar->OnChange(bar);
+    });
+  }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  // With the keyboard focus, a frame just inside the edge, which the style
+  // does not draw for a scroll bar.
+  void paintEvent(QPaintEvent* event) override;
+  // A new position repaints where the thumb was and where it is, not the
+  // whole bar: the style paints the rest of it the same for every position,
+  // and it paints a long bar's edges with the help of other threads.
+  void sliderChange(SliderChange change) override;
+
+ private:
+  QRect ThumbRect() const;
+  QRect paintedThumb_;
+};
+
+void ScrollBarWidget::keyPressEvent(QKeyEvent* event) {
   // As on the classic desktop: Up and Left step back, Down and Right forward.
   switch (event->key()) {
     case Qt::Key_Up:
@@ -46,7 +68,7 @@ void TScrollBar::keyPressEvent(QKeyEvent* event) {
   event->ignore();  // Esc and accelerators go on to the window
 }
 
-QRect TScrollBar::ThumbRect() const {
+QRect ScrollBarWidget::ThumbRect() const {
   QStyleOptionSlider option;
   initStyleOption(&option);
   // The style draws the thumb's edges just outside its own rectangle.
@@ -56,7 +78,7 @@ QRect TScrollBar::ThumbRect() const {
       .intersected(rect());
 }
 
-void TScrollBar::sliderChange(SliderChange change) {
+void ScrollBarWidget::sliderChange(SliderChange change) {
   if (change != SliderValueChange || paintedThumb_.isNull()) {
     QScrollBar::sliderChange(change);
     return;
@@ -71,7 +93,7 @@ void TScrollBar::sliderChange(SliderChange change) {
   update(ThumbRect());
 }
 
-void TScrollBar::paintEvent(QPaintEvent* event) {
+void ScrollBarWidget::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
   paintedThumb_ = ThumbRect();
   if (!hasFocus()) return;
@@ -83,3 +105,19 @@ void TScrollBar::paintEvent(QPaintEvent* event) {
   painter.setPen(pen);
   painter.drawRect(rect().adjusted(1, 1, -2, -2));
 }
+}  // namespace
+
+TScrollBar::TScrollBar(TForm* form)
+    : TWinControl(form, std::make_unique<TControlWidget>(new ScrollBarWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
+}
+
+QScrollBar* QtScrollBar(const TScrollBar& bar) { return QtWidgetAs<QScrollBar>(bar); }
+
+int TScrollBar::Min() const { return QtScrollBar(*this)->minimum(); }
+int TScrollBar::Max() const { return QtScrollBar(*this)->maximum(); }
+void TScrollBar::SetMax(int v) { QtScrollBar(*this)->setMaximum(v); }
+int TScrollBar::Position() const { return QtScrollBar(*this)->value(); }
+void TScrollBar::SetPosition(int v) { QtScrollBar(*this)->setValue(v); }
+bool TScrollBar::TabStop() const { return QtScrollBar(*this)->focusPolicy() & Qt::TabFocus; }
+void TScrollBar::SetTabStop(bool on) { QtScrollBar(*this)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }

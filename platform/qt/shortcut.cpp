@@ -1,6 +1,7 @@
 #include <QShortcut>
 
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/shortcut.hpp"
 
 class TShortCutAction : public QShortcut {
@@ -24,7 +25,7 @@ TShortCut::TShortCut(TForm* form, std::uint16_t key, TShiftState shift) {
   if (shift & ssShift) mods |= Qt::ShiftModifier;
   if (shift & ssCtrl) mods |= Qt::ControlModifier;
   if (shift & ssAlt) mods |= Qt::AltModifier;
-  action_ = new TShortCutAction(QKeySequence(QKeyCombination(mods, qtKey)), form, &action_);
+  action_ = new TShortCutAction(QKeySequence(QKeyCombination(mods, qtKey)), ParentWidgetOf(form), &action_);
   action_->setContext(Qt::WindowShortcut);
   QObject::connect(action_, &QShortcut::activated, action_, [this] {
     if (OnExecute) OnExecute(nullptr);

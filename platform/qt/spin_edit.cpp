@@ -3,17 +3,43 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QToolButton>
+#include <algorithm>
 #include <utility>
 
 #include "platform/qt/key_codes.hpp"
+#include "platform/qt/widgets.hpp"
+#include "platform/whole_number.hpp"
 
-TSpinEdit::TSpinEdit(QWidget* parent)
-    : TControlOf<QLineEdit>(parent), up_(new QToolButton(this)), down_(new QToolButton(this)) {
+namespace {
+class SpinEditWidget : public QLineEdit, public TKitWidget {
+ public:
+  explicit SpinEditWidget(QWidget* parent);
+  QToolButton* const up;
+  QToolButton* const down;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  TSpinEdit* Field() const { return static_cast<TSpinEdit*>(Control()); }
+  void Step(int delta) {
+    if (TSpinEdit* f = Field()) f->SetValue(static_cast<long long>(f->Value()) + delta);
+  }
+
+  bool pressFocused_ = false;  // the window system has focused us for this press
+};
+
+SpinEditWidget::SpinEditWidget(QWidget* parent)
+    : QLineEdit(parent), up(new QToolButton(this)), down(new QToolButton(this)) {
   setFocusPolicy(Qt::StrongFocus);
-  for (QToolButton* b : {up_, down_}) {
-    b->setArrowType(b == up_ ? Qt::UpArrow : Qt::DownArrow);
+  for (QToolButton* b : {up, down}) {
+    b->setArrowType(b == up ? Qt::UpArrow : Qt::DownArrow);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRepeat(true);
     b->setCursor(Qt::ArrowCursor);
@@ -21,46 +47,23 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     b->installEventFilter(this);
     connect(b, &QToolButton::pressed, this, [this] {
       if (std::exchange(pressFocused_, false)) return;
-      SetFocus();
+      if (TSpinEdit* f = Field()) f->SetFocus();
     });
-    connect(b, &QToolButton::clicked, this, [this, b] { Step(b == up_ ? 1 : -1); });
+    connect(b, &QToolButton::clicked, this, [this, b] { Step(b == up ? 1 : -1); });
   }
   connect(this, &QLineEdit::textChanged, this, [this] {
+    TSpinEdit* f = Field();
+    if (!f) return;
     // A screen reader hears the field as a spin box, whose value this is.
     if (QAccessible::isActive()) {
-      QAccessibleValueChangeEvent event(this, Value());
+      QAccessibleValueChangeEvent event(this, f->Value());
       QAccessible::updateAccessibility(&event);
     }
-    if (OnChange) OnChange(this);
+    if (f->OnChange) f->OnChange(f);
   });
 }
 
-int TSpinEdit::Value() const {
-  const QString t = text();
-  return ParseWholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), t.size()))
-      .value_or(MinValue);
-}
-
-void TSpinEdit::SetValue(long long v) {
-  if (MinValue != MaxValue) v = std::clamp<long long>(v, MinValue, MaxValue);
-  const QString next = QString::number(v);
-  if (next != text()) setText(next);
-}
-
-void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
-  up_->setAccessibleName(ToQString(up));
-  down_->setAccessibleName(ToQString(down));
-}
-
-void TSpinEdit::Step(int delta) { SetValue(static_cast<long long>(Value()) + delta); }
-
-void TSpinEdit::DoExit() {
-  TWinControl::DoExit();
-  const int v = Value();
-  if (v < MinValue || v > MaxValue) SetValue(v);
-}
-
-void TSpinEdit::keyPressEvent(QKeyEvent* event) {
+void SpinEditWidget::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers mods = event->modifiers();
   if (mods & Qt::AltModifier) {
     event->ignore();  // accelerators belong to the window
@@ -106,7 +109,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
     return;
   }
   char key = ch < 0x100 ? static_cast<char>(ch) : '?';
-  if (OnKeyPress) OnKeyPress(this, key);
+  if (TSpinEdit* f = Field(); f && f->OnKeyPress) f->OnKeyPress(f, key);
   if (key == 0) return;
   if (static_cast<unsigned char>(key) == static_cast<unsigned char>(ch) || ch >= 0x100) {
     if (ch == 0x08 || ch >= 0x20) QLineEdit::keyPressEvent(event);
@@ -120,28 +123,66 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event) {
   }
 }
 
-void TSpinEdit::keyReleaseEvent(QKeyEvent* event) {
+void SpinEditWidget::keyReleaseEvent(QKeyEvent* event) {
   if (event->isAutoRepeat()) return;
   std::uint16_t key = KeyCodeOf(*event);
-  if (OnKeyUp) OnKeyUp(this, key, ShiftStateOf(event->modifiers()));
+  if (TSpinEdit* f = Field(); f && f->OnKeyUp) f->OnKeyUp(f, key, ShiftStateOf(event->modifiers()));
   event->accept();
 }
 
-bool TSpinEdit::eventFilter(QObject* watched, QEvent* event) {
+bool SpinEditWidget::eventFilter(QObject* watched, QEvent* event) {
   // A real press on a button that takes no focus gives it to this field before
   // the button sees the press, and the exit event of the field left may have
   // moved the focus on already (to ScrollBar1); asking again would take it back.
-  if ((watched == up_ || watched == down_) && event->type() == QEvent::MouseButtonPress) {
+  if ((watched == up || watched == down) && event->type() == QEvent::MouseButtonPress) {
     pressFocused_ = event->spontaneous();
   }
   return QLineEdit::eventFilter(watched, event);
 }
 
-void TSpinEdit::resizeEvent(QResizeEvent* event) {
+void SpinEditWidget::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   const int bw = 15;
   const int h = height();
-  up_->setGeometry(width() - bw - 2, 2, bw, h / 2 - 2);
-  down_->setGeometry(width() - bw - 2, h / 2, bw, h - h / 2 - 2);
+  up->setGeometry(width() - bw - 2, 2, bw, h / 2 - 2);
+  down->setGeometry(width() - bw - 2, h / 2, bw, h - h / 2 - 2);
   setTextMargins(0, 0, bw, 0);
+}
+
+SpinEditWidget* WidgetOf(const TSpinEdit& field) { return QtWidgetAs<SpinEditWidget>(field); }
+}  // namespace
+
+TSpinEdit::TSpinEdit(TForm* form)
+    : TWinControl(form, std::make_unique<TControlWidget>(new SpinEditWidget(ParentWidgetOf(form)))) {
+  BindWidget(*this);
+}
+
+QLineEdit* QtLineEdit(const TSpinEdit& field) { return WidgetOf(field); }
+QToolButton* UpButtonOf(const TSpinEdit& field) { return WidgetOf(field)->up; }
+QToolButton* DownButtonOf(const TSpinEdit& field) { return WidgetOf(field)->down; }
+
+int TSpinEdit::Value() const {
+  const QString t = QtLineEdit(*this)->text();
+  return ParseWholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), t.size()))
+      .value_or(MinValue);
+}
+
+void TSpinEdit::SetValue(long long v) {
+  if (MinValue != MaxValue) v = std::clamp<long long>(v, MinValue, MaxValue);
+  const QString next = QString::number(v);
+  if (next != QtLineEdit(*this)->text()) QtLineEdit(*this)->setText(next);
+}
+
+std::string TSpinEdit::Text() const { return ToStdString(QtLineEdit(*this)->text()); }
+void TSpinEdit::SetText(const std::string& t) { QtLineEdit(*this)->setText(ToQString(t)); }
+
+void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
+  UpButtonOf(*this)->setAccessibleName(ToQString(up));
+  DownButtonOf(*this)->setAccessibleName(ToQString(down));
+}
+
+void TSpinEdit::DoExit() {
+  TWinControl::DoExit();
+  const int v = Value();
+  if (v < MinValue || v > MaxValue) SetValue(v);
 }

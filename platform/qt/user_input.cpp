@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/user_input.hpp"
 
 class TUserInputFilter : public QObject {
@@ -16,7 +17,7 @@ class TUserInputFilter : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != form_) return false;
+    if (!widget || widget->window() != ParentWidgetOf(form_)) return false;
     TUserInputKind kind;
     switch (event->type()) {
       case QEvent::KeyPress: kind = TUserInputKind::KeyPress; break;
@@ -31,8 +32,8 @@ class TUserInputFilter : public QObject {
       default: return false;
     }
     TWinControl* control = nullptr;
-    for (QWidget* w = widget; w && w != form_ && !control; w = w->parentWidget()) {
-      control = dynamic_cast<TWinControl*>(w);
+    for (QWidget* w = widget; w && w != ParentWidgetOf(form_) && !control; w = w->parentWidget()) {
+      control = dynamic_cast<TWinControl*>(ControlOf(w));
     }
     return seen_({kind, control}) && kind == TUserInputKind::MenuKey;
   }
