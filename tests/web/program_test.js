@@ -320,6 +320,93 @@ async function badStartOptions(browser) {
   }
 }
 
+// The mouse and touch on the controls: the slider's arrow buttons and track
+// move it by one, its thumb follows a drag by mouse and by touch; the spin
+// buttons step; a click selects a mode.
+async function mouseAndTouch(browser) {
+  const screen = SCREENS[0];
+  const tab = await openPage(browser, '', screen);
+  await settled(tab, 0);
+  const parts = await tab.evaluate(() => {
+    const box = (el) => { const r = el.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; };
+    const s = document.querySelector('.ifz-scrollbar');
+    return {back: box(s.querySelector('.ifz-back')), forward: box(s.querySelector('.ifz-forward')),
+            track: box(s.querySelector('.ifz-track')), thumb: box(s.querySelector('.ifz-thumb'))};
+  });
+  const centre = (b) => [b.x + b.w / 2, b.y + b.h / 2];
+  await tab.mouse.click(...centre(parts.forward));
+  await tab.mouse.click(...centre(parts.forward));
+  await tab.mouse.click(...centre(parts.back));
+  let c = await controls(tab);
+  h.check(c.pathDifference === 1, 'the arrow buttons: forward, forward, back make 1', c.pathDifference);
+  // A short press into the track, right of the thumb: one step towards the pointer.
+  await tab.mouse.click(parts.track.x + parts.track.w - 20, parts.track.y + parts.track.h / 2);
+  c = await controls(tab);
+  h.check(c.pathDifference === 2, 'a click into the track moves by one', c.pathDifference);
+  // The thumb dragged to the middle of its way: the position in the middle.
+  const thumb = await tab.$eval('.ifz-thumb', (t) => { const r = t.getBoundingClientRect(); return {x: r.left, y: r.top, w: r.width, h: r.height}; });
+  const free = parts.track.w - thumb.w;
+  const [tx, ty] = centre(thumb);
+  await tab.mouse.move(tx, ty);
+  await tab.mouse.down();
+  await tab.mouse.move(tx + free / 4, ty, {steps: 4});
+  await tab.mouse.move(parts.track.x + thumb.w / 2 + free / 2, ty, {steps: 4});
+  await tab.mouse.up();
+  c = await controls(tab);
+  const middle = Math.round(c.pathDifferenceMax / 2);
+  h.check(Math.abs(c.pathDifference - middle) <= 1, 'a drag of the thumb to the middle: the middle position', [c.pathDifference, middle]);
+  await settled(tab, c.pathDifference);
+  await viewsAreTheDesktops(tab, settingsOf(c), screen, 'after dragging the thumb');
+  // By touch: the thumb follows a finger to the track's end.
+  const t2 = await tab.$eval('.ifz-thumb', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+  await tab.touchscreen.touchStart(t2[0], t2[1]);
+  await tab.touchscreen.touchMove(t2[0] + 50, t2[1]);
+  await tab.touchscreen.touchMove(parts.track.x + parts.track.w + 40, t2[1]);
+  await tab.touchscreen.touchEnd();
+  c = await controls(tab);
+  h.check(c.pathDifference === c.pathDifferenceMax, 'a touch drag of the thumb to the end: the last position', c.pathDifference);
+  // A mode by a click; then the spin buttons of the open fraction.
+  const radios = await tab.$$('.ifz-radio');
+  await radios[1].click();
+  c = await controls(tab);
+  h.check(c.mode === 'single', 'a click on Einzelspalt selects it', c.mode);
+  await radios[2].click();
+  const downs = await tab.$$('.ifz-spinedit .ifz-down');
+  await downs[1].click();
+  await downs[1].click();
+  c = await controls(tab);
+  h.check(c.mode === 'multi' && c.open === '23', 'Vielfachspalt by a click, the open fraction stepped down twice: 23', c);
+  h.check(tab.errors.length === 0, 'mouse and touch: no errors on the console', tab.errors);
+  await tab.close();
+}
+
+// The window follows the viewport: laid out anew on every change as the
+// desktop's window on that screen; below 640 x 480 laid out as that, and the
+// page scrolls.
+async function viewportChanges(browser) {
+  const tab = await openPage(browser, '?mode=multi&slits=3&open=40&path-difference=150', SCREENS[0]);
+  await settled(tab, 150);
+  const cdp = await tab.createCDPSession();
+  const to = async (width, height) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
+      screenWidth: Math.max(width, 640), screenHeight: Math.max(height + CAPTION, 480)});
+    await tab.waitForFunction((w) => innerWidth === w && Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === Math.floor((Math.max(w, 640) + 8) / 2),
+                              {timeout: 20000}, width);
+  };
+  await to(1280, 1024 - CAPTION);
+  let c = await controls(tab);
+  await settled(tab, c.pathDifference);
+  await viewsAreTheDesktops(tab, settingsOf(c), SCREENS[1], 'the viewport grown to 1280 x 1005');
+  await to(500, 380);
+  c = await controls(tab);
+  await settled(tab, c.pathDifference);
+  const scroll = await tab.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]);
+  h.check(scroll[0] > 500 && scroll[1] > 380, 'below 640 x 480 the page scrolls', scroll);
+  await viewsAreTheDesktops(tab, settingsOf(c), {width: 640, height: 480}, 'the viewport shrunk to 500 x 380: laid out as 640 x 480');
+  h.check(tab.errors.length === 0, 'viewport changes: no errors on the console', tab.errors);
+  await tab.close();
+}
+
 (async () => {
   const browser = await h.launch(work);
   try {
@@ -327,6 +414,8 @@ async function badStartOptions(browser) {
     await crispAtRatioTwo(browser);
     await keysAndClicks(browser);
     await escapeStaysInTheField(browser);
+    await mouseAndTouch(browser);
+    await viewportChanges(browser);
     await badStartOptions(browser);
   } catch (e) {
     h.check(false, 'the test ran to its end', String(e && e.stack || e));
