@@ -46,6 +46,8 @@ async function openPage(browser, query, screen, ratio = 1) {
   const errors = [];
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
+  tab.requests = [];
+  tab.on('request', (r) => tab.requests.push(r.url()));
   const cdp = await tab.createCDPSession();
   await cdp.send('Emulation.setDeviceMetricsOverride', {width: screen.width, height: screen.height - CAPTION,
     deviceScaleFactor: ratio, mobile: false, screenWidth: screen.width, screenHeight: screen.height});
@@ -148,6 +150,8 @@ async function pixelsMatchTheDesktop(browser) {
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
+      const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
+      h.check(outside.length === 0, what + ': the page asks for nothing outside itself', outside);
       await tab.close();
     }
   }
@@ -376,6 +380,13 @@ async function mouseAndTouch(browser) {
   await downs[1].click();
   c = await controls(tab);
   h.check(c.mode === 'multi' && c.open === '23', 'Vielfachspalt by a click, the open fraction stepped down twice: 23', c);
+  // A click on Ende ends the program.
+  await tab.click('.ifz-button');
+  const ended = await tab.waitForFunction(() => {
+    const e = document.getElementById('interferenz-ended');
+    return e ? e.textContent : '';
+  }, {timeout: 20000}).then((v) => v.jsonValue());
+  h.check(/Das Programm ist beendet\./.test(ended) && /Neu starten/.test(ended), 'a click on Ende ends the program', ended);
   h.check(tab.errors.length === 0, 'mouse and touch: no errors on the console', tab.errors);
   await tab.close();
 }
