@@ -26,6 +26,8 @@
 #include "platform/whole_number.hpp"
 #include "platform/web/controls.hpp"
 
+extern "C" void interferenz_field_changed(int id);
+
 EM_JS(int, ifz_create, (int kind), { return InterferenzKit.controlCreate(kind); });
 EM_JS(void, ifz_destroy, (int id), { InterferenzKit.controlDestroy(id); });
 EM_JS(void, ifz_bounds, (int id, int l, int t, int w, int h), { InterferenzKit.controlBounds(id, l, t, w, h); });
@@ -52,6 +54,7 @@ EM_JS(char*, ifz_field_text, (int id), {
   return p;
 });
 EM_JS(void, ifz_field_set_text, (int id, const char* text), { InterferenzKit.fieldSetText(id, UTF8ToString(text)); });
+EM_JS(void, ifz_field_value, (int id, int value, int min, int max), { InterferenzKit.fieldValue(id, value, min, max); });
 EM_JS(void, ifz_field_insert, (int id, int code), { InterferenzKit.fieldInsert(id, code); });
 EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
   InterferenzKit.spinNames(id, UTF8ToString(up), UTF8ToString(down));
@@ -473,6 +476,7 @@ std::string TSpinEdit::Text() const {
 void TSpinEdit::SetText(const std::string& t) {
   if (t == Text()) return;
   ifz_field_set_text(Widget()->id, t.c_str());
+  ifz_field_value(Widget()->id, Value(), MinValue, MaxValue);
   if (OnChange) OnChange(this);
 }
 
@@ -656,7 +660,7 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
   if (replaced == ch || ch >= 0x100) return ch == 0x08 || ch >= 0x20 ? kLetThrough : kTaken;
   if (replaced == 0x08 || replaced >= 0x20) {
     ifz_field_insert(f.Widget()->id, replaced);
-    if (f.OnChange) f.OnChange(&f);
+    interferenz_field_changed(f.Widget()->id);
   }
   return kTaken;
 }
@@ -725,7 +729,9 @@ EMSCRIPTEN_KEEPALIVE void interferenz_click(int id) {
 
 EMSCRIPTEN_KEEPALIVE void interferenz_field_changed(int id) {
   auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id));
-  if (f && f->OnChange) f->OnChange(f);
+  if (!f) return;
+  ifz_field_value(id, f->Value(), f->MinValue, f->MaxValue);
+  if (f->OnChange) f->OnChange(f);
 }
 
 // A press on a spin button, which takes no focus, gives it to the field; the

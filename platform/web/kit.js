@@ -380,6 +380,7 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       el.innerHTML = '<input class="ifz-field" type="text" inputmode="numeric" autocomplete="off" spellcheck="false">' +
                      '<div class="ifz-spin ifz-up"></div><div class="ifz-spin ifz-down"></div>';
       c.field = el.children[0];
+      c.field.setAttribute('role', 'spinbutton');
       c.up = el.children[1];
       c.down = el.children[2];
       c.focusEl = c.field;
@@ -506,7 +507,7 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     var el = c.kind === 'form' ? document.body : c.focusEl;
     if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
     if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
-    if (c.kind === 'paintbox') el.setAttribute('role', c.chart ? 'img' : 'img');
+    if (c.kind === 'paintbox') el.setAttribute('role', 'img');
   };
   kit.controlLabelFor = function (label, target) {
     var l = controls[label];
@@ -533,6 +534,15 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     c.el.classList.toggle('ifz-checked', !!on);
   };
   kit.fieldText = function (id) { return controls[id].field.value; };
+  // What a screen reader hears of a field: a spin button's value and range.
+  kit.fieldValue = function (id, value, min, max) {
+    var f = controls[id].field;
+    f.setAttribute('aria-valuenow', value);
+    if (min !== max) {
+      f.setAttribute('aria-valuemin', min);
+      f.setAttribute('aria-valuemax', max);
+    }
+  };
   kit.fieldSetText = function (id, text) { controls[id].field.value = text; };
   // Inserts text where the field's caret is, over what is selected; code 8 is a backspace.
   kit.fieldInsert = function (id, code) {
