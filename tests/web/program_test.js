@@ -418,6 +418,78 @@ async function viewportChanges(browser) {
   await tab.close();
 }
 
+// The views' menu on the page: by a right click and by Shift+F10; Theoriekurve
+// draws the desktop's theory curve; Abspielen plays and Anhalten stops; Bild
+// speichern … downloads a PNG of the window whose views are the desktop's.
+async function viewsMenu(browser) {
+  const screen = SCREENS[0];
+  const tab = await openPage(browser, '?mode=multi&slits=3&open=40', screen);
+  await settled(tab, 0);
+  const items = () => tab.$$eval('.interferenz-menu:not([hidden]) li[tabindex]', (l) => l.map((i) => i.textContent));
+  // A click on the open menu's item number n (from 0).
+  const choose = async (n) => {
+    const entries = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    await entries[n].click();
+  };
+  const phasors = await tab.$eval('canvas.ifz-view:last-of-type', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
+  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  let list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu');
+  h.check(list.join('|') === 'Bild kopieren|Bild speichern …|Theoriekurve|Abspielen', 'a right click opens the views\' menu', list);
+  await tab.keyboard.press('Escape');
+  await h.until(async () => (await items()).length === 0, 'the menu closed');
+  let c = await controls(tab);
+  h.check(c.focus === 'slider0', 'Esc closes the menu, the focus is back on the slider', c.focus);
+
+  // Theoriekurve from the keyboard.
+  await key(tab, 'F10', ['Shift']);
+  await h.until(async () => (await items()).length === 4, 'the menu by Shift+F10');
+  await key(tab, 'ArrowDown');
+  await key(tab, 'ArrowDown');
+  await key(tab, 'Enter');
+  await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
+  await settled(tab, 0);
+  await viewsAreTheDesktops(tab, {mode: 'multi', slits: 3, open: 40, theory: true}, screen, 'Theoriekurve');
+
+  // Abspielen: the path difference runs on with the display; Anhalten stops it.
+  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.until(async () => (await items()).length === 4, 'the menu');
+  await choose(3);
+  await tab.waitForFunction(() => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) >= 30,
+                            {timeout: 20000});
+  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu while playing');
+  h.check(list[3] === 'Anhalten', 'while playing the item says Anhalten', list);
+  await choose(3);
+  c = await controls(tab);
+  await tab.evaluate(() => new Promise((r) => setTimeout(r, 300)));
+  const later = await controls(tab);
+  h.check(later.pathDifference === c.pathDifference && c.pathDifference > 0, 'Anhalten stops the play', [c.pathDifference, later.pathDifference]);
+  await settled(tab, c.pathDifference);
+  await viewsAreTheDesktops(tab, {mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference},
+                            screen, 'played, then stopped');
+
+  // Saving: a download of the window's picture.
+  const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.until(async () => (await items()).length === 4, 'the menu');
+  await choose(1);
+  const file = path.join(downloads, 'interferenz.png');
+  await h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
+  const saved = h.readPng(file);
+  const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference}, screen);
+  const viewport = await tab.evaluate(() => [innerWidth, innerHeight]);
+  h.check(saved.width === viewport[0] && saved.height === viewport[1], 'the saved picture is the window\'s client area',
+          [saved.width, saved.height, viewport]);
+  for (const v of await views(tab)) {
+    h.check(h.compare(saved, v.left, v.top, desktop, v.left, v.top, v.width, v.height) === null,
+            'Bild speichern …: the view at ' + v.left + ' in the PNG is the desktop export\'s');
+  }
+  h.check(tab.errors.length === 0, 'views\' menu: no errors on the console', tab.errors);
+  await tab.close();
+}
+
 (async () => {
   const browser = await h.launch(work);
   try {
@@ -427,6 +499,7 @@ async function viewportChanges(browser) {
     await escapeStaysInTheField(browser);
     await mouseAndTouch(browser);
     await viewportChanges(browser);
+    await viewsMenu(browser);
     await badStartOptions(browser);
   } catch (e) {
     h.check(false, 'the test ran to its end', String(e && e.stack || e));
