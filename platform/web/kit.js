@@ -417,7 +417,8 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
       var track = Math.max(0, w - 2 * h);
       var range = Math.max(0, c.max - c.min);
-      var thumb = Math.min(track, Math.max(h, Math.round(track / (range + 1))));
+      // At least as long as the desktop's style makes a thumb.
+      var thumb = Math.min(track, Math.max(26, Math.round(track / (range + 1))));
       var left = range > 0 ? Math.round((track - thumb) * (c.pos - c.min) / range) : 0;
       c.thumbLength = thumb;
       c.trackLength = track;
