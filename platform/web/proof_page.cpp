@@ -2,8 +2,9 @@
 // views' pictures with their texts as the desktop draws them (the captions,
 // the axis marks), shown in <canvas> elements, with the views' menu of plain
 // and checkable items, a timer that plays in step with the display, an
-// announcement, the clipboard and the download of a picture. The tests in
-// tests/web drive it.
+// announcement, the clipboard and the download of a picture. The address
+// may ask for English (?lang=en) and another wavelength (?wavelength=N),
+// which moves the marks λ and λ/2. The tests in tests/web drive it.
 #include <emscripten.h>
 
 #include <algorithm>
@@ -43,6 +44,11 @@ EM_JS(void, proof_report, (const char* json), {
   document.getElementById('texts').textContent = state.texts || document.getElementById('texts').textContent;
 });
 EM_JS(int, proof_lang_en, (), { return new URLSearchParams(location.search).get('lang') === 'en' ? 1 : 0; });
+// The wavelength [px] the address asks for (?wavelength=N), 120 without one.
+EM_JS(int, proof_wavelength, (), {
+  var w = parseInt(new URLSearchParams(location.search).get('wavelength') || '120', 10);
+  return w >= 20 && w <= 400 ? w : 120;
+});
 EM_JS(void, proof_listen, (), {
   // The views where the desktop's window has them on a 1024 x 768 screen.
   var ids = ['chart', 'phasors'], lefts = [8, 532];
@@ -69,7 +75,6 @@ EM_JS(void, proof_listen, (), {
 namespace {
 // The desktop's layout for a 1024 x 768 screen: the views' sizes.
 constexpr int kChartWidth = 516, kChartHeight = 636, kPhasorWidth = 486, kPhasorHeight = 636;
-constexpr int kWavelength = 120;
 constexpr int kPlaySteps = 60;
 
 struct Proof {
@@ -135,8 +140,9 @@ void DrawViews() {
   c.TextOut(w - 65 + c.TextWidth(axis) - c.TextWidth(caption), b + 16, caption);
   c.TextOut(8, b + 4, "0");
   c.Brush.Style = bsClear;
-  c.TextOut(kWavelength + 16, b + 4, "\u03BB");
-  c.TextOut(kWavelength / 2 + 10, b + 4, "\u03BB/2");
+  const int lambda = proof_wavelength();
+  c.TextOut(lambda + 16, b + 4, "\u03BB");
+  c.TextOut(lambda / 2 + 10, b + 4, "\u03BB/2");
   proof->phasors.Canvas()->TextOut(5, 0, Tr("Backgrounds", "Zeigerbild"));
 }
 

@@ -45,6 +45,8 @@ async function open(browser, page, query = '') {
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   await tab.goto('file://' + path.resolve(page) + query);
   await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.ready, {timeout: 30000});
+  // The page in front, with the keyboard, as a window the user just opened.
+  await tab.bringToFront();
   tab.errors = errors;
   tab.requests = requests;
   return tab;

@@ -24,18 +24,19 @@ const PHASORS = {x: 532, y: 8, w: 486, h: 636};
 const BASELINE = CHART.h - 37;
 const TEXT_AREAS = [
   {view: 'chart', at: CHART, x: 21, y: 0, w: 110, h: 14, what: 'the chart caption'},
-  {view: 'chart', at: CHART, x: 0, y: BASELINE + 4, w: 190, h: 12, what: 'the marks 0, λ/2 and λ'},
+  {view: 'chart', at: CHART, x: 0, y: BASELINE + 4, w: 300, h: 12, what: 'the marks 0, λ/2 and λ'},
   {view: 'chart', at: CHART, x: CHART.w - 130, y: BASELINE + 16, w: 130, h: 14, what: 'the axis caption'},
   {view: 'phasors', at: PHASORS, x: 0, y: 0, w: 130, h: 14, what: 'the phasor caption'},
 ];
-const TEXTS = {
+const TEXTS = {  // by language
   de: '2,08 | 12.345,5 | Zwischen zwei Hauptmaxima liegt je eine Nullstelle.',
   en: '2.08 | 12,345.5 | Between two principal maxima lies one zero.',
 };
 
-function exportPicture(lang) {
-  const file = path.join(work, 'export-' + lang + '.png');
-  execFileSync(opt.program, ['--export', file, '--lang', lang], {env: Object.assign({}, process.env,
+function exportPicture(lang, wavelength) {
+  const file = path.join(work, 'export-' + lang + '-' + wavelength + '.png');
+  execFileSync(opt.program, ['--export', file, '--lang', lang, '--wavelength', String(wavelength)],
+               {env: Object.assign({}, process.env,
     {QT_QPA_PLATFORM: 'offscreen', HOME: work, XDG_RUNTIME_DIR: work})});
   return h.readPng(file);
 }
@@ -45,24 +46,32 @@ async function pixelsOf(tab, view) {
   return {width: p.width, height: p.height, data: Uint8Array.from(p.data)};
 }
 
+// The languages, and the wavelengths that move the marks λ and λ/2 (the
+// shortest puts λ/2 next to the axis).
+const CASES = [
+  {lang: 'de', wavelength: 120}, {lang: 'en', wavelength: 120}, {lang: 'de', wavelength: 20},
+  {lang: 'de', wavelength: 57}, {lang: 'en', wavelength: 250},
+];
+
 async function textsMatchTheDesktop(browser) {
-  for (const lang of ['de', 'en']) {
-    const desktop = exportPicture(lang);
-    const tab = await h.open(browser, opt.page, lang === 'en' ? '?lang=en' : '');
+  for (const {lang, wavelength} of CASES) {
+    const desktop = exportPicture(lang, wavelength);
+    const tab = await h.open(browser, opt.page, '?lang=' + lang + '&wavelength=' + wavelength);
+    const label = lang + ', wavelength ' + wavelength;
     const state = await tab.evaluate(() => window.interferenzProof);
-    h.check(state.missing === 0, lang + ': every text the page draws is in the table', state.missing);
-    h.check(state.lang === lang, lang + ': the interface language', state.lang);
+    h.check(state.missing === 0, label + ': every text the page draws is in the table', state.missing);
+    h.check(state.lang === lang, label + ': the interface language', state.lang);
     for (const a of TEXT_AREAS) {
       const view = await pixelsOf(tab, a.view);
       const diff = h.compare(view, a.x, a.y, desktop, a.at.x + a.x, a.at.y + a.y, a.w, a.h);
-      h.check(diff === null, lang + ': ' + a.what + ' is the desktop export pixel for pixel', diff);
+      h.check(diff === null, label + ': ' + a.what + ' is the desktop export pixel for pixel', diff);
     }
     const texts = await tab.$eval('#texts', (e) => e.textContent);
-    h.check(texts === TEXTS[lang], lang + ': numbers and plural forms in the language', texts);
+    h.check(texts === TEXTS[lang], label + ': numbers and plural forms in the language', texts);
     const marked = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate'),
       document.querySelector('meta[name=google]').content]);
-    h.check(JSON.stringify(marked) === '["de","no","notranslate"]', lang + ': the page is German and not to be translated', marked);
-    h.check(tab.errors.length === 0, lang + ': no errors on the console', tab.errors);
+    h.check(JSON.stringify(marked) === '["de","no","notranslate"]', label + ': the page is German and not to be translated', marked);
+    h.check(tab.errors.length === 0, label + ': no errors on the console', tab.errors);
     const font = await tab.evaluate(async () => {
       await document.fonts.load('11px "Liberation Sans"');
       const rule = Array.from(document.styleSheets[0].cssRules).find((r) => r.constructor.name === 'CSSFontFaceRule');
@@ -70,9 +79,9 @@ async function textsMatchTheDesktop(browser) {
               embedded: !!rule && rule.cssText.includes('url("data:font/ttf;base64,'),
               licence: document.head.innerHTML.includes('SIL OPEN FONT LICENSE Version 1.1')};
     });
-    h.check(font.loaded && font.embedded && font.licence, lang + ': Liberation Sans is embedded with its licence', font);
+    h.check(font.loaded && font.embedded && font.licence, label + ': Liberation Sans is embedded with its licence', font);
     const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
-    h.check(outside.length === 0, lang + ': the page asks for nothing outside itself', outside);
+    h.check(outside.length === 0, label + ': the page asks for nothing outside itself', outside);
     await tab.close();
   }
 }
