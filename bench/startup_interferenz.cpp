@@ -12,6 +12,7 @@
 #include "platform/paint_box.hpp"
 #include "window/program.hpp"
 #include "window/unit1.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -21,8 +22,8 @@ namespace {
 class ViewsPainted : public QObject {
  public:
   ViewsPainted() {
-    Form1->PaintBox1->installEventFilter(this);
-    Form1->PaintBox2->installEventFilter(this);
+    QtWidget(*Form1->PaintBox1)->installEventFilter(this);
+    QtWidget(*Form1->PaintBox2)->installEventFilter(this);
   }
 
   void NewPass() { chart_ = phasors_ = false; }
@@ -31,19 +32,19 @@ class ViewsPainted : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Paint) {
-      if (watched == Form1->PaintBox1) chart_ = true;
-      if (watched == Form1->PaintBox2) phasors_ = true;
+      if (watched == QtWidget(*Form1->PaintBox1)) chart_ = true;
+      if (watched == QtWidget(*Form1->PaintBox2)) phasors_ = true;
     }
     return false;
   }
 
  private:
   static bool ChartDrawn() {
-    const QImage& chart = Form1->PaintBox1->Buffer();
+    const QImage& chart = BufferOf(*Form1->PaintBox1);
     return chart.height() > 20 && chart.pixel(16, chart.height() / 2) == 0xFF000000u;
   }
   static bool PhasorsDrawn() {
-    const QImage& phasors = Form1->PaintBox2->Buffer();
+    const QImage& phasors = BufferOf(*Form1->PaintBox2);
     for (int y = 0; y < phasors.height(); ++y) {
       const auto* line = reinterpret_cast<const QRgb*>(phasors.constScanLine(y));
       if (std::find(line, line + phasors.width(), 0xFFFF0000u) != line + phasors.width()) return true;
@@ -63,7 +64,7 @@ int main(int argc, char** argv) {
   const int code = RunProgram(argc, argv, {}, [&] {
     views = std::make_unique<ViewsPainted>();
     watch = std::make_unique<FirstFlush>(
-        Form1, [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });
+        QtWidget(*Form1), [v = views.get()] { return v->Complete(); }, [v = views.get()] { v->NewPass(); });
   });
   return code;
 }

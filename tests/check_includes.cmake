@@ -39,14 +39,6 @@ if(FOLDER STREQUAL "model")
   endforeach()
   set(rule "model/ must include only the standard library and model/ itself")
 else()
-  # The kit's controls and window whose interface is still their Qt widget:
-  # each is to get a backend object in platform/qt/, as the kit's services
-  # (menu, timer, clipboard, dialogs, texts, announcements) have. Until then
-  # the check does not look inside these, and the list may only shrink.
-  set(still_on_qt
-    platform/application.hpp platform/button.hpp platform/control.hpp platform/form.hpp
-    platform/label.hpp platform/paint_box.hpp platform/radio_button.hpp platform/radio_group.hpp
-    platform/scroll_bar.hpp platform/spin_edit.hpp)
   # Each file, and each kit header reached from it, once.
   set(todo ${sources})
   set(seen "")
@@ -65,9 +57,7 @@ else()
         continue()  # the program's own layers, each checked by its own run
       elseif(target MATCHES "^\"platform/[a-z0-9_]+\\.hpp\"$")
         string(REGEX REPLACE "^\"(.*)\"$" "\\1" header "${target}")
-        if(NOT header IN_LIST still_on_qt)
-          list(APPEND todo "${ROOT}/${header}")
-        endif()
+        list(APPEND todo "${ROOT}/${header}")
         continue()
       endif()
       list(APPEND bad "${name}: #include ${target}")

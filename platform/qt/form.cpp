@@ -512,9 +512,7 @@ void FormWindow::HandleExpose(const QRegion& region) {
 void FormWindow::Exposed(const QRegion& region) {
   TForm* form = Form();
   if (!form) return;
-  std::vector<TRect> areas;
-  for (const QRect& r : region) areas.push_back({r.x(), r.y(), r.width(), r.height()});
-  form->Exposed(areas);
+  form->Exposed(AreasOf(region));
 }
 
 FormWindow* WindowOf(const TForm& form) { return QtWidgetAs<FormWindow>(form); }

@@ -3,19 +3,24 @@
 // backend object holds its widget, and the widget knows its control. The Qt
 // backend's own code, the tests and the benchmarks reach the widgets here;
 // window/ and drawing/ never do.
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegion>
+#include <QScrollBar>
 #include <QString>
+#include <QToolButton>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
-class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QScrollBar;
-class QToolButton;
-class QGroupBox;
+#include "platform/types.hpp"
+
 class TButton;
 class TControl;
 class TForm;
@@ -57,6 +62,13 @@ class TKitWidget {
 
 // The widget behind control.
 QWidget* QtWidget(const TControl& control);
+// The same, as the Qt class each kind of control is made of.
+QScrollBar* QtWidget(const TScrollBar& bar);
+QLineEdit* QtWidget(const TSpinEdit& field);
+QPushButton* QtWidget(const TButton& button);
+QRadioButton* QtWidget(const TRadioButton& button);
+QLabel* QtWidget(const TLabel& label);
+QGroupBox* QtWidget(const TRadioGroup& group);
 // The widget behind control, as the class the backend made it of.
 template <class W>
 W* QtWidgetAs(const TControl& control) {
@@ -70,6 +82,10 @@ void BindWidget(TControl& control);
 TControl* ControlOf(const QObject* widget);
 // The Qt parent of a control made for form: its window, or none.
 QWidget* ParentWidgetOf(TForm* form);
+// The rectangles of region, as the form's Exposed takes them.
+std::vector<TRect> AreasOf(const QRegion& region);
+// The widgets behind controls, in their order.
+std::vector<QWidget*> QtWidgets(std::initializer_list<const TControl*> controls);
 // The form whose window w is in, or nullptr.
 TForm* FormOf(const QWidget* w);
 

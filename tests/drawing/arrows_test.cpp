@@ -12,6 +12,7 @@
 #include "platform/bitmap.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/qt/images.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ class PhasorBoxTest : public ::testing::Test {
     ASSERT_EQ(Box(), ImageOf(Background()));
   }
   static TCanvas& Canvas() { return *Form1->PaintBox2->Canvas(); }
-  static const QImage& Box() { return Form1->PaintBox2->Buffer(); }
+  static const QImage& Box() { return BufferOf(*Form1->PaintBox2); }
   static TBitmap& Background() { return *State.PhasorBackground; }
 
   FormUnderTest form_;

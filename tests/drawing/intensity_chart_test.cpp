@@ -15,10 +15,11 @@
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
 #include "platform/qt/images.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
-const QImage& Chart() { return Form1->PaintBox1->Buffer(); }
+const QImage& Chart() { return BufferOf(*Form1->PaintBox1); }
 QImage ChartBackground() { return ImageView(*State.ChartBackground); }
 
 std::vector<int> Every(int first, int step, int last) {

@@ -16,10 +16,11 @@
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
 #include "platform/qt/images.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
-const QImage& Box() { return Form1->PaintBox2->Buffer(); }
+const QImage& Box() { return BufferOf(*Form1->PaintBox2); }
 QImage Background() { return ImageView(*State.PhasorBackground); }
 QRect CaptionCell() { return TextCell(*State.PhasorBackground->Canvas(), 5, 0, "Zeigerbild"); }
 

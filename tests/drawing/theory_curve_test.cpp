@@ -18,10 +18,11 @@
 #include "platform/scroll_bar.hpp"
 #include "settings.hpp"
 #include "window/view_menu.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
-const QImage& Layer() { return Form1->PaintBox1->Overlay(); }
+const QImage& Layer() { return OverlayOf(*Form1->PaintBox1); }
 bool Opaque(int x, int y) { return qAlpha(Layer().pixel(x, y)) != 0; }
 
 // What the user does: the menu's entry.
@@ -78,7 +79,7 @@ class TheoryCurve : public ::testing::TestWithParam<Settings> {
 
 TEST_P(TheoryCurve, FollowsTheClosedFormAndLeavesTheChartAlone) {
   Apply(GetParam());
-  const QImage never = Snapshot(Form1->PaintBox1->Buffer());
+  const QImage never = Snapshot(BufferOf(*Form1->PaintBox1));
   ChooseTheoryCurve();
   ASSERT_TRUE(State.TheoryCurve);
   ASSERT_TRUE(Form1->PaintBox1->HasOverlay());
@@ -97,9 +98,9 @@ TEST_P(TheoryCurve, FollowsTheClosedFormAndLeavesTheChartAlone) {
     }
   }
   // The chart's own pixels are those of a window that never had the curve.
-  EXPECT_EQ(Differences(Form1->PaintBox1->Buffer(), never).size(), 0u);
+  EXPECT_EQ(Differences(BufferOf(*Form1->PaintBox1), never).size(), 0u);
   // What the view shows is the chart with the curve over it.
-  const QImage shown = Form1->PaintBox1->Composed();
+  const QImage shown = ComposedOf(*Form1->PaintBox1);
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
       const QRgb want = Opaque(x, y) ? Layer().pixel(x, y) : never.pixel(x, y);
@@ -110,7 +111,7 @@ TEST_P(TheoryCurve, FollowsTheClosedFormAndLeavesTheChartAlone) {
   ChooseTheoryCurve();  // off again
   EXPECT_FALSE(State.TheoryCurve);
   EXPECT_FALSE(Form1->PaintBox1->HasOverlay());
-  EXPECT_EQ(Differences(Form1->PaintBox1->Composed(), never).size(), 0u);
+  EXPECT_EQ(Differences(ComposedOf(*Form1->PaintBox1), never).size(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drawing, TheoryCurve,
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(Drawing, TheoryCurve,
 // The curve follows every redraw: a mode, a field, the wavelength, a repaint;
 // and moving the path difference leaves it as it is.
 void ClickMultipleSlit() {
-  QTest::mouseClick(Form1->RadioButton3, Qt::LeftButton, Qt::NoModifier, QPoint(7, Form1->RadioButton3->height() / 2));
+  QTest::mouseClick(QtWidget(*Form1->RadioButton3), Qt::LeftButton, Qt::NoModifier, QPoint(7, QtWidget(*Form1->RadioButton3)->height() / 2));
   ASSERT_TRUE(Form1->RadioButton3->Checked());
 }
 
@@ -158,7 +159,7 @@ TEST(TheoryCurveRedraw, FollowsModeWavelengthAndRepaint) {
 
     Form1->ScrollBar1->SetPosition(180);
     ChooseTheoryCurve();  // off after all this
-    switchedOff = Snapshot(Form1->PaintBox1->Composed());
+    switchedOff = Snapshot(ComposedOf(*Form1->PaintBox1));
   }
   // A window that never showed the curve, with the same settings and moves.
   FormUnderTest form;
@@ -167,8 +168,8 @@ TEST(TheoryCurveRedraw, FollowsModeWavelengthAndRepaint) {
   Form1->ScrollBar1->SetPosition(250);
   FormUnderTest::ExposeAll();
   Form1->ScrollBar1->SetPosition(180);
-  EXPECT_EQ(Differences(Form1->PaintBox1->Composed(), switchedOff).size(), 0u)
-      << DescribeDifferences(switchedOff, Form1->PaintBox1->Composed());
+  EXPECT_EQ(Differences(ComposedOf(*Form1->PaintBox1), switchedOff).size(), 0u)
+      << DescribeDifferences(switchedOff, ComposedOf(*Form1->PaintBox1));
 }
 
 TEST(TheoryCurveRedraw, OffByDefault) {

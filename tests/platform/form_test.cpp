@@ -14,17 +14,23 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
 using Log = std::vector<std::string>;
+
+QPoint Scrolled(const TForm* form) {
+  const TPoint p = form->Scrolled();
+  return {p.x, p.y};
+}
 
 // The main window's kinds of controls, made in its order with its tab orders;
 // every exit and click goes into log by the control's name.
 class Window : public ::testing::Test {
  protected:
   void SetUp() override {
-    QWidget* w = form.Window();
+    TForm* w = form.Window();
     spin1 = Add("spin1", new TSpinEdit(w), 300, 10, 45, 26, 1);
     scrollA = Add("scrollA", new TScrollBar(w), 10, 10, 200, 16, 0);
     scrollB = Add("scrollB", new TScrollBar(w), 10, 40, 200, 16, 3);
@@ -67,7 +73,7 @@ class Window : public ::testing::Test {
   TWinControl* FocusOn(const std::string& name) {
     TWinControl* c = byName.at(name);
     c->SetFocus();
-    EXPECT_TRUE(c->AsWidget()->hasFocus()) << name;
+    EXPECT_TRUE(QtWidget(*c)->hasFocus()) << name;
     log.clear();
     return c;
   }
@@ -80,7 +86,7 @@ class Window : public ::testing::Test {
   }
   std::string Focused() const {
     for (const auto& [name, c] : byName) {
-      if (c->AsWidget() == QApplication::focusWidget()) return name;
+      if (QtWidget(*c) == QApplication::focusWidget()) return name;
     }
     return "none";
   }
@@ -137,7 +143,7 @@ TEST_F(Window, AnExitHandlerThatMovesTheFocusWins) {
   button->SetFocus();
   EXPECT_EQ(Active(), "scrollA");
   EXPECT_EQ(Focused(), "scrollA");
-  EXPECT_FALSE(button->hasFocus());
+  EXPECT_FALSE(QtWidget(*button)->hasFocus());
   // The button never got the focus, so it has no exit event of its own.
   EXPECT_EQ(log, (Log{"exit spin1"}));
   Settle();
@@ -146,7 +152,7 @@ TEST_F(Window, AnExitHandlerThatMovesTheFocusWins) {
 
 TEST_F(Window, AUserFocusChangeRunsTheExitEvent) {
   FocusOn("spin1");
-  QTest::mouseClick(spin2, Qt::LeftButton, {}, QPoint(10, 10));
+  QTest::mouseClick(QtWidget(*spin2), Qt::LeftButton, {}, QPoint(10, 10));
   EXPECT_EQ(log, (Log{"exit spin1"}));
   EXPECT_EQ(Active(), "spin2");
 }
@@ -220,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Window, AnAcceleratorSelectsItsRadioButtonAndGivesItTheFocus) {
   FocusOn("scrollA");
-  QTest::keyClick(scrollA, 's', Qt::AltModifier);
+  QTest::keyClick(QtWidget(*scrollA), 's', Qt::AltModifier);
   EXPECT_TRUE(radio[1]->Checked());
   EXPECT_FALSE(radio[0]->Checked());
   EXPECT_FALSE(radio[2]->Checked());
@@ -230,7 +236,7 @@ TEST_F(Window, AnAcceleratorSelectsItsRadioButtonAndGivesItTheFocus) {
 
 TEST_F(Window, ALetterTypedIntoAValueFieldLeavesEverything) {
   FocusOn("spin1");
-  QTest::keyClicks(spin1, "esvi");
+  QTest::keyClicks(QtWidget(*spin1), "esvi");
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(radio[0]->Checked());
   EXPECT_EQ(spin1->Text(), "4");
@@ -272,27 +278,27 @@ INSTANTIATE_TEST_SUITE_P(
 // its origin and has no scroll bars.
 TEST_F(Window, ScrollsAControlThatGetsTheFocusIntoView) {
   TForm* w = form.Window();
-  EXPECT_EQ(w->Scrolled(), QPoint());
-  EXPECT_TRUE(w->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly).size() == 2)
+  EXPECT_EQ(Scrolled(w), QPoint());
+  EXPECT_TRUE(QtWidget(*w)->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly).size() == 2)
       << "only the two sliders while everything fits";
   w->SetBounds(0, 0, 250, 90);
   Settle();
   button->SetFocus();
   Settle();
-  const QRect view(0, 0, w->width() - TForm::kScrollBarExtent, w->height() - TForm::kScrollBarExtent);
-  EXPECT_TRUE(view.contains(button->geometry())) << button->x() << ", " << button->y();
-  EXPECT_EQ(button->pos(), QPoint(300, 100) - w->Scrolled());
-  EXPECT_GT(w->Scrolled().x(), 0);
-  EXPECT_GT(w->Scrolled().y(), 0);
+  const QRect view(0, 0, QtWidget(*w)->width() - TForm::kScrollBarExtent, QtWidget(*w)->height() - TForm::kScrollBarExtent);
+  EXPECT_TRUE(view.contains(QtWidget(*button)->geometry())) << QtWidget(*button)->x() << ", " << QtWidget(*button)->y();
+  EXPECT_EQ(QtWidget(*button)->pos(), QPoint(300, 100) - Scrolled(w));
+  EXPECT_GT(Scrolled(w).x(), 0);
+  EXPECT_GT(Scrolled(w).y(), 0);
   scrollA->SetFocus();
   Settle();
-  EXPECT_TRUE(view.contains(scrollA->geometry())) << scrollA->x() << ", " << scrollA->y();
+  EXPECT_TRUE(view.contains(QtWidget(*scrollA)->geometry())) << QtWidget(*scrollA)->x() << ", " << QtWidget(*scrollA)->y();
   w->SetBounds(0, 0, 500, 400);
   Settle();
-  EXPECT_EQ(w->Scrolled(), QPoint());
-  EXPECT_EQ(button->pos(), QPoint(300, 100));
-  for (QScrollBar* bar : w->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (bar != scrollA && bar != scrollB) {
+  EXPECT_EQ(Scrolled(w), QPoint());
+  EXPECT_EQ(QtWidget(*button)->pos(), QPoint(300, 100));
+  for (QScrollBar* bar : QtWidget(*w)->findChildren<QScrollBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (bar != QtWidget(*scrollA) && bar != QtWidget(*scrollB)) {
       EXPECT_FALSE(bar->isVisible());
     }
   }

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -30,7 +31,7 @@ class ScaledPaintBox : public ::testing::Test {
 
   // The window's buffer as the window system gets it, in screen pixels.
   QImage OnScreen() const {
-    QBackingStore* store = form.Window()->backingStore();
+    QBackingStore* store = QtWidget(*form.Window())->backingStore();
     const auto* image = store ? dynamic_cast<const QImage*>(store->paintDevice()) : nullptr;
     if (!image) {
       ADD_FAILURE() << "the window's buffer is not an image";
@@ -41,10 +42,10 @@ class ScaledPaintBox : public ::testing::Test {
 
   // The box's screen pixels, those that lie wholly inside it.
   QRect ScreenRect(double dpr) const {
-    const int x0 = static_cast<int>(std::ceil(box->x() * dpr));
-    const int y0 = static_cast<int>(std::ceil(box->y() * dpr));
-    const int x1 = static_cast<int>(std::floor((box->x() + box->width()) * dpr));
-    const int y1 = static_cast<int>(std::floor((box->y() + box->height()) * dpr));
+    const int x0 = static_cast<int>(std::ceil(QtWidget(*box)->x() * dpr));
+    const int y0 = static_cast<int>(std::ceil(QtWidget(*box)->y() * dpr));
+    const int x1 = static_cast<int>(std::floor((QtWidget(*box)->x() + QtWidget(*box)->width()) * dpr));
+    const int y1 = static_cast<int>(std::floor((QtWidget(*box)->y() + QtWidget(*box)->height()) * dpr));
     return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1));
   }
 
@@ -53,22 +54,22 @@ class ScaledPaintBox : public ::testing::Test {
   // scale factor every picture pixel is a block of its colour.
   void ExpectScreenShowsBuffer(const std::string& when) {
     const QImage shown = OnScreen();
-    const double dpr = form.Window()->devicePixelRatioF();
-    ASSERT_EQ(shown.width(), std::lround(form.Window()->width() * dpr)) << when;
+    const double dpr = QtWidget(*form.Window())->devicePixelRatioF();
+    ASSERT_EQ(shown.width(), std::lround(QtWidget(*form.Window())->width() * dpr)) << when;
     const QRect area = ScreenRect(dpr);
-    box->repaint();
+    QtWidget(*box)->repaint();
     const QImage whole = OnScreen();
     EXPECT_TRUE(shown.copy(area) == whole.copy(area)) << when << ": small updates differ from a whole repaint";
 
     if (dpr != std::floor(dpr)) return;
     const int k = static_cast<int>(dpr);
-    const QImage picture = box->Buffer().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = BufferOf(*box).convertToFormat(QImage::Format_RGB32);
     int wrong = 0;
     std::string first;
     for (int y = area.top(); y <= area.bottom(); ++y) {
       for (int x = area.left(); x <= area.right(); ++x) {
-        const int px = x / k - box->x();
-        const int py = y / k - box->y();
+        const int px = x / k - QtWidget(*box)->x();
+        const int py = y / k - QtWidget(*box)->y();
         if (shown.pixel(x, y) != picture.pixel(px, py) && wrong++ == 0) {
           first = "screen (" + std::to_string(x) + ", " + std::to_string(y) + ") for picture (" + std::to_string(px) +
                   ", " + std::to_string(py) + ")";
@@ -83,11 +84,11 @@ class ScaledPaintBox : public ::testing::Test {
 };
 
 TEST_F(ScaledPaintBox, TheScreenHasTheScaleFactor) {
-  EXPECT_DOUBLE_EQ(form.Window()->devicePixelRatioF(), WantedScale());
+  EXPECT_DOUBLE_EQ(QtWidget(*form.Window())->devicePixelRatioF(), WantedScale());
   // The layout stays in the program's own pixels.
-  EXPECT_EQ(box->width(), 61);
+  EXPECT_EQ(QtWidget(*box)->width(), 61);
   EXPECT_EQ(box->Canvas()->Width(), 61);
-  EXPECT_EQ(box->Buffer().size(), QSize(61, 47));
+  EXPECT_EQ(BufferOf(*box).size(), QSize(61, 47));
 }
 
 TEST_F(ScaledPaintBox, OnePixelLinesStayCrispBlocks) {

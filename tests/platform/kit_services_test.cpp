@@ -15,6 +15,7 @@
 #include "platform/popup_menu.hpp"
 #include "platform/qt/popup_menu.hpp"
 #include "platform/texts.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -79,7 +80,7 @@ TEST(KitComponents, GoWithTheirWindowInEitherOrder) {
     auto note = std::make_unique<TAnnouncement>(&form);
     menu.reset();
     note.reset();
-    EXPECT_TRUE(form.findChildren<QMenu*>().isEmpty());
+    EXPECT_TRUE(QtWidget(form)->findChildren<QMenu*>().isEmpty());
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -29,9 +30,9 @@ class PaintBoxes : public ::testing::Test {
 
   // What the window shows where box is, from the window system's buffer.
   QImage OnScreen(TPaintBox* box) const {
-    QWindow* w = form.Window()->windowHandle();
+    QWindow* w = QtWidget(*form.Window())->windowHandle();
     return w->screen()
-        ->grabWindow(w->winId(), box->x(), box->y(), box->width(), box->height())
+        ->grabWindow(w->winId(), QtWidget(*box)->x(), QtWidget(*box)->y(), QtWidget(*box)->width(), QtWidget(*box)->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
@@ -55,7 +56,7 @@ TEST_F(PaintBoxes, TheCanvasHasTheBoxSizeAndStartsWhite) {
   form.Show();
   EXPECT_EQ(box1->Canvas()->Width(), 120);
   EXPECT_EQ(box1->Canvas()->Height(), 100);
-  EXPECT_EQ(PixelsOf(box1->Buffer(), clWhite).size(), 120u * 100u);
+  EXPECT_EQ(PixelsOf(BufferOf(*box1), clWhite).size(), 120u * 100u);
 }
 
 TEST_F(PaintBoxes, DrawingShowsOnScreenWithoutAPaintEvent) {
@@ -72,18 +73,18 @@ TEST_F(PaintBoxes, DrawingShowsOnScreenWithoutAPaintEvent) {
   Settle();
   EXPECT_TRUE(painted.empty()) << "OnPaint fired for our own drawing";
   const QImage shown = OnScreen(box2);
-  ASSERT_EQ(shown.size(), box2->Buffer().size());
-  EXPECT_EQ(PixelsOf(shown, clBlack), PixelsOf(box2->Buffer(), clBlack));
-  EXPECT_EQ(PixelsOf(shown, clRed), PixelsOf(box2->Buffer(), clRed));
-  EXPECT_TRUE(shown == box2->Buffer().convertToFormat(QImage::Format_RGB32));
-  EXPECT_GT(PixelsOf(box2->Buffer(), clRed).size(), 100u);
+  ASSERT_EQ(shown.size(), BufferOf(*box2).size());
+  EXPECT_EQ(PixelsOf(shown, clBlack), PixelsOf(BufferOf(*box2), clBlack));
+  EXPECT_EQ(PixelsOf(shown, clRed), PixelsOf(BufferOf(*box2), clRed));
+  EXPECT_TRUE(shown == BufferOf(*box2).convertToFormat(QImage::Format_RGB32));
+  EXPECT_GT(PixelsOf(BufferOf(*box2), clRed).size(), 100u);
 
   // A second drawing into the same region updates it again.
   c.Pen.Color = clWhite;
   c.MoveTo(0, 99);
   c.LineTo(109, 0);
   Settle();
-  EXPECT_TRUE(OnScreen(box2) == box2->Buffer().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(OnScreen(box2) == BufferOf(*box2).convertToFormat(QImage::Format_RGB32));
   EXPECT_TRUE(painted.empty());
 }
 
@@ -101,9 +102,9 @@ TEST(PaintBoxColumns, ManyChangesInOneEventAllReachTheScreen) {
     c.LineTo(x + 16, 400);
   };
   const auto shown = [&] {
-    QWindow* w = form.Window()->windowHandle();
+    QWindow* w = QtWidget(*form.Window())->windowHandle();
     return w->screen()
-        ->grabWindow(w->winId(), box->x(), box->y(), box->width(), box->height())
+        ->grabWindow(w->winId(), QtWidget(*box)->x(), QtWidget(*box)->y(), QtWidget(*box)->width(), QtWidget(*box)->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   };
@@ -112,11 +113,11 @@ TEST(PaintBoxColumns, ManyChangesInOneEventAllReachTheScreen) {
   c.MoveTo(5, 5);
   c.LineTo(630, 300);
   Settle();
-  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after drawing";
+  EXPECT_TRUE(shown() == BufferOf(*box).convertToFormat(QImage::Format_RGB32)) << "after drawing";
   c.Pen.Color = clWhite;
   for (int x = 599; x >= 20; --x) column(x);
   Settle();
-  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after erasing";
+  EXPECT_TRUE(shown() == BufferOf(*box).convertToFormat(QImage::Format_RGB32)) << "after erasing";
   // Far apart, one after the other, as the strokes of a phasor picture go:
   // more areas than go to the screen unmerged.
   c.Pen.Color = clBlack;
@@ -126,8 +127,8 @@ TEST(PaintBoxColumns, ManyChangesInOneEventAllReachTheScreen) {
     c.LineTo(630 - 2 * i, 20 + i);
   }
   Settle();
-  EXPECT_TRUE(shown() == box->Buffer().convertToFormat(QImage::Format_RGB32)) << "after far-apart strokes";
-  EXPECT_GT(PixelsOf(box->Buffer(), clBlack).size(), 1000u);
+  EXPECT_TRUE(shown() == BufferOf(*box).convertToFormat(QImage::Format_RGB32)) << "after far-apart strokes";
+  EXPECT_GT(PixelsOf(BufferOf(*box), clBlack).size(), 1000u);
 }
 
 // The overlay: drawn over the buffer on the screen, never into it, and gone
@@ -138,7 +139,7 @@ TEST_F(PaintBoxes, TheOverlayShowsOverTheBufferAndLeavesItAlone) {
   TCanvas& c = *box1->Canvas();
   c.MoveTo(0, 50);
   c.LineTo(120, 50);
-  const QImage buffer = box1->Buffer().copy();
+  const QImage buffer = BufferOf(*box1).copy();
   ASSERT_FALSE(box1->HasOverlay());
   TCanvas& layer = *box1->OverlayCanvas();
   layer.Pen.Color = 0x0000FF;
@@ -146,16 +147,16 @@ TEST_F(PaintBoxes, TheOverlayShowsOverTheBufferAndLeavesItAlone) {
   layer.LineTo(60, 100);
   Settle();
   EXPECT_TRUE(painted.empty()) << "OnPaint fired for the overlay";
-  EXPECT_TRUE(box1->Buffer() == buffer) << "the overlay went into the buffer";
+  EXPECT_TRUE(BufferOf(*box1) == buffer) << "the overlay went into the buffer";
   const QImage shown = OnScreen(box1);
-  EXPECT_TRUE(shown == box1->Composed().convertToFormat(QImage::Format_RGB32));
+  EXPECT_TRUE(shown == ComposedOf(*box1).convertToFormat(QImage::Format_RGB32));
   EXPECT_EQ(PixelsOf(shown, 0x0000FF).size(), 100u);
   EXPECT_EQ(PixelsOf(shown, clBlack).size(), 119u) << "the buffer's line, but where the overlay crosses it";
   box1->ClearOverlay();
   Settle();
   EXPECT_FALSE(box1->HasOverlay());
   EXPECT_TRUE(OnScreen(box1) == buffer.convertToFormat(QImage::Format_RGB32));
-  EXPECT_TRUE(box1->Composed() == buffer);
+  EXPECT_TRUE(ComposedOf(*box1) == buffer);
 }
 
 struct ExposeCase {
@@ -179,7 +180,7 @@ class ExposedRegion : public PaintBoxes, public ::testing::WithParamInterface<Ex
 TEST_P(ExposedRegion, FiresOnPaintOfTheTouchedBoxes) {
   form.Show();
   painted.clear();
-  form.Window()->Exposed(QRegion(GetParam().region));
+  form.Window()->Exposed(AreasOf(QRegion(GetParam().region)));
   EXPECT_EQ(painted, GetParam().expected);
 }
 
@@ -187,7 +188,7 @@ TEST_P(ExposedRegion, ARealExposeEventReachesOnPaint) {
   form.Show();
   painted.clear();
   QExposeEvent ev{QRegion(GetParam().region)};
-  QCoreApplication::sendEvent(form.Window()->windowHandle(), &ev);
+  QCoreApplication::sendEvent(QtWidget(*form.Window())->windowHandle(), &ev);
   EXPECT_EQ(painted, GetParam().expected);
 }
 
@@ -198,7 +199,7 @@ TEST_F(PaintBoxes, AnExposeEventWithoutRegionPaintsBoth) {
   form.Show();
   painted.clear();
   QExposeEvent ev{QRegion()};
-  QCoreApplication::sendEvent(form.Window()->windowHandle(), &ev);
+  QCoreApplication::sendEvent(QtWidget(*form.Window())->windowHandle(), &ev);
   EXPECT_EQ(painted, (Names{"box1", "box2"}));
 }
 
@@ -206,7 +207,7 @@ TEST_F(PaintBoxes, AHiddenBoxGetsNoPaintEvent) {
   form.Show();
   box1->SetVisible(false);
   painted.clear();
-  form.Window()->Exposed(QRegion(form.Window()->rect()));
+  form.Window()->Exposed(AreasOf(QRegion(QtWidget(*form.Window())->rect())));
   EXPECT_EQ(painted, (Names{"box2"}));
 }
 

@@ -13,6 +13,7 @@
 
 #include "platform/form.hpp"
 #include "platform/types.hpp"
+#include "platform/qt/widgets.hpp"
 
 using PixelSet = std::set<std::pair<int, int>>;
 
@@ -63,10 +64,10 @@ class ShownForm {
 
   // Shows the window and waits until it is exposed and holds the focus.
   void Show() {
-    form_->show();
-    form_->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form_));
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form_));
+    QtWidget(*form_)->show();
+    QtWidget(*form_)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(QtWidget(*form_)));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form_)));
     Settle();
   }
 

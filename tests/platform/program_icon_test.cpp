@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QImage>
 
-#include "platform/application.hpp"
+#include "platform/qt/application.hpp"
 
 namespace {
 

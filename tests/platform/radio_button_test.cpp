@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -45,8 +46,8 @@ class RadioButtons : public ::testing::TestWithParam<SelectCase> {
   void ExpectSelected(int index) {
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(buttons[i]->Checked(), i == index) << "button " << i;
-      EXPECT_EQ(static_cast<bool>(buttons[i]->focusPolicy() & Qt::TabFocus), i == index) << "tab stop " << i;
-      EXPECT_TRUE(buttons[i]->focusPolicy() & Qt::ClickFocus) << "button " << i;
+      EXPECT_EQ(static_cast<bool>(QtWidget(*buttons[i])->focusPolicy() & Qt::TabFocus), i == index) << "tab stop " << i;
+      EXPECT_TRUE(QtWidget(*buttons[i])->focusPolicy() & Qt::ClickFocus) << "button " << i;
     }
   }
 
@@ -59,7 +60,7 @@ TEST_P(RadioButtons, SelectingOneClearsTheOthersAndClicksOnlyWhenItChanges) {
   const SelectCase k = GetParam();
   ExpectSelected(0);
   if (k.how == How::MouseClick) {
-    QTest::mouseClick(buttons[k.target], Qt::LeftButton, {}, QPoint(7, 10));
+    QTest::mouseClick(QtWidget(*buttons[k.target]), Qt::LeftButton, {}, QPoint(7, 10));
   } else {
     buttons[k.target]->SetChecked(true);
   }
@@ -68,7 +69,7 @@ TEST_P(RadioButtons, SelectingOneClearsTheOthersAndClicksOnlyWhenItChanges) {
 
   // Once more on the same button: nothing new.
   clicks.clear();
-  QTest::mouseClick(buttons[k.target], Qt::LeftButton, {}, QPoint(7, 10));
+  QTest::mouseClick(QtWidget(*buttons[k.target]), Qt::LeftButton, {}, QPoint(7, 10));
   ExpectSelected(k.target);
   EXPECT_TRUE(clicks.empty());
 }

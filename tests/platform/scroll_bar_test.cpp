@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -22,7 +23,7 @@ class Slider : public ::testing::Test {
     bar->SetMax(50);
     form.Show();
     bar->SetFocus();
-    ASSERT_TRUE(bar->hasFocus());
+    ASSERT_TRUE(QtWidget(*bar)->hasFocus());
   }
   // Starts at position, then records the position each change event sees.
   void StartAt(int position) {
@@ -43,10 +44,10 @@ using Positions = std::vector<int>;
 
 TEST(ScrollBarDefaults, HorizontalFromZeroWithStepsOfOne) {
   TScrollBar bar(nullptr);
-  EXPECT_EQ(bar.orientation(), Qt::Horizontal);
+  EXPECT_EQ(QtWidget(bar)->orientation(), Qt::Horizontal);
   EXPECT_EQ(bar.Min(), 0);
-  EXPECT_EQ(bar.singleStep(), 1);
-  EXPECT_EQ(bar.pageStep(), 1);
+  EXPECT_EQ(QtWidget(bar)->singleStep(), 1);
+  EXPECT_EQ(QtWidget(bar)->pageStep(), 1);
   EXPECT_TRUE(bar.TabStop());
 }
 
@@ -95,9 +96,9 @@ void PrintTo(const RepaintCase& c, std::ostream* os) { *os << c.name; }
 class MovedBar : public Slider, public ::testing::WithParamInterface<RepaintCase> {
  protected:
   QImage OnScreen() const {
-    QWindow* w = form.Window()->windowHandle();
+    QWindow* w = QtWidget(*form.Window())->windowHandle();
     return w->screen()
-        ->grabWindow(w->winId(), bar->x(), bar->y(), bar->width(), bar->height())
+        ->grabWindow(w->winId(), QtWidget(*bar)->x(), QtWidget(*bar)->y(), QtWidget(*bar)->width(), QtWidget(*bar)->height())
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   }
@@ -108,7 +109,7 @@ TEST_P(MovedBar, ScreenShowsWhatAWholePaintGives) {
   for (int p : GetParam().positions) {
     bar->SetPosition(p);
     Settle();
-    const QImage whole = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = QtWidget(*bar)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage shown = OnScreen();
     ASSERT_EQ(shown.size(), whole.size());
     EXPECT_TRUE(shown == whole) << "after the move to " << p;
@@ -160,7 +161,7 @@ class KeyMove : public Slider, public ::testing::WithParamInterface<KeyCase> {};
 TEST_P(KeyMove, MovesByOneOrToAnEnd) {
   const KeyCase k = GetParam();
   StartAt(k.before);
-  QTest::keyClick(bar, k.key);
+  QTest::keyClick(QtWidget(*bar), k.key);
   EXPECT_EQ(bar->Position(), k.after);
   EXPECT_EQ(seen, k.before == k.after ? Positions{} : Positions{k.after});
 }
@@ -188,7 +189,7 @@ class ClickMove : public Slider, public ::testing::WithParamInterface<ClickCase>
 
 TEST_P(ClickMove, AClickMovesByOne) {
   StartAt(25);  // the thumb in the middle
-  QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(GetParam().x, 8));
+  QTest::mouseClick(QtWidget(*bar), Qt::LeftButton, {}, QPoint(GetParam().x, 8));
   EXPECT_EQ(bar->Position(), GetParam().after);
   EXPECT_EQ(seen, Positions{GetParam().after});
 }

@@ -16,6 +16,7 @@
 #include "platform/button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -119,7 +120,7 @@ class FocusedField : public ::testing::Test {
     form.Show();
     field->SetFocus();
     Settle();
-    ASSERT_TRUE(field->hasFocus());
+    ASSERT_TRUE(QtWidget(*field)->hasFocus());
   }
 
   // Records every char OnKeyPress sees, passing it through unchanged.
@@ -159,7 +160,7 @@ TEST_P(ClampWhileTyping, AHandlerThatWritesTheValueRunsNested) {
     if (field->Value() < 1) field->SetValue(1);
     if (field->Value() > 100) field->SetValue(100);
   };
-  QTest::keyClicks(field, k.typed);
+  QTest::keyClicks(QtWidget(*field), k.typed);
   EXPECT_EQ(field->Text(), k.after);
   EXPECT_EQ(seen, k.seen);
 }
@@ -172,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(SpinEdit, ClampWhileTyping,
 TEST_F(FocusedField, TypedDigitsMakeTheValue) {
   field->SetText("");
   RecordChange();
-  QTest::keyClicks(field, "007");
+  QTest::keyClicks(QtWidget(*field), "007");
   EXPECT_EQ(field->Text(), "007");
   EXPECT_EQ(field->Value(), 7);
   EXPECT_EQ(changed, (Texts{"0", "00", "007"}));
@@ -200,7 +201,7 @@ class RejectedKey : public FocusedField, public ::testing::WithParamInterface<Ke
 TEST_P(RejectedKey, NeverReachesOnKeyPressAndChangesNothing) {
   RecordKeyPress();
   RecordChange();
-  Click(field, GetParam());
+  Click(QtWidget(*field), GetParam());
   EXPECT_EQ(pressed, "");
   EXPECT_EQ(field->Text(), "12");
   EXPECT_TRUE(changed.empty());
@@ -230,7 +231,7 @@ class PassedKeyPress : public FocusedField, public ::testing::WithParamInterface
 TEST_P(PassedKeyPress, ReachesOnKeyPressAndEntersUnlessDiscarded) {
   const PassedKey k = GetParam();
   RecordKeyPress();
-  Click(field, k.key);
+  Click(QtWidget(*field), k.key);
   EXPECT_EQ(pressed, std::string(1, k.seen));
   EXPECT_EQ(field->Text(), k.passed);
   EXPECT_EQ(cancelClicks, 0);
@@ -244,7 +245,7 @@ TEST_P(PassedKeyPress, AHandlerSettingKeyToZeroDiscardsIt) {
     key = 0;
   };
   RecordChange();
-  Click(field, k.key);
+  Click(QtWidget(*field), k.key);
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(field->Text(), k.discarded);
   EXPECT_TRUE(changed.empty());
@@ -264,17 +265,17 @@ TEST_F(FocusedField, AHandlerCanReplaceTheChar) {
   field->OnKeyPress = [](TObject*, char& key) {
     if (key == '+') key = '7';
   };
-  QTest::keyClick(field, '+');
+  QTest::keyClick(QtWidget(*field), '+');
   EXPECT_EQ(field->Text(), "127");
 }
 
 TEST_F(FocusedField, KeysWithoutACharEditWithoutOnKeyPress) {
   RecordKeyPress();
-  QTest::keyClick(field, Qt::Key_Home);
-  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClick(QtWidget(*field), Qt::Key_Home);
+  QTest::keyClick(QtWidget(*field), Qt::Key_Delete);
   EXPECT_EQ(field->Text(), "2");
-  QTest::keyClick(field, Qt::Key_End);
-  QTest::keyClick(field, '9');
+  QTest::keyClick(QtWidget(*field), Qt::Key_End);
+  QTest::keyClick(QtWidget(*field), '9');
   EXPECT_EQ(field->Text(), "29");
   EXPECT_EQ(pressed, "9");
 }
@@ -297,10 +298,10 @@ class DecimalSeparator : public FocusedField, public ::testing::WithParamInterfa
 TEST_P(DecimalSeparator, OnlyTheLocalesSeparatorReachesOnKeyPress) {
   QLocale::setDefault(QLocale(GetParam().language, GetParam().territory));
   RecordKeyPress();
-  QTest::keyClick(field, GetParam().rejected);
+  QTest::keyClick(QtWidget(*field), GetParam().rejected);
   EXPECT_EQ(pressed, "");
   EXPECT_EQ(field->Text(), "12");
-  QTest::keyClick(field, GetParam().accepted);
+  QTest::keyClick(QtWidget(*field), GetParam().accepted);
   EXPECT_EQ(pressed, std::string(1, GetParam().accepted));
 }
 
@@ -322,7 +323,7 @@ TEST_P(KeyUp, OnKeyUpGetsTheKeyCodeAndModifiers) {
   std::vector<std::pair<std::uint16_t, TShiftState>> released;
   field->OnKeyUp = [&](TObject*, std::uint16_t& key, TShiftState shift) { released.push_back({key, shift}); };
   RecordKeyPress();
-  Click(field, GetParam().key);
+  Click(QtWidget(*field), GetParam().key);
   // A held modifier key is released after the key itself, and reported too.
   const std::size_t modifiers = GetParam().shift == ssShift || GetParam().shift == ssCtrl ? 1 : 0;
   ASSERT_EQ(released.size(), 1u + modifiers);
@@ -378,7 +379,7 @@ TEST_P(Step, UpAndDownKeysWriteValuePlusMinusOne) {
   field->SetText(GetParam().before);
   RecordKeyPress();
   RecordChange();
-  QTest::keyClick(field, GetParam().delta > 0 ? Qt::Key_Up : Qt::Key_Down);
+  QTest::keyClick(QtWidget(*field), GetParam().delta > 0 ? Qt::Key_Up : Qt::Key_Down);
   EXPECT_EQ(field->Text(), GetParam().after);
   EXPECT_EQ(static_cast<int>(changed.size()), GetParam().changes);
   EXPECT_EQ(pressed, "");
@@ -387,7 +388,7 @@ TEST_P(Step, UpAndDownKeysWriteValuePlusMinusOne) {
 TEST_P(Step, SpinButtonsWriteValuePlusMinusOne) {
   field->SetText(GetParam().before);
   RecordChange();
-  QToolButton* b = GetParam().delta > 0 ? field->UpButton() : field->DownButton();
+  QToolButton* b = GetParam().delta > 0 ? UpButtonOf(*field) : DownButtonOf(*field);
   ASSERT_TRUE(b->isVisible());
   QTest::mouseClick(b, Qt::LeftButton);
   EXPECT_EQ(field->Text(), GetParam().after);
@@ -400,9 +401,9 @@ INSTANTIATE_TEST_SUITE_P(SpinEdit, Step, ::testing::ValuesIn(kSteps),
 TEST_F(FocusedField, PressingASpinButtonGivesTheFieldTheFocus) {
   // By the mouse, and by the button's own click, which presses it too.
   for (const bool mouse : {true, false}) {
-    for (QToolButton* b : {field->UpButton(), field->DownButton()}) {
+    for (QToolButton* b : {UpButtonOf(*field), DownButtonOf(*field)}) {
       other->SetFocus();
-      ASSERT_TRUE(other->hasFocus());
+      ASSERT_TRUE(QtWidget(*other)->hasFocus());
       const std::string before = field->Text();
       Texts atExit;
       other->OnExit = [&](TObject*) { atExit.push_back(field->Text()); };
@@ -412,9 +413,9 @@ TEST_F(FocusedField, PressingASpinButtonGivesTheFieldTheFocus) {
         b->click();
       }
       EXPECT_EQ(atExit, (Texts{before})) << "one exit, before the step";
-      EXPECT_TRUE(field->hasFocus());
+      EXPECT_TRUE(QtWidget(*field)->hasFocus());
       EXPECT_EQ(form.Window()->ActiveControl(), static_cast<TWinControl*>(field));
-      EXPECT_EQ(field->Text(), b == field->UpButton() ? "13" : "12");
+      EXPECT_EQ(field->Text(), b == UpButtonOf(*field) ? "13" : "12");
       other->OnExit = nullptr;
     }
   }
@@ -424,11 +425,11 @@ TEST_F(FocusedField, PastedTextIsNotFiltered) {
   RecordKeyPress();
   RecordChange();
   QGuiApplication::clipboard()->setText("x9");
-  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QtWidget(*field), Qt::Key_V, Qt::ControlModifier);
   EXPECT_EQ(field->Text(), "12x9");
-  QTest::keyClick(field, Qt::Key_Insert, Qt::ShiftModifier);
+  QTest::keyClick(QtWidget(*field), Qt::Key_Insert, Qt::ShiftModifier);
   EXPECT_EQ(field->Text(), "12x9x9");
-  field->paste();
+  QtWidget(*field)->paste();
   EXPECT_EQ(field->Text(), "12x9x9x9");
   EXPECT_EQ(pressed, "");
   EXPECT_EQ(changed, (Texts{"12x9", "12x9x9", "12x9x9x9"}));
@@ -436,11 +437,11 @@ TEST_F(FocusedField, PastedTextIsNotFiltered) {
 }
 
 TEST_F(FocusedField, EscapeDoesNotClickTheCancelButton) {
-  QTest::keyClick(field, Qt::Key_Escape);
+  QTest::keyClick(QtWidget(*field), Qt::Key_Escape);
   EXPECT_EQ(cancelClicks, 0);
   // The same button from the scroll bar: the window does click it.
   other->SetFocus();
-  QTest::keyClick(other, Qt::Key_Escape);
+  QTest::keyClick(QtWidget(*other), Qt::Key_Escape);
   EXPECT_EQ(cancelClicks, 1);
 }
 
@@ -470,13 +471,13 @@ TEST_P(ExitClamp, OnExitRunsFirstThenTheFieldClampsItsValue) {
       other->SetFocus();
       break;
     case Mover::TabKey:
-      QTest::keyClick(field, Qt::Key_Tab);
+      QTest::keyClick(QtWidget(*field), Qt::Key_Tab);
       break;
     case Mover::MouseClick:
-      QTest::mouseClick(other, Qt::LeftButton, {}, QPoint(100, 8));
+      QTest::mouseClick(QtWidget(*other), Qt::LeftButton, {}, QPoint(100, 8));
       break;
   }
-  ASSERT_TRUE(other->hasFocus());
+  ASSERT_TRUE(QtWidget(*other)->hasFocus());
   EXPECT_EQ(atExit, (Texts{k.text}));
   EXPECT_EQ(field->Text(), k.after);
 }

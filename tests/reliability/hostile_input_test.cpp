@@ -16,6 +16,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "view_invariants.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 std::string Repeat(const std::string& s, int n) {
@@ -91,29 +92,29 @@ TEST_P(HostilePaste, ReadsThenRedrawsWhatTheFieldShows) {
   const FieldOutcome& expected = first ? row.slits : row.fraction;
   FormUnderTest form;
   TForm1& f = *Form1;
-  QTest::mouseClick(f.RadioButton3, Qt::LeftButton, {}, QPoint(6, f.RadioButton3->height() / 2));
+  QTest::mouseClick(QtWidget(*f.RadioButton3), Qt::LeftButton, {}, QPoint(6, QtWidget(*f.RadioButton3)->height() / 2));
   ASSERT_TRUE(f.RadioButton3->Checked());
   TSpinEdit* field = first ? f.SpinEdit1 : f.SpinEdit2;
   TSpinEdit* other = first ? f.SpinEdit2 : f.SpinEdit1;
   const std::string otherText = other->Text();
 
-  QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, field->height() / 2));
-  ASSERT_EQ(QApplication::focusWidget(), field);
-  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::mouseClick(QtWidget(*field), Qt::LeftButton, {}, QPoint(10, QtWidget(*field)->height() / 2));
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*field));
+  QTest::keyClick(QtWidget(*field), Qt::Key_A, Qt::ControlModifier);
   const QString clip = QString::fromStdString(row.text);
   QGuiApplication::clipboard()->setText(clip);
   ASSERT_EQ(QGuiApplication::clipboard()->text(), clip);
-  QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(QtWidget(*field), Qt::Key_V, Qt::ControlModifier);
 
   EXPECT_EQ(field->Value(), expected.value) << "read right after the paste";
   EXPECT_EQ(Shorten(field->Text()), Shorten(expected.pasted)) << "text right after the paste";
   EXPECT_EQ(other->Text(), otherText);
 
-  QTest::keyClick(field, Qt::Key_Return);
+  QTest::keyClick(QtWidget(*field), Qt::Key_Return);
   QApplication::processEvents();
   EXPECT_EQ(field->Text(), expected.redrawn) << "after Enter released in the field";
   EXPECT_EQ(other->Text(), otherText);
-  EXPECT_EQ(QApplication::focusWidget(), f.ScrollBar1);
+  EXPECT_EQ(QApplication::focusWidget(), QtWidget(*f.ScrollBar1));
 
   // The model uses what the fields show.
   const int n = f.SpinEdit1->Value();
@@ -134,7 +135,7 @@ TEST_P(HostilePaste, ReadsThenRedrawsWhatTheFieldShows) {
   // Both views as a whole, at path difference 0 and over the whole slider.
   ViewReference reference;
   EXPECT_EQ(CheckBetweenEvents(reference, true), "");
-  QTest::keyClick(f.ScrollBar1, Qt::Key_End);
+  QTest::keyClick(QtWidget(*f.ScrollBar1), Qt::Key_End);
   EXPECT_EQ(State.PathDiff, f.ScrollBar1->Max());
   EXPECT_EQ(CheckBetweenEvents(reference, false), "");
 }

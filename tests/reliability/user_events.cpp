@@ -19,6 +19,8 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/unit1.hpp"
+#include "platform/qt/widgets.hpp"
+#include "platform/whole_number.hpp"
 
 std::uint64_t Rng::Next() {
   state_ += 0x9E3779B97F4A7C15ull;
@@ -82,29 +84,29 @@ QPoint NotNull(QPoint p) {
 
 QStyleOptionSlider SliderOption(const TScrollBar& bar) {
   QStyleOptionSlider opt;
-  opt.initFrom(&bar);
+  opt.initFrom(QtWidget(bar));
   opt.subControls = QStyle::SC_None;
   opt.activeSubControls = QStyle::SC_None;
-  opt.orientation = bar.orientation();
-  opt.minimum = bar.minimum();
-  opt.maximum = bar.maximum();
-  opt.sliderPosition = bar.sliderPosition();
-  opt.sliderValue = bar.value();
-  opt.singleStep = bar.singleStep();
-  opt.pageStep = bar.pageStep();
-  opt.upsideDown = bar.invertedAppearance();
-  if (bar.orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  opt.orientation = QtWidget(bar)->orientation();
+  opt.minimum = QtWidget(bar)->minimum();
+  opt.maximum = QtWidget(bar)->maximum();
+  opt.sliderPosition = QtWidget(bar)->sliderPosition();
+  opt.sliderValue = QtWidget(bar)->value();
+  opt.singleStep = QtWidget(bar)->singleStep();
+  opt.pageStep = QtWidget(bar)->pageStep();
+  opt.upsideDown = QtWidget(bar)->invertedAppearance();
+  if (QtWidget(bar)->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
   return opt;
 }
 
 QRect ThumbRect(const TScrollBar& bar) {
   const QStyleOptionSlider opt = SliderOption(bar);
-  return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, &bar);
+  return QtWidget(bar)->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, QtWidget(bar));
 }
 
 int StepOfClick(const TScrollBar& bar, QPoint at) {
   const QStyleOptionSlider opt = SliderOption(bar);
-  switch (bar.style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, at, &bar)) {
+  switch (QtWidget(bar)->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt, at, QtWidget(bar))) {
     case QStyle::SC_ScrollBarSubLine:
     case QStyle::SC_ScrollBarSubPage:
       return -1;
@@ -123,7 +125,7 @@ TRadioButton* Radio(int n) {
 }
 QWidget* KeyTarget() {
   QWidget* w = QApplication::focusWidget();
-  return w ? w : Form1;
+  return w ? w : QtWidget(*Form1);
 }
 
 // Where a slider must end up after moving from pos to next: its range, and for
@@ -163,9 +165,9 @@ QString AfterChangeHandler(const TSpinEdit& field, const QString& before, const 
 
 // The up or down button, or the Up and Down keys: Value +- 1, clamped.
 QString Stepped(const TSpinEdit& field, int delta) {
-  const long long v = static_cast<long long>(ParseWholeNumber(field.text().toStdU16String()).value_or(field.MinValue)) + delta;
+  const long long v = static_cast<long long>(ParseWholeNumber(QtWidget(field)->text().toStdU16String()).value_or(field.MinValue)) + delta;
   const QString next = QString::number(std::clamp<long long>(v, field.MinValue, field.MaxValue));
-  return AfterChangeHandler(field, field.text(), next);
+  return AfterChangeHandler(field, QtWidget(field)->text(), next);
 }
 
 struct EditState {
@@ -177,7 +179,7 @@ struct EditState {
 };
 
 EditState EditStateOf(const TSpinEdit& field) {
-  return {field.text(), field.cursorPosition(), field.selectionStart(), field.selectionLength()};
+  return {QtWidget(field)->text(), QtWidget(field)->cursorPosition(), QtWidget(field)->selectionStart(), QtWidget(field)->selectionLength()};
 }
 
 std::string DescribeEdit(const EditState& s) {
@@ -199,7 +201,7 @@ QString PredictKey(const TSpinEdit& field, const EditState& s, char32_t key) {
   };
   if (key >= U'0' && key <= U'9') {
     if (s.HasSelection()) removeSelection();
-    if (t.size() < field.maxLength()) t.insert(pos, QChar(static_cast<char16_t>(key)));
+    if (t.size() < QtWidget(field)->maxLength()) t.insert(pos, QChar(static_cast<char16_t>(key)));
   } else if (key == 8) {
     if (s.HasSelection()) {
       removeSelection();
@@ -227,7 +229,7 @@ QString PredictPaste(const TSpinEdit& field, const EditState& s, const QString& 
     t.remove(s.selStart, s.selLength);
     pos = s.selStart;
   }
-  t.insert(pos, clip.left(std::max<qsizetype>(0, field.maxLength() - t.size())));
+  t.insert(pos, clip.left(std::max<qsizetype>(0, QtWidget(field)->maxLength() - t.size())));
   return AfterChangeHandler(field, s.text, t);
 }
 
@@ -444,7 +446,7 @@ struct EventHarness::Probe {
           << f.ScrollBar1->Position() << ", Label5 \"" << f.Label5->Caption() << "\"); ";
     }
     if (f.ActiveControl() != static_cast<TWinControl*>(f.ScrollBar1)) {
-      out << "ActiveControl is " << (f.ActiveControl() ? ControlName(f.ActiveControl()->AsWidget()) : "none") << "; ";
+      out << "ActiveControl is " << (f.ActiveControl() ? ControlName(QtWidget(*f.ActiveControl())) : "none") << "; ";
     }
     if (State.WavelengthPx != f.ScrollBar2->Position() || State.WavelengthPx < 20) {
       out << "WavelengthPx " << State.WavelengthPx << " with ScrollBar2 at " << f.ScrollBar2->Position() << "; ";
@@ -532,60 +534,60 @@ std::string EventHarness::Play(const UserEvent& e) {
 
 bool EventHarness::ClickIntoField(TSpinEdit* field, int perMille, std::string& problem) {
   TSpinEdit* other = field == Form1->SpinEdit1 ? Form1->SpinEdit2 : Form1->SpinEdit1;
-  const bool leavesOther = QApplication::focusWidget() == other;
-  const QPoint at(2 + perMille * (field->width() - 19) / 1000, field->height() / 2);
-  QTest::mouseClick(field, Qt::LeftButton, {}, at);
+  const bool leavesOther = QApplication::focusWidget() == QtWidget(*other);
+  const QPoint at(2 + perMille * (QtWidget(*field)->width() - 19) / 1000, QtWidget(*field)->height() / 2);
+  QTest::mouseClick(QtWidget(*field), Qt::LeftButton, {}, at);
   QWidget* now = QApplication::focusWidget();
   // Leaving a value field always ends with the focus on ScrollBar1.
-  QWidget* expected = leavesOther ? static_cast<QWidget*>(Form1->ScrollBar1) : field;
+  QWidget* expected = leavesOther ? static_cast<QWidget*>(QtWidget(*Form1->ScrollBar1)) : QtWidget(*field);
   if (now != expected) {
-    problem = "a click into " + ControlName(field) + " left the focus on " + ControlName(now) + ", expected " +
+    problem = "a click into " + ControlName(QtWidget(*field)) + " left the focus on " + ControlName(now) + ", expected " +
               ControlName(expected);
   }
-  return now == field;
+  return now == QtWidget(*field);
 }
 
 std::string EventHarness::TypeInto(TSpinEdit* field, const QString& keys) {
   for (const char32_t key : keys.toUcs4()) {
-    if (QApplication::focusWidget() != field) return {};
+    if (QApplication::focusWidget() != QtWidget(*field)) return {};
     const EditState before = EditStateOf(*field);
     const QString expected = PredictKey(*field, before, key);
     const int redraws = probe_->redraws;
-    SendKey(field, key);
+    SendKey(QtWidget(*field), key);
     ++stats_.keysTyped;
-    if (!Form1->isVisible()) return "a key typed into " + ControlName(field) + " closed the window";
-    if (field->text() != expected) {
-      return "typing " + Printable(QString::fromUcs4(&key, 1).toStdString()) + " into " + ControlName(field) +
+    if (!QtWidget(*Form1)->isVisible()) return "a key typed into " + ControlName(QtWidget(*field)) + " closed the window";
+    if (QtWidget(*field)->text() != expected) {
+      return "typing " + Printable(QString::fromUcs4(&key, 1).toStdString()) + " into " + ControlName(QtWidget(*field)) +
              " at " + DescribeEdit(before) + " gave " + Printable(field->Text()) + ", expected " +
              Printable(expected.toStdString());
     }
-    if (probe_->redraws != redraws) return "typing into " + ControlName(field) + " ran a redraw";
+    if (probe_->redraws != redraws) return "typing into " + ControlName(QtWidget(*field)) + " ran a redraw";
   }
   return {};
 }
 
 std::string EventHarness::Execute(const UserEvent& e) {
   TForm1& f = *Form1;
-  const bool fieldFocused = dynamic_cast<TSpinEdit*>(QApplication::focusWidget()) != nullptr;
+  const bool fieldFocused = dynamic_cast<TSpinEdit*>(ControlOf(QApplication::focusWidget())) != nullptr;
   std::string problem;
   switch (e.kind) {
     case EventKind::Key: {
       const Qt::Key key = kNavigationKeys[e.a];
       QWidget* target = KeyTarget();
-      auto* bar = dynamic_cast<TScrollBar*>(target);
-      auto* field = dynamic_cast<TSpinEdit*>(target);
+      auto* bar = dynamic_cast<TScrollBar*>(ControlOf(target));
+      auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target));
       const int expectedPos = bar ? SliderOutcome(*bar, KeyStep(*bar, key)) : 0;
       const QString expectedText =
           field ? (key == Qt::Key_Up || key == Qt::Key_Down ? Stepped(*field, key == Qt::Key_Up ? 1 : -1)
-                                                            : field->text())
+                                                            : QtWidget(*field)->text())
                 : QString();
       QTest::keyClick(target, key);
       if (bar && bar->Position() != expectedPos) {
-        return "key " + std::string(kNavigationNames[e.a]) + " took " + ControlName(bar) + " to " +
+        return "key " + std::string(kNavigationNames[e.a]) + " took " + ControlName(QtWidget(*bar)) + " to " +
                std::to_string(bar->Position()) + ", expected " + std::to_string(expectedPos);
       }
-      if (field && field->text() != expectedText) {
-        return "key " + std::string(kNavigationNames[e.a]) + " in " + ControlName(field) + " gave " +
+      if (field && QtWidget(*field)->text() != expectedText) {
+        return "key " + std::string(kNavigationNames[e.a]) + " in " + ControlName(QtWidget(*field)) + " gave " +
                Printable(field->Text()) + ", expected " + Printable(expectedText.toStdString());
       }
       return {};
@@ -594,33 +596,33 @@ std::string EventHarness::Execute(const UserEvent& e) {
       TScrollBar* bar = Slider(e.a);
       const QRect thumb = ThumbRect(*bar);
       const QPoint start = NotNull(thumb.center());
-      QTest::mousePress(bar, Qt::LeftButton, {}, start);
+      QTest::mousePress(QtWidget(*bar), Qt::LeftButton, {}, start);
       QPoint end = start;
       for (const int x : e.xs) {
-        end = NotNull(QPoint(x * bar->width() / 1000, start.y() + e.b));
-        QTest::mouseMove(bar, end);
+        end = NotNull(QPoint(x * QtWidget(*bar)->width() / 1000, start.y() + e.b));
+        QTest::mouseMove(QtWidget(*bar), end);
       }
-      QTest::mouseRelease(bar, Qt::LeftButton, {}, end);
+      QTest::mouseRelease(QtWidget(*bar), Qt::LeftButton, {}, end);
       // A redraw on leaving a value field moves ScrollBar1's thumb away from
       // under the pointer before the press arrives.
       if (bar == f.ScrollBar1 && fieldFocused) return {};
       int expected = -1;
       if (end.x() < -thumb.width()) expected = SliderOutcome(*bar, bar->Min());
-      if (end.x() > bar->width() + thumb.width()) expected = SliderOutcome(*bar, bar->Max());
+      if (end.x() > QtWidget(*bar)->width() + thumb.width()) expected = SliderOutcome(*bar, bar->Max());
       if (expected >= 0 && bar->Position() != expected) {
-        return ControlName(bar) + " dragged to x = " + std::to_string(end.x()) + " px stands at " +
+        return ControlName(QtWidget(*bar)) + " dragged to x = " + std::to_string(end.x()) + " px stands at " +
                std::to_string(bar->Position()) + ", expected " + std::to_string(expected);
       }
       return {};
     }
     case EventKind::ClickSlider: {
       TScrollBar* bar = Slider(e.a);
-      const QPoint at = NotNull(QPoint(e.b * bar->width() / 1000, bar->height() / 2));
+      const QPoint at = NotNull(QPoint(e.b * QtWidget(*bar)->width() / 1000, QtWidget(*bar)->height() / 2));
       const int expected = SliderOutcome(*bar, bar->Position() + StepOfClick(*bar, at));
-      QTest::mouseClick(bar, Qt::LeftButton, {}, at);
+      QTest::mouseClick(QtWidget(*bar), Qt::LeftButton, {}, at);
       if (bar == f.ScrollBar1 && fieldFocused) return {};
       if (bar->Position() != expected) {
-        return "a click on " + ControlName(bar) + " at x = " + std::to_string(at.x()) + " px left it at " +
+        return "a click on " + ControlName(QtWidget(*bar)) + " at x = " + std::to_string(at.x()) + " px left it at " +
                std::to_string(bar->Position()) + ", expected " + std::to_string(expected);
       }
       return {};
@@ -628,7 +630,7 @@ std::string EventHarness::Execute(const UserEvent& e) {
     case EventKind::ClickRadio: {
       TRadioButton* radio = Radio(e.a);
       const bool wasChecked = radio->Checked();
-      QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(6, radio->height() / 2));
+      QTest::mouseClick(QtWidget(*radio), Qt::LeftButton, {}, QPoint(6, QtWidget(*radio)->height() / 2));
       if (CheckedMode() != e.a) return "a click on RadioButton" + std::to_string(e.a) + " did not select it";
       if (!wasChecked && probe_->redraws == 0) return "selecting RadioButton" + std::to_string(e.a) + " ran no redraw";
       if (wasChecked && !fieldFocused && probe_->redraws != 0) {
@@ -646,7 +648,7 @@ std::string EventHarness::Execute(const UserEvent& e) {
     }
     case EventKind::Letter: {
       QWidget* target = KeyTarget();
-      if (auto* field = dynamic_cast<TSpinEdit*>(target)) return TypeInto(field, QString::fromStdString(e.text));
+      if (auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target))) return TypeInto(field, QString::fromStdString(e.text));
       const int modeBefore = CheckedMode();
       QTest::keyClick(target, e.text[0]);
       const int expected = ModeOfLetter(e.text[0]) ? ModeOfLetter(e.text[0]) : modeBefore;
@@ -658,7 +660,7 @@ std::string EventHarness::Execute(const UserEvent& e) {
     }
     case EventKind::Type: {
       TSpinEdit* field = Field(e.a);
-      if (!field->isVisible() || !ClickIntoField(field, e.b, problem)) {
+      if (!QtWidget(*field)->isVisible() || !ClickIntoField(field, e.b, problem)) {
         ++stats_.skipped;
         return problem;
       }
@@ -666,56 +668,56 @@ std::string EventHarness::Execute(const UserEvent& e) {
     }
     case EventKind::Paste: {
       TSpinEdit* field = Field(e.a);
-      if (!field->isVisible() || !ClickIntoField(field, e.b, problem)) {
+      if (!QtWidget(*field)->isVisible() || !ClickIntoField(field, e.b, problem)) {
         ++stats_.skipped;
         return problem;
       }
       ++stats_.pastes;
-      if (e.c) QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+      if (e.c) QTest::keyClick(QtWidget(*field), Qt::Key_A, Qt::ControlModifier);
       const QString clip = QString::fromUtf8(e.text.data(), static_cast<qsizetype>(e.text.size()));
       QGuiApplication::clipboard()->setText(clip);
       if (QGuiApplication::clipboard()->text() != clip) return "the clipboard does not hold the text set";
       const EditState before = EditStateOf(*field);
       const QString expected = PredictPaste(*field, before, clip);
-      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-      if (field->text() != expected) {
-        return "pasting " + Printable(e.text) + " into " + ControlName(field) + " at " + DescribeEdit(before) +
+      QTest::keyClick(QtWidget(*field), Qt::Key_V, Qt::ControlModifier);
+      if (QtWidget(*field)->text() != expected) {
+        return "pasting " + Printable(e.text) + " into " + ControlName(QtWidget(*field)) + " at " + DescribeEdit(before) +
                " gave " + Printable(field->Text()) + ", expected " + Printable(expected.toStdString());
       }
-      if (probe_->redraws != 0 && QApplication::focusWidget() == field) return "pasting ran a redraw";
+      if (probe_->redraws != 0 && QApplication::focusWidget() == QtWidget(*field)) return "pasting ran a redraw";
       return {};
     }
     case EventKind::Spin: {
       TSpinEdit* field = Field(e.a);
-      if (!field->isVisible()) {
+      if (!QtWidget(*field)->isVisible()) {
         ++stats_.skipped;
         return {};
       }
       TSpinEdit* other = field == f.SpinEdit1 ? f.SpinEdit2 : f.SpinEdit1;
-      const bool leavesOther = QApplication::focusWidget() == other;
+      const bool leavesOther = QApplication::focusWidget() == QtWidget(*other);
       const QString expected = Stepped(*field, e.b ? 1 : -1);
-      QTest::mouseClick(e.b ? field->UpButton() : field->DownButton(), Qt::LeftButton);
-      QWidget* focusExpected = leavesOther ? static_cast<QWidget*>(f.ScrollBar1) : field;
+      QTest::mouseClick(e.b ? UpButtonOf(*field) : DownButtonOf(*field), Qt::LeftButton);
+      QWidget* focusExpected = leavesOther ? static_cast<QWidget*>(QtWidget(*f.ScrollBar1)) : QtWidget(*field);
       if (QApplication::focusWidget() != focusExpected) {
         return std::string("after the spin button the focus is on ") + ControlName(QApplication::focusWidget()) +
                ", expected " + ControlName(focusExpected);
       }
       // Leaving the other field redraws and so rewrites both fields first.
-      if (!leavesOther && field->text() != expected) {
-        return ControlName(field) + "'s " + (e.b ? "up" : "down") + " button gave " + Printable(field->Text()) +
+      if (!leavesOther && QtWidget(*field)->text() != expected) {
+        return ControlName(QtWidget(*field)) + "'s " + (e.b ? "up" : "down") + " button gave " + Printable(field->Text()) +
                ", expected " + Printable(expected.toStdString());
       }
       return {};
     }
     case EventKind::Enter: {
       QWidget* target = KeyTarget();
-      if (target == f.Button1) {  // stay clear of the button that ends the program
+      if (target == QtWidget(*f.Button1)) {  // stay clear of the button that ends the program
         ++stats_.skipped;
         return {};
       }
-      auto* field = dynamic_cast<TSpinEdit*>(target);
+      auto* field = dynamic_cast<TSpinEdit*>(ControlOf(target));
       QTest::keyClick(target, e.a ? Qt::Key_Enter : Qt::Key_Return, e.a ? Qt::KeypadModifier : Qt::NoModifier);
-      if (field && probe_->redraws == 0) return "Enter released in " + ControlName(field) + " ran no redraw";
+      if (field && probe_->redraws == 0) return "Enter released in " + ControlName(QtWidget(*field)) + " ran no redraw";
       return {};
     }
     case EventKind::Tab:
@@ -724,34 +726,34 @@ std::string EventHarness::Execute(const UserEvent& e) {
     case EventKind::Click: {
       if (e.a <= 2) {
         TSpinEdit* field = Field(e.a);
-        if (field->isVisible()) ClickIntoField(field, e.b, problem);
+        if (QtWidget(*field)->isVisible()) ClickIntoField(field, e.b, problem);
         return problem;
       }
-      QWidget* target = e.a == 3   ? static_cast<QWidget*>(f.PaintBox1)
-                        : e.a == 4 ? static_cast<QWidget*>(f.PaintBox2)
-                        : e.a == 5 ? static_cast<QWidget*>(f.Label2)
-                                   : static_cast<QWidget*>(f.RadioGroup1);
+      QWidget* target = e.a == 3   ? QtWidget(*f.PaintBox1)
+                        : e.a == 4 ? QtWidget(*f.PaintBox2)
+                        : e.a == 5 ? static_cast<QWidget*>(QtWidget(*f.Label2))
+                                   : QtWidget(*f.RadioGroup1);
       QWidget* focusBefore = QApplication::focusWidget();
-      const QString text1 = f.SpinEdit1->text();
-      const QString text2 = f.SpinEdit2->text();
+      const QString text1 = QtWidget(*f.SpinEdit1)->text();
+      const QString text2 = QtWidget(*f.SpinEdit2)->text();
       QTest::mouseClick(target, Qt::LeftButton, {},
                         NotNull(QPoint(e.b * target->width() / 1000, e.c * target->height() / 1000)));
-      if (probe_->redraws != 0 || QApplication::focusWidget() != focusBefore || f.SpinEdit1->text() != text1 ||
-          f.SpinEdit2->text() != text2) {
+      if (probe_->redraws != 0 || QApplication::focusWidget() != focusBefore || QtWidget(*f.SpinEdit1)->text() != text1 ||
+          QtWidget(*f.SpinEdit2)->text() != text2) {
         return "a click on " + ControlName(target) + " changed the focus, a field or the views";
       }
       return {};
     }
     case EventKind::Expose: {
-      const QRect client = f.rect();
+      const QRect client = QtWidget(f)->rect();
       QRegion region;
       for (const QRect& r : e.rects) {
         region += QRect(r.x() * client.width() / 1000, r.y() * client.height() / 1000,
                         std::max(1, r.width() * client.width() / 1000), std::max(1, r.height() * client.height() / 1000));
       }
-      const int expected = (f.PaintBox1->isVisible() && region.intersects(f.PaintBox1->geometry())) +
-                           (f.PaintBox2->isVisible() && region.intersects(f.PaintBox2->geometry()));
-      f.Exposed(region);
+      const int expected = (QtWidget(*f.PaintBox1)->isVisible() && region.intersects(QtWidget(*f.PaintBox1)->geometry())) +
+                           (QtWidget(*f.PaintBox2)->isVisible() && region.intersects(QtWidget(*f.PaintBox2)->geometry()));
+      f.Exposed(AreasOf(region));
       if (probe_->paints != expected) {
         return "the region touches " + std::to_string(expected) + " paint boxes but " +
                std::to_string(probe_->paints) + " paint events ran";

@@ -21,6 +21,8 @@
 #include "platform/spin_edit.hpp"
 #include "window/unit1.hpp"
 #include "platform/qt/images.hpp"
+#include "platform/qt/widgets.hpp"
+#include "platform/whole_number.hpp"
 
 namespace {
 constexpr QRgb kRgbMask = 0xFFFFFFu;
@@ -61,11 +63,11 @@ void DrawBack(TPaintBox& box, const QImage& saved) {
 }
 
 bool IsWholeNumberInRange(const TSpinEdit& field, std::string& why) {
-  const std::optional<std::int32_t> v = ParseWholeNumber(field.text().toStdU16String());
+  const std::optional<std::int32_t> v = ParseWholeNumber(QtWidget(field)->text().toStdU16String());
   if (!v) return true;  // reads as MinValue
   if (*v >= field.MinValue && *v <= field.MaxValue) return true;
   why = QStringLiteral("\"%1\" is a whole number outside %2..%3")
-            .arg(field.text())
+            .arg(QtWidget(field)->text())
             .arg(field.MinValue)
             .arg(field.MaxValue)
             .toStdString();
@@ -132,16 +134,16 @@ std::string Describe(const AppliedParameters& p) {
 std::string ControlName(const QWidget* w) {
   if (!w) return "nothing";
   const TForm1& f = *Form1;
-  const std::pair<const QWidget*, const char*> names[] = {
+  const std::pair<const TControl*, const char*> names[] = {
       {f.SpinEdit1, "SpinEdit1"},       {f.SpinEdit2, "SpinEdit2"},       {f.ScrollBar1, "ScrollBar1"},
       {f.ScrollBar2, "ScrollBar2"},     {f.Button1, "Button1"},           {f.RadioButton1, "RadioButton1"},
       {f.RadioButton2, "RadioButton2"}, {f.RadioButton3, "RadioButton3"}, {f.PaintBox1, "PaintBox1"},
       {f.PaintBox2, "PaintBox2"},       {f.RadioGroup1, "RadioGroup1"},   {&f, "Form1"}};
-  for (const auto& [widget, name] : names) {
-    if (w == widget) return name;
+  for (const auto& [control, name] : names) {
+    if (w == QtWidget(*control)) return name;
   }
   for (const auto& [widget, name] : names) {
-    if (w->parentWidget() == widget) return std::string("a part of ") + name;
+    if (w->parentWidget() == QtWidget(*widget)) return std::string("a part of ") + name;
   }
   return w->metaObject()->className();
 }
@@ -216,12 +218,12 @@ bool ViewReference::ChartMayBeWhitened(int x, int y) const {
 std::string CheckPhasorView() {
   TPaintBox& box = *Form1->PaintBox2;
   TCanvas& canvas = *box.Canvas();
-  const QImage saved = box.Buffer();  // the canvas detaches on its next write
+  const QImage saved = BufferOf(box);  // the canvas detaches on its next write
   const TColor pen = canvas.Pen.Color;
   const TPoint penPos = canvas.PenPos();
   ClearPhasors();
   DrawPhasors(State.PathDiff, true);
-  const QImage reference = box.Buffer();
+  const QImage reference = BufferOf(box);
   const QImage background = ImageView(*State.PhasorBackground);
   long mismatches = 0;
   int firstX = -1, firstY = -1;
@@ -254,7 +256,7 @@ std::string CheckPhasorView() {
 
 std::string CheckChartView(ViewReference& reference) {
   const QImage expected = reference.Chart();
-  const QImage& shown = Form1->PaintBox1->Buffer();
+  const QImage& shown = BufferOf(*Form1->PaintBox1);
   if (shown.size() != expected.size()) return "PaintBox1 has another size than ChartBackground";
   long mismatches = 0;
   int firstX = -1, firstY = -1;
@@ -283,7 +285,7 @@ std::string CheckChartView(ViewReference& reference) {
 
 std::string CheckBetweenEvents(ViewReference& reference, bool redrawRan) {
   TForm1& f = *Form1;
-  if (!f.isVisible()) return "the window is no longer shown";
+  if (!QtWidget(f)->isVisible()) return "the window is no longer shown";
   const int mode = CheckedMode();
   if (mode == 0) return "not exactly one radio button is checked";
   if (std::string s = ModeControlsProblem(mode); !s.empty()) return s;
@@ -313,12 +315,12 @@ std::string CheckBetweenEvents(ViewReference& reference, bool redrawRan) {
 
   QWidget* focus = QApplication::focusWidget();
   TWinControl* active = f.ActiveControl();
-  if (redrawRan && (active != static_cast<TWinControl*>(f.ScrollBar1) || focus != f.ScrollBar1)) {
+  if (redrawRan && (active != static_cast<TWinControl*>(f.ScrollBar1) || focus != QtWidget(*f.ScrollBar1))) {
     return "after a redraw the focus is on " + ControlName(focus) + " and ActiveControl is " +
-           (active ? ControlName(active->AsWidget()) : std::string("none")) + ", not ScrollBar1";
+           (active ? ControlName(QtWidget(*active)) : std::string("none")) + ", not ScrollBar1";
   }
-  if (active && focus && active->AsWidget() != focus) {
-    return "ActiveControl is " + ControlName(active->AsWidget()) + " but the keyboard focus is on " +
+  if (active && focus && QtWidget(*active) != focus) {
+    return "ActiveControl is " + ControlName(QtWidget(*active)) + " but the keyboard focus is on " +
            ControlName(focus);
   }
   if (std::string s = CheckPhasorView(); !s.empty()) return s;

@@ -8,6 +8,7 @@
 #include "model/experiment_state.hpp"
 #include "platform/screen.hpp"
 #include "window/unit1.hpp"
+#include "platform/qt/widgets.hpp"
 
 class FormUnderTest {
  public:
@@ -29,13 +30,13 @@ class FormUnderTest {
   FormUnderTest& operator=(const FormUnderTest&) = delete;
 
   void Show() {
-    Form1->show();
-    Form1->activateWindow();
-    (void)QTest::qWaitForWindowExposed(Form1);
-    (void)QTest::qWaitForWindowActive(Form1);
+    QtWidget(*Form1)->show();
+    QtWidget(*Form1)->activateWindow();
+    (void)QTest::qWaitForWindowExposed(QtWidget(*Form1));
+    (void)QTest::qWaitForWindowActive(QtWidget(*Form1));
     QApplication::processEvents();
   }
 
   // What the window system does when both views must be drawn anew.
-  static void ExposeAll() { Form1->Exposed(QRegion(Form1->rect())); }
+  static void ExposeAll() { Form1->Exposed(AreasOf(QRegion(QtWidget(*Form1)->rect()))); }
 };

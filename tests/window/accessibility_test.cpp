@@ -19,6 +19,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -48,33 +49,33 @@ struct Expected {
 void PrintTo(const Expected& e, std::ostream* os) { *os << e.control; }
 
 const Expected kControls[] = {
-    {"Form1", []() -> QWidget* { return Form1; }, "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001",
+    {"Form1", []() -> QWidget* { return QtWidget(*Form1); }, "Interferenz an Gitter und Spalt von Zorvalde, 26. 12. 2001",
      QAccessible::Window, nullptr, "Zeigerbild"},
-    {"PaintBox1", []() -> QWidget* { return Form1->PaintBox1; }, "Intensitätsverlauf", QAccessible::Chart, nullptr,
+    {"PaintBox1", []() -> QWidget* { return QtWidget(*Form1->PaintBox1); }, "Intensitätsverlauf", QAccessible::Chart, nullptr,
      "Spalte für Spalte"},
-    {"PaintBox2", []() -> QWidget* { return Form1->PaintBox2; }, "Zeigerbild", QAccessible::Graphic, nullptr,
+    {"PaintBox2", []() -> QWidget* { return QtWidget(*Form1->PaintBox2); }, "Zeigerbild", QAccessible::Graphic, nullptr,
      "Resultierende in Rot"},
-    {"ScrollBar1", []() -> QWidget* { return Form1->ScrollBar1; }, "Wegdifferenz", QAccessible::Slider,
+    {"ScrollBar1", []() -> QWidget* { return QtWidget(*Form1->ScrollBar1); }, "Wegdifferenz", QAccessible::Slider,
      [] { return Form1->Label1; }, "Pixel"},
-    {"ScrollBar2", []() -> QWidget* { return Form1->ScrollBar2; }, "Wellenlänge", QAccessible::Slider,
+    {"ScrollBar2", []() -> QWidget* { return QtWidget(*Form1->ScrollBar2); }, "Wellenlänge", QAccessible::Slider,
      [] { return Form1->Label2; }, "Pixel"},
-    {"SpinEdit1", []() -> QWidget* { return Form1->SpinEdit1; }, "Anzahl der Spalte", QAccessible::SpinBox,
+    {"SpinEdit1", []() -> QWidget* { return QtWidget(*Form1->SpinEdit1); }, "Anzahl der Spalte", QAccessible::SpinBox,
      [] { return Form1->Label3; }, "1 bis 100"},
     // Its label only in the multiple-slit mode: see OpenFractionLabel below.
-    {"SpinEdit2", []() -> QWidget* { return Form1->SpinEdit2; }, "Offener Anteil in Prozent",
+    {"SpinEdit2", []() -> QWidget* { return QtWidget(*Form1->SpinEdit2); }, "Offener Anteil in Prozent",
      QAccessible::SpinBox, nullptr, "1 bis 99"},
-    {"RadioGroup1", []() -> QWidget* { return Form1->RadioGroup1; }, "Anordnung", QAccessible::Grouping, nullptr,
+    {"RadioGroup1", []() -> QWidget* { return QtWidget(*Form1->RadioGroup1); }, "Anordnung", QAccessible::Grouping, nullptr,
      "Einzelspalt"},
-    {"RadioButton1", []() -> QWidget* { return Form1->RadioButton1; }, "Ideales Gitter", QAccessible::RadioButton,
+    {"RadioButton1", []() -> QWidget* { return QtWidget(*Form1->RadioButton1); }, "Ideales Gitter", QAccessible::RadioButton,
      nullptr, "Elementarwelle"},
-    {"RadioButton2", []() -> QWidget* { return Form1->RadioButton2; }, "Einzelspalt", QAccessible::RadioButton,
+    {"RadioButton2", []() -> QWidget* { return QtWidget(*Form1->RadioButton2); }, "Einzelspalt", QAccessible::RadioButton,
      nullptr, "50 Elementarwellen"},
-    {"RadioButton3", []() -> QWidget* { return Form1->RadioButton3; }, "Vielfachspalt", QAccessible::RadioButton,
+    {"RadioButton3", []() -> QWidget* { return QtWidget(*Form1->RadioButton3); }, "Vielfachspalt", QAccessible::RadioButton,
      nullptr, "offener Anteil"},
-    {"Button1", []() -> QWidget* { return Form1->Button1; }, "Ende", QAccessible::Button, nullptr, "Esc"},
-    {"SpinEdit1Up", []() -> QWidget* { return Form1->SpinEdit1->UpButton(); }, "Anzahl der Spalte erhöhen",
+    {"Button1", []() -> QWidget* { return QtWidget(*Form1->Button1); }, "Ende", QAccessible::Button, nullptr, "Esc"},
+    {"SpinEdit1Up", []() -> QWidget* { return UpButtonOf(*Form1->SpinEdit1); }, "Anzahl der Spalte erhöhen",
      QAccessible::Button, nullptr, ""},
-    {"SpinEdit2Down", []() -> QWidget* { return Form1->SpinEdit2->DownButton(); }, "Offenen Anteil verringern",
+    {"SpinEdit2Down", []() -> QWidget* { return DownButtonOf(*Form1->SpinEdit2); }, "Offenen Anteil verringern",
      QAccessible::Button, nullptr, ""},
 };
 
@@ -92,7 +93,7 @@ TEST_P(ControlDescription, NameRoleDescriptionAndLabel) {
     EXPECT_TRUE(description.contains(QString::fromUtf8(e.mentions))) << description.toStdString();
   }
   if (e.label) {
-    QAccessibleInterface* label = Accessible(e.label());
+    QAccessibleInterface* label = Accessible(QtWidget(*e.label()));
     const auto labels = a->relations(QAccessible::Label);
     EXPECT_EQ(labels.size(), 1);
     EXPECT_TRUE(!labels.isEmpty() && labels.first().first == label) << "not labelled by its label";
@@ -128,8 +129,8 @@ TEST_F(AccessibleWindow, EveryVisibleControlInTheTreeHasAName) {
         walk(child);
       }
     };
-    walk(Accessible(Form1));
-    const QList<QWidget*> all = Form1->findChildren<QWidget*>();
+    walk(Accessible(QtWidget(*Form1)));
+    const QList<QWidget*> all = QtWidget(*Form1)->findChildren<QWidget*>();
     EXPECT_EQ(reached, QSet<QObject*>(all.begin(), all.end()));
   }
 }
@@ -141,19 +142,19 @@ TEST_F(AccessibleWindow, OpenFractionIsLabelledOnlyWhereItsLabelStandsBesideIt) 
   for (int mode : {3, 1, 2, 3}) {
     SCOPED_TRACE("mode " + std::to_string(mode));
     ClickMode(mode);
-    const auto labels = Accessible(Form1->SpinEdit2)->relations(QAccessible::Label);
-    const auto named = Accessible(Form1->Label4)->relations(QAccessible::Labelled);
+    const auto labels = Accessible(QtWidget(*Form1->SpinEdit2))->relations(QAccessible::Label);
+    const auto named = Accessible(QtWidget(*Form1->Label4))->relations(QAccessible::Labelled);
     if (mode == 3) {
       ASSERT_EQ(labels.size(), 1);
-      EXPECT_EQ(labels.first().first, Accessible(Form1->Label4));
+      EXPECT_EQ(labels.first().first, Accessible(QtWidget(*Form1->Label4)));
       ASSERT_EQ(named.size(), 1);
-      EXPECT_EQ(named.first().first, Accessible(Form1->SpinEdit2));
+      EXPECT_EQ(named.first().first, Accessible(QtWidget(*Form1->SpinEdit2)));
       // One name for the reader: the label says the field's, in words.
-      EXPECT_EQ(Text(Form1->Label4, QAccessible::Name), Text(Form1->SpinEdit2, QAccessible::Name));
+      EXPECT_EQ(Text(QtWidget(*Form1->Label4), QAccessible::Name), Text(QtWidget(*Form1->SpinEdit2), QAccessible::Name));
     } else {
       EXPECT_TRUE(labels.isEmpty());
       EXPECT_TRUE(named.isEmpty());
-      EXPECT_EQ(Text(Form1->Label4, QAccessible::Name).toStdString(), Form1->Label4->Caption());
+      EXPECT_EQ(Text(QtWidget(*Form1->Label4), QAccessible::Name).toStdString(), Form1->Label4->Caption());
     }
   }
 }
@@ -179,7 +180,7 @@ TEST_P(FieldAsSpinBox, HasValueRangeAndText) {
   const FieldCase& c = GetParam();
   ClickMode(3);
   TSpinEdit* field = c.field();
-  QAccessibleInterface* a = Accessible(field);
+  QAccessibleInterface* a = Accessible(QtWidget(*field));
   QAccessibleValueInterface* value = a->valueInterface();
   QAccessibleTextInterface* text = a->textInterface();
   QAccessibleEditableTextInterface* edit = a->editableTextInterface();
@@ -188,14 +189,14 @@ TEST_P(FieldAsSpinBox, HasValueRangeAndText) {
   EXPECT_EQ(value->minimumValue().toInt(), c.min);
   EXPECT_EQ(value->maximumValue().toInt(), c.max);
   EXPECT_EQ(value->minimumStepSize().toInt(), 1);
-  EXPECT_EQ(text->text(0, text->characterCount()), field->text());
-  EXPECT_EQ(a->text(QAccessible::Value), field->text());
+  EXPECT_EQ(text->text(0, text->characterCount()), QtWidget(*field)->text());
+  EXPECT_EQ(a->text(QAccessible::Value), QtWidget(*field)->text());
 
   value->setCurrentValue(c.max + 50);  // clamped, as the field clamps every write
-  EXPECT_EQ(field->text(), QString::number(c.max));
+  EXPECT_EQ(QtWidget(*field)->text(), QString::number(c.max));
   EXPECT_EQ(value->currentValue().toInt(), c.max);
   edit->replaceText(0, text->characterCount(), QStringLiteral("7"));
-  EXPECT_EQ(field->text(), "7");
+  EXPECT_EQ(QtWidget(*field)->text(), "7");
   EXPECT_EQ(text->characterCount(), 1);
   EXPECT_TRUE(text->characterRect(0).isValid());
   EXPECT_FALSE(text->characterRect(1).isValid());
@@ -209,15 +210,15 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldAsSpinBox, ::testing::ValuesIn(kFields),
 // reader learns from their label that the frame "Anordnung" is their group,
 // and can press them.
 TEST_F(AccessibleWindow, ModeButtonsAreOneGroupLabelledByTheirFrame) {
-  QAccessibleInterface* group = Accessible(Form1->RadioGroup1);
+  QAccessibleInterface* group = Accessible(QtWidget(*Form1->RadioGroup1));
   TRadioButton* buttons[] = {Form1->RadioButton1, Form1->RadioButton2, Form1->RadioButton3};
   for (int pressed = 2; pressed >= 0; --pressed) {
-    QAccessibleInterface* a = Accessible(buttons[pressed]);
+    QAccessibleInterface* a = Accessible(QtWidget(*buttons[pressed]));
     ASSERT_NE(a->actionInterface(), nullptr);
     a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE("pressed " + std::to_string(pressed + 1) + ", button " + std::to_string(i + 1));
-      QAccessibleInterface* b = Accessible(buttons[i]);
+      QAccessibleInterface* b = Accessible(QtWidget(*buttons[i]));
       const auto labels = b->relations(QAccessible::Label);
       ASSERT_EQ(labels.size(), 1);
       EXPECT_EQ(labels.first().first, group);
@@ -231,15 +232,15 @@ TEST_F(AccessibleWindow, ModeButtonsAreOneGroupLabelledByTheirFrame) {
 
 TEST_F(AccessibleWindow, MovingThePathDifferenceChangesItsValueText) {
   TScrollBar* bar = Form1->ScrollBar1;
-  ASSERT_EQ(QApplication::focusWidget(), bar);
-  EXPECT_EQ(Text(bar, QAccessible::Value), "0 Pixel");
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*bar));
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "0 Pixel");
   PressKey(Qt::Key_Right);
-  EXPECT_EQ(Text(bar, QAccessible::Value), "1 Pixel");
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "1 Pixel");
   DragThumb(bar, {120, 250});
   EXPECT_EQ(bar->Position(), 250);
-  EXPECT_EQ(Text(bar, QAccessible::Value), "250 Pixel");
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "250 Pixel");
   PressKey(Qt::Key_Home);
-  EXPECT_EQ(Text(bar, QAccessible::Value), "0 Pixel");
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value), "0 Pixel");
 }
 
 struct SliderCase {
@@ -265,9 +266,9 @@ class SliderValue : public WithAccessibility<::testing::TestWithParam<SliderCase
 TEST_P(SliderValue, SaysTheNumberTheWindowShowsWithItsUnit) {
   const SliderCase& c = GetParam();
   TScrollBar* bar = c.bar();
-  QAccessibleValueInterface* value = Accessible(bar)->valueInterface();
+  QAccessibleValueInterface* value = Accessible(QtWidget(*bar))->valueInterface();
   ASSERT_NE(value, nullptr);
-  EXPECT_EQ(Text(bar, QAccessible::Value).toStdString(), c.readout()->Caption() + " Pixel");
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value).toStdString(), c.readout()->Caption() + " Pixel");
   EXPECT_EQ(value->minimumValue().toInt(), c.minimum);
   EXPECT_EQ(value->maximumValue().toInt(), bar->Max());
   EXPECT_EQ(value->minimumStepSize().toInt(), 1);
@@ -276,7 +277,7 @@ TEST_P(SliderValue, SaysTheNumberTheWindowShowsWithItsUnit) {
   EXPECT_EQ(bar->Position(), c.position);
   EXPECT_EQ(value->currentValue().toInt(), c.position);
   EXPECT_EQ(c.readout()->Caption(), std::to_string(c.position));
-  EXPECT_EQ(Text(bar, QAccessible::Value).toStdString(), std::to_string(c.position) + " Pixel");
+  EXPECT_EQ(Text(QtWidget(*bar), QAccessible::Value).toStdString(), std::to_string(c.position) + " Pixel");
   ExpectConsistentViews("after the value interface moved the slider");
 }
 

@@ -12,6 +12,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_P(Closing, EndsOnlyWhereTheKeyReachesTheButton) {
       break;
     case Focus::Button1: f.Button1->SetFocus(); break;
   }
-  ASSERT_TRUE(f.isVisible());
+  ASSERT_TRUE(QtWidget(f)->isVisible());
   const std::string text1 = f.SpinEdit1->Text();
   const std::string text2 = f.SpinEdit2->Text();
   const QImage chart = Snapshot(*f.PaintBox1);
@@ -66,7 +67,7 @@ TEST_P(Closing, EndsOnlyWhereTheKeyReachesTheButton) {
 
   PressKey(c.key, c.modifiers);
 
-  EXPECT_EQ(!f.isVisible(), c.closes);
+  EXPECT_EQ(!QtWidget(f)->isVisible(), c.closes);
   EXPECT_EQ(clicks.Runs(), c.closes ? 1 : 0);
   if (!c.closes) {
     // The key changed nothing at all.
@@ -84,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, Closing, ::testing::ValuesIn(kCases),
 
 TEST(Closing, TheEndButtonClickedByMouse) {
   FormUnderTest form;
-  QTest::mouseClick(Form1->Button1, Qt::LeftButton);
-  EXPECT_FALSE(Form1->isVisible());
+  QTest::mouseClick(QtWidget(*Form1->Button1), Qt::LeftButton);
+  EXPECT_FALSE(QtWidget(*Form1)->isVisible());
 }
 
 }  // namespace

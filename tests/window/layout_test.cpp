@@ -14,6 +14,8 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/images.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -155,12 +157,12 @@ TEST_P(LayoutTest, ControlsFollowTheScreenSize) {
   FormUnderTest form(l.screenWidth, l.screenHeight);
   TForm1& f = *Form1;
 
-  const QRect outer = f.OuterBounds();
+  const QRect outer = ToQRect(f.OuterBounds());
   EXPECT_EQ(outer, QRect(l.window.left, l.window.top, l.window.width, l.window.height));
   // The frame the platform puts around the client area is part of the outer
   // size. (The offscreen platform pushes a window's frame back onto the
   // screen, so its position is not looked at here.)
-  EXPECT_EQ(f.frameGeometry().size(), outer.size());
+  EXPECT_EQ(QtWidget(f)->frameGeometry().size(), outer.size());
 
   ExpectBox(f.PaintBox1, l.paintBox1, "PaintBox1");
   ExpectBox(f.PaintBox2, l.paintBox2, "PaintBox2");
@@ -235,7 +237,7 @@ TEST(DesignValues, CaptionsValuesAndFlags) {
   EXPECT_TRUE(f.RadioButton1->Checked());
   EXPECT_FALSE(f.RadioButton2->Checked());
   EXPECT_FALSE(f.RadioButton3->Checked());
-  EXPECT_TRUE(f.RadioGroup1->title().isEmpty());
+  EXPECT_TRUE(QtWidget(*f.RadioGroup1)->title().isEmpty());
 
   EXPECT_EQ(f.SpinEdit1->Text(), "4");
   EXPECT_EQ(f.SpinEdit1->MinValue, 1);
@@ -243,15 +245,15 @@ TEST(DesignValues, CaptionsValuesAndFlags) {
   EXPECT_EQ(f.SpinEdit2->Text(), "25");
   EXPECT_EQ(f.SpinEdit2->MinValue, 1);
   EXPECT_EQ(f.SpinEdit2->MaxValue, 99);
-  EXPECT_EQ(f.SpinEdit1->font().pixelSize(), 13);
-  EXPECT_EQ(f.SpinEdit2->font().pixelSize(), 13);
-  EXPECT_EQ(f.font().pixelSize(), 11);
+  EXPECT_EQ(QtWidget(*f.SpinEdit1)->font().pixelSize(), 13);
+  EXPECT_EQ(QtWidget(*f.SpinEdit2)->font().pixelSize(), 13);
+  EXPECT_EQ(QtWidget(f)->font().pixelSize(), 11);
 
   for (TScrollBar* bar : {f.ScrollBar1, f.ScrollBar2}) {
-    EXPECT_EQ(bar->orientation(), Qt::Horizontal);
+    EXPECT_EQ(QtWidget(*bar)->orientation(), Qt::Horizontal);
     EXPECT_EQ(bar->Min(), 0);
-    EXPECT_EQ(bar->singleStep(), 1);
-    EXPECT_EQ(bar->pageStep(), 1);
+    EXPECT_EQ(QtWidget(*bar)->singleStep(), 1);
+    EXPECT_EQ(QtWidget(*bar)->pageStep(), 1);
   }
 
   EXPECT_EQ(f.ScrollBar1->TabOrder, 0);
@@ -265,33 +267,29 @@ TEST(DesignValues, CaptionsValuesAndFlags) {
   EXPECT_TRUE(f.ScrollBar1->TabStop());
   EXPECT_FALSE(f.ScrollBar2->TabStop());
   // Only the selected radio button is a tab stop.
-  EXPECT_TRUE(f.RadioButton1->focusPolicy() & Qt::TabFocus);
-  EXPECT_FALSE(f.RadioButton2->focusPolicy() & Qt::TabFocus);
-  EXPECT_FALSE(f.RadioButton3->focusPolicy() & Qt::TabFocus);
+  EXPECT_TRUE(QtWidget(*f.RadioButton1)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(QtWidget(*f.RadioButton2)->focusPolicy() & Qt::TabFocus);
+  EXPECT_FALSE(QtWidget(*f.RadioButton3)->focusPolicy() & Qt::TabFocus);
 
   // The window's frame cannot be dragged to another size.
-  EXPECT_EQ(f.minimumSize(), f.maximumSize());
+  EXPECT_EQ(QtWidget(f)->minimumSize(), QtWidget(f)->maximumSize());
 
   // Every control belongs to the window directly; the radio buttons are not
   // children of the frame.
-  const std::vector<QWidget*> controls = {f.SpinEdit1,    f.PaintBox1,    f.PaintBox2,    f.ScrollBar1,
+  const std::vector<QWidget*> controls = QtWidgets({f.SpinEdit1,    f.PaintBox1,    f.PaintBox2,    f.ScrollBar1,
                                           f.ScrollBar2,   f.Button1,      f.Label1,       f.Label2,
                                           f.Label3,       f.RadioGroup1,  f.RadioButton1, f.RadioButton2,
                                           f.RadioButton3, f.SpinEdit2,    f.Label4,       f.Label5,
-                                          f.Label6};
-  for (QWidget* c : controls) EXPECT_EQ(c->parentWidget(), &f) << c->metaObject()->className();
+                                          f.Label6});
+  for (QWidget* c : controls) EXPECT_EQ(c->parentWidget(), QtWidget(f)) << c->metaObject()->className();
 
   // After the first redraw of the ideal grating: SpinEdit2 alone is hidden.
   EXPECT_TRUE(f.SpinEdit1->Visible());
   EXPECT_TRUE(f.Label3->Visible());
   EXPECT_FALSE(f.SpinEdit2->Visible());
   EXPECT_TRUE(f.Label4->Visible());
-  for (QWidget* c : {static_cast<QWidget*>(f.PaintBox1), static_cast<QWidget*>(f.PaintBox2),
-                     static_cast<QWidget*>(f.ScrollBar1), static_cast<QWidget*>(f.ScrollBar2),
-                     static_cast<QWidget*>(f.Button1), static_cast<QWidget*>(f.RadioButton1),
-                     static_cast<QWidget*>(f.RadioButton2), static_cast<QWidget*>(f.RadioButton3),
-                     static_cast<QWidget*>(f.Label1), static_cast<QWidget*>(f.Label2),
-                     static_cast<QWidget*>(f.Label5), static_cast<QWidget*>(f.Label6)}) {
+  for (QWidget* c : QtWidgets({f.PaintBox1, f.PaintBox2, f.ScrollBar1, f.ScrollBar2, f.Button1, f.RadioButton1,
+                               f.RadioButton2, f.RadioButton3, f.Label1, f.Label2, f.Label5, f.Label6})) {
     EXPECT_TRUE(c->isVisible()) << c->metaObject()->className();
     EXPECT_TRUE(c->isEnabled()) << c->metaObject()->className();
   }
@@ -304,7 +302,7 @@ TEST(DesignValues, BeforeTheFirstPaint) {
   EXPECT_EQ(Form1->Label4->Caption(), "offener Anteil in %");
   EXPECT_EQ(Form1->Label4->Top(), 392);  // design value until the first redraw places it
   EXPECT_TRUE(Form1->SpinEdit2->Visible());
-  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_FALSE(QtWidget(*Form1)->isVisible());
 }
 
 // The tab stops in TabOrder: ScrollBar1, SpinEdit1, Button1, then (ScrollBar2
@@ -313,27 +311,27 @@ TEST(DesignValues, TabKeyFollowsTabOrder) {
   FormUnderTest form;
   TForm1& f = *Form1;
   std::vector<QWidget*> chain;
-  for (QWidget* w = f.ScrollBar1->nextInFocusChain(); w != f.ScrollBar1 && chain.size() < 200;
+  for (QWidget* w = QtWidget(*f.ScrollBar1)->nextInFocusChain(); w != QtWidget(*f.ScrollBar1) && chain.size() < 200;
        w = w->nextInFocusChain()) {
-    if (w->parentWidget() == &f && dynamic_cast<TWinControl*>(w)) chain.push_back(w);
+    if (w->parentWidget() == QtWidget(f) && dynamic_cast<TWinControl*>(ControlOf(w))) chain.push_back(w);
   }
-  const std::vector<QWidget*> expected = {f.SpinEdit1,    f.Button1,      f.ScrollBar2, f.RadioButton1,
-                                          f.RadioButton2, f.RadioButton3, f.SpinEdit2};
+  const std::vector<QWidget*> expected = QtWidgets({f.SpinEdit1, f.Button1, f.ScrollBar2, f.RadioButton1,
+                                                    f.RadioButton2, f.RadioButton3, f.SpinEdit2});
   EXPECT_EQ(chain, expected);
 
-  ASSERT_TRUE(f.ScrollBar1->hasFocus());
+  ASSERT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_TRUE(f.RadioButton1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.RadioButton1)->hasFocus());
   PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_TRUE(f.Button1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.Button1)->hasFocus());
   PressKey(Qt::Key_Tab);  // ScrollBar2 is no tab stop, so the radio button
-  EXPECT_TRUE(f.RadioButton1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.RadioButton1)->hasFocus());
   PressKey(Qt::Key_Tab);
-  EXPECT_TRUE(f.ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   PressKey(Qt::Key_Tab);
-  EXPECT_TRUE(f.SpinEdit1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.SpinEdit1)->hasFocus());
   EXPECT_EQ(f.ActiveControl(), static_cast<TWinControl*>(f.SpinEdit1));
-  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(QtWidget(f)->isVisible());
 }
 
 }  // namespace

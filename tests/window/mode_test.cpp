@@ -9,6 +9,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_P(ModeSwitchTest, ShowsTheModesControlsAndRedraws) {
   EventProbe exit1(f.SpinEdit1->OnExit);
   if (c.fromValueField) {
     ClickInto(f.SpinEdit1);
-    ASSERT_TRUE(f.SpinEdit1->hasFocus());
+    ASSERT_TRUE(QtWidget(*f.SpinEdit1)->hasFocus());
   }
   if (c.via == Via::Click) {
     ClickMode(c.to);
@@ -113,7 +114,7 @@ TEST_P(ModeSwitchTest, ShowsTheModesControlsAndRedraws) {
   EXPECT_EQ(State.SlitCount, c.slits);
   EXPECT_EQ(State.WavesPerSlit, c.wavesPerSlit);
   EXPECT_EQ(State.PathDiff, 0);
-  EXPECT_TRUE(f.ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   EXPECT_EQ(f.ActiveControl(), static_cast<TWinControl*>(f.ScrollBar1));
   ExpectConsistentViews(c.name, Since::FullRedraw);
 

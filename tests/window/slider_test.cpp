@@ -18,6 +18,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -120,7 +121,7 @@ TEST_P(ScrollBar1Steps, OneEventDrawsEveryColumnBetween) {
   const int max = bar->Max();
   bar->SetPosition(c.start < 0 ? max : c.start);
   ExpectConsistentViews("start");
-  ASSERT_TRUE(bar->hasFocus());
+  ASSERT_TRUE(QtWidget(*bar)->hasFocus());
 
   ScrollBar1Watch watch;
   switch (c.input) {
@@ -132,7 +133,7 @@ TEST_P(ScrollBar1Steps, OneEventDrawsEveryColumnBetween) {
   EXPECT_EQ(bar->Position(), expected);
   EXPECT_EQ(State.PathDiff, expected);
   EXPECT_EQ(watch.Runs(), c.changes);
-  EXPECT_TRUE(bar->hasFocus());
+  EXPECT_TRUE(QtWidget(*bar)->hasFocus());
   ExpectConsistentViews(c.name);
 }
 
@@ -192,24 +193,24 @@ TEST_P(Repaint, SetsThePathDifferenceBackToZero) {
   // The focus away from ScrollBar1 (a click on the selected mode runs
   // nothing), then the slider moved to 200.
   ClickMode(1);
-  ASSERT_TRUE(f.RadioButton1->hasFocus());
+  ASSERT_TRUE(QtWidget(*f.RadioButton1)->hasFocus());
   f.ScrollBar1->SetPosition(200);
   ExpectConsistentViews("moved to 200");
 
   std::vector<int> boxesAskedFirst;
   EventProbe paint1(f.PaintBox1->OnPaint, [&] { boxesAskedFirst.push_back(1); });
   EventProbe paint2(f.PaintBox2->OnPaint, [&] { boxesAskedFirst.push_back(2); });
-  const QRect chartPart = QRect(f.PaintBox1->geometry().center(), QSize(40, 30));
-  const QRect phasorPart = QRect(f.PaintBox2->geometry().topLeft() + QPoint(100, 100), QSize(40, 30));
-  const QRect controls = f.RadioGroup1->geometry().united(f.Button1->geometry());
+  const QRect chartPart = QRect(QtWidget(*f.PaintBox1)->geometry().center(), QSize(40, 30));
+  const QRect phasorPart = QRect(QtWidget(*f.PaintBox2)->geometry().topLeft() + QPoint(100, 100), QSize(40, 30));
+  const QRect controls = QtWidget(*f.RadioGroup1)->geometry().united(QtWidget(*f.Button1)->geometry());
   switch (c.exposure) {
     case Exposure::Whole: FormUnderTest::ExposeAll(); break;
-    case Exposure::PaintBox1Only: f.Exposed(QRegion(chartPart)); break;
-    case Exposure::PaintBox2Only: f.Exposed(QRegion(phasorPart)); break;
-    case Exposure::ControlsOnly: f.Exposed(QRegion(controls)); break;
+    case Exposure::PaintBox1Only: f.Exposed(AreasOf(QRegion(chartPart))); break;
+    case Exposure::PaintBox2Only: f.Exposed(AreasOf(QRegion(phasorPart))); break;
+    case Exposure::ControlsOnly: f.Exposed(AreasOf(QRegion(controls))); break;
     case Exposure::ExposeEvent: {
-      QExposeEvent event{QRegion(f.rect())};
-      QCoreApplication::sendEvent(f.windowHandle(), &event);
+      QExposeEvent event{QRegion(QtWidget(f)->rect())};
+      QCoreApplication::sendEvent(QtWidget(f)->windowHandle(), &event);
       break;
     }
   }
@@ -220,11 +221,11 @@ TEST_P(Repaint, SetsThePathDifferenceBackToZero) {
   if (c.paintRuns > 0) {
     EXPECT_EQ(f.ScrollBar1->Position(), 0);
     EXPECT_EQ(f.Label5->Caption(), "0");
-    EXPECT_TRUE(f.ScrollBar1->hasFocus());
+    EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
     EXPECT_EQ(f.ActiveControl(), static_cast<TWinControl*>(f.ScrollBar1));
   } else {
     EXPECT_EQ(f.ScrollBar1->Position(), 200);
-    EXPECT_TRUE(f.RadioButton1->hasFocus());
+    EXPECT_TRUE(QtWidget(*f.RadioButton1)->hasFocus());
   }
   ExpectConsistentViews(c.name, c.paintRuns > 0 ? Since::FullRedraw : Since::AnyMoves);
 }
@@ -280,7 +281,7 @@ TEST_P(Wavelength, RedrawsWithTheClampedWavelength) {
   EXPECT_EQ(label6AfterRun, std::vector<std::string>(c.runs, std::to_string(c.expected)));
   EXPECT_EQ(State.WavelengthPx, c.expected);
   EXPECT_EQ(State.PathDiff, 0);
-  EXPECT_TRUE(f.ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   ExpectConsistentViews(c.name, Since::FullRedraw);
 }
 

@@ -15,6 +15,7 @@
 #include "window/start_options.hpp"
 #include "window/view_menu.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -82,7 +83,7 @@ struct Views {
 };
 
 Views Now() {
-  return {Form1->PaintBox1->Composed(), Snapshot(*Form1->PaintBox2), State.SlitCount, State.WavesPerSlit,
+  return {ComposedOf(*Form1->PaintBox1), Snapshot(*Form1->PaintBox2), State.SlitCount, State.WavesPerSlit,
           State.WavelengthPx, Form1->Label1->Caption(), Form1->Label5->Caption(), Form1->Label6->Caption(),
           Form1->SpinEdit1->Text(), Form1->SpinEdit2->Text()};
 }

@@ -8,6 +8,7 @@
 #include "platform/paint_box.hpp"
 #include "platform/scroll_bar.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -33,8 +34,8 @@ TEST_P(StartUp, SliderInputBeforeTheFirstPaintDrawsNothing) {
 
   switch (GetParam().input) {
     case Early::Write10: f.ScrollBar1->SetPosition(10); break;
-    case Early::RightKey: QTest::keyClick(f.ScrollBar1, Qt::Key_Right); break;
-    case Early::EndKey: QTest::keyClick(f.ScrollBar1, Qt::Key_End); break;
+    case Early::RightKey: QTest::keyClick(QtWidget(*f.ScrollBar1), Qt::Key_Right); break;
+    case Early::EndKey: QTest::keyClick(QtWidget(*f.ScrollBar1), Qt::Key_End); break;
   }
   ASSERT_GT(f.ScrollBar1->Position(), 0);
   // UpdatePlot was not reached: its first step, the phasor picture, would
@@ -53,7 +54,7 @@ TEST_P(StartUp, SliderInputBeforeTheFirstPaintDrawsNothing) {
   EXPECT_EQ(f.Label6->Caption(), "120");
   EXPECT_EQ(State.SlitCount, 4);
   EXPECT_EQ(State.WavelengthPx, 120);
-  EXPECT_TRUE(f.ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   ExpectConsistentViews("first paint", Since::FullRedraw);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -25,7 +26,7 @@ TSpinEdit* Field(int n) { return n == 1 ? Form1->SpinEdit1 : Form1->SpinEdit2; }
 // SpinEdit2 is shown in the multiple slit only.
 void ShowField(int n) {
   if (n == 2) ClickMode(3);
-  ASSERT_TRUE(Field(n)->isVisible());
+  ASSERT_TRUE(QtWidget(*Field(n))->isVisible());
 }
 
 // Typing, key by key, with the text expected after each key.
@@ -58,8 +59,8 @@ TEST_P(Typing, KeepsDigitsAndRange) {
   ShowField(c.field);
   TSpinEdit* field = Field(c.field);
   ClickInto(field);
-  ASSERT_TRUE(field->hasFocus());
-  QTest::keyClick(field, Qt::Key_End);
+  ASSERT_TRUE(QtWidget(*field)->hasFocus());
+  QTest::keyClick(QtWidget(*field), Qt::Key_End);
   if (c.clearFirst) {
     ClearByBackspace(field);
     ASSERT_EQ(field->Text(), "");
@@ -78,7 +79,7 @@ TEST_P(Typing, KeepsDigitsAndRange) {
   EXPECT_EQ(State.SlitCount, slits);
   EXPECT_TRUE(Snapshot(*Form1->PaintBox1) == chart);
   EXPECT_TRUE(Snapshot(*Form1->PaintBox2) == phasors);
-  EXPECT_TRUE(field->hasFocus());
+  EXPECT_TRUE(QtWidget(*field)->hasFocus());
   ExpectConsistentViews(c.name, Since::FullRedraw);
 }
 
@@ -129,8 +130,8 @@ TEST_P(Spinning, ChangesTheFieldOnlyUntilEnter) {
   EventProbe changes(field->OnChange);
   for (int i = 0; i < c.times; ++i) {
     switch (c.spin) {
-      case Spin::UpButton: QTest::mouseClick(field->UpButton(), Qt::LeftButton); break;
-      case Spin::DownButton: QTest::mouseClick(field->DownButton(), Qt::LeftButton); break;
+      case Spin::UpButton: QTest::mouseClick(UpButtonOf(*field), Qt::LeftButton); break;
+      case Spin::DownButton: QTest::mouseClick(DownButtonOf(*field), Qt::LeftButton); break;
       case Spin::UpKey:
       case Spin::DownKey:
         if (i == 0) ClickInto(field);
@@ -140,7 +141,7 @@ TEST_P(Spinning, ChangesTheFieldOnlyUntilEnter) {
   }
   EXPECT_EQ(field->Text(), c.expected);
   EXPECT_EQ(changes.Runs(), c.changes);
-  EXPECT_TRUE(field->hasFocus());  // a spin button hands the focus to its field
+  EXPECT_TRUE(QtWidget(*field)->hasFocus());  // a spin button hands the focus to its field
   EXPECT_EQ(State.SlitCount, slits);
   EXPECT_EQ(State.OpenFraction, open);
   EXPECT_TRUE(Snapshot(*Form1->PaintBox1) == chart);
@@ -148,7 +149,7 @@ TEST_P(Spinning, ChangesTheFieldOnlyUntilEnter) {
 
   // Enter applies the value.
   PressKey(Qt::Key_Return);
-  EXPECT_TRUE(Form1->ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*Form1->ScrollBar1)->hasFocus());
   if (c.field == 1) {
     EXPECT_EQ(State.SlitCount, std::stoi(c.expected));
   } else {
@@ -225,7 +226,7 @@ TEST_P(Confirming, RedrawsWithTheNewValueAndFocusesScrollBar1) {
   EXPECT_EQ(State.SlitCount, c.slits);
   EXPECT_EQ(State.OpenFraction, Float48(c.openFraction));
   EXPECT_EQ(State.PathDiff, 0);
-  EXPECT_TRUE(f.ScrollBar1->hasFocus());
+  EXPECT_TRUE(QtWidget(*f.ScrollBar1)->hasFocus());
   EXPECT_EQ(f.ActiveControl(), static_cast<TWinControl*>(f.ScrollBar1));
   if (c.exitInsideRedraw) {
     EXPECT_EQ(State.WavelengthPx, 120);
@@ -237,7 +238,7 @@ TEST_P(Confirming, RedrawsWithTheNewValueAndFocusesScrollBar1) {
     State.WavelengthPx = 120;
     ExpectConsistentViews(c.name, Since::FullRedraw);
   }
-  EXPECT_TRUE(f.isVisible());
+  EXPECT_TRUE(QtWidget(f)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, Confirming, ::testing::ValuesIn(kConfirms),

@@ -16,6 +16,7 @@
 #include "platform/texts.hpp"
 #include "window/view_descriptions.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -254,7 +255,7 @@ TEST(Overview, F1WithoutAReaderChangesNothing) {
   EXPECT_EQ(QApplication::focusWidget(), focus);
   EXPECT_EQ(Form1->ScrollBar1->Position(), 100);
   int notes = 0;
-  for (const QWidget* w : Form1->findChildren<QWidget*>()) {
+  for (const QWidget* w : QtWidget(*Form1)->findChildren<QWidget*>()) {
     if (!dynamic_cast<const TAnnouncementWidget*>(w)) continue;
     ++notes;
     EXPECT_TRUE(w->accessibleName().isEmpty());

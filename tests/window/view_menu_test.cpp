@@ -39,6 +39,7 @@
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
 #include "window_fixture.hpp"
+#include "platform/qt/widgets.hpp"
 
 namespace {
 
@@ -58,7 +59,7 @@ QAction* Entry(const QString& text) {
 // Opens the menu as a right click on the chart does; the entry texts are
 // set for the moment it opens.
 QMenu* OpenedByRightClick() {
-  QWidget* box = Form1->PaintBox1;
+  QWidget* box = QtWidget(*Form1->PaintBox1);
   QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), box->mapToGlobal(QPoint(100, 100)));
   QApplication::sendEvent(box, &event);
   return QtMenu(Form1->ViewMenu->Menu());
@@ -101,11 +102,11 @@ TEST(ViewMenu, HasItsEntriesInOrder) {
 TEST(ViewMenu, OpensOnARightClickOnEitherView) {
   FormUnderTest form;
   for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 60), box->mapToGlobal(QPoint(50, 60)));
-    QApplication::sendEvent(box, &event);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 60), QtWidget(*box)->mapToGlobal(QPoint(50, 60)));
+    QApplication::sendEvent(QtWidget(*box), &event);
     QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
     QTRY_VERIFY(menu->isVisible());
-    EXPECT_EQ(menu->pos(), box->mapToGlobal(QPoint(50, 60)));
+    EXPECT_EQ(menu->pos(), QtWidget(*box)->mapToGlobal(QPoint(50, 60)));
     menu->close();
   }
 }
@@ -113,15 +114,15 @@ TEST(ViewMenu, OpensOnARightClickOnEitherView) {
 // From the keyboard: the Menu key on the focused slider, and Shift+F10.
 TEST(ViewMenu, OpensFromTheKeyboard) {
   FormUnderTest form;
-  ASSERT_EQ(QApplication::focusWidget(), Form1->ScrollBar1);
-  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), Form1->ScrollBar1->mapToGlobal(QPoint(5, 5)));
-  QApplication::sendEvent(Form1->ScrollBar1, &menuKey);
+  ASSERT_EQ(QApplication::focusWidget(), QtWidget(*Form1->ScrollBar1));
+  QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), QtWidget(*Form1->ScrollBar1)->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(QtWidget(*Form1->ScrollBar1), &menuKey);
   QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
   QTRY_VERIFY(menu->isVisible());
   menu->close();
   QTRY_VERIFY(!menu->isVisible());
-  Form1->activateWindow();
-  QTRY_VERIFY(Form1->isActiveWindow());
+  QtWidget(*Form1)->activateWindow();
+  QTRY_VERIFY(QtWidget(*Form1)->isActiveWindow());
   PressKey(Qt::Key_F10, Qt::ShiftModifier);
   QTRY_VERIFY(menu->isVisible());
   menu->close();
@@ -133,12 +134,12 @@ TEST(ViewMenu, CopiesTheWindowsClientArea) {
   Entry("Bild kopieren")->trigger();
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_FALSE(copied.isNull());
-  EXPECT_EQ(copied.size(), Form1->size());
+  EXPECT_EQ(copied.size(), QtWidget(*Form1)->size());
   const QImage window = ImageOf(*WindowPicture());
   EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB32), window);
   // The views in it are exactly what they show.
   for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {
-    EXPECT_EQ(window.copy(box->geometry()), box->Composed().convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(window.copy(QtWidget(*box)->geometry()), ComposedOf(*box).convertToFormat(QImage::Format_RGB32));
   }
 }
 
@@ -483,9 +484,9 @@ TEST(Play, AClickOnAControlStopsIt) {
   play.Frames(5);
   EXPECT_EQ(State.PathDiff, from + 5);
   const QPoint at(100, 8);
-  QWheelEvent wheel(at, Form1->ScrollBar1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+  QWheelEvent wheel(at, QtWidget(*Form1->ScrollBar1)->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
-  QApplication::sendEvent(Form1->ScrollBar1, &wheel);
+  QApplication::sendEvent(QtWidget(*Form1->ScrollBar1), &wheel);
   EXPECT_FALSE(Form1->ViewMenu->Playing());
 }
 
@@ -494,8 +495,8 @@ TEST(Play, AClickOnAViewOrALabelLetsItPlayOn) {
   FormUnderTest form;
   SteppedPlay play;
   Form1->ViewMenu->Play();
-  QTest::mouseClick(Form1->PaintBox2, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
-  QTest::mouseClick(Form1->Label1, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+  QTest::mouseClick(QtWidget(*Form1->PaintBox2), Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  QTest::mouseClick(QtWidget(*Form1->Label1), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
   EXPECT_TRUE(Form1->ViewMenu->Playing());
   play.Frames(5);
   EXPECT_EQ(State.PathDiff, 5);

@@ -18,6 +18,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window/unit1.hpp"
+#include "platform/qt/widgets.hpp"
 
 EventProbe::EventProbe(TNotifyEvent& event, std::function<void()> before, std::function<void()> after)
     : event_(event), original_(event) {
@@ -169,29 +170,29 @@ void ExpectConsistentViews(const std::string& where, Since since) {
   EXPECT_TRUE(PhasorPictureShows(State.PathDiff));
 }
 
-QImage Snapshot(const TPaintBox& box) { return box.Buffer().copy(); }
+QImage Snapshot(const TPaintBox& box) { return BufferOf(box).copy(); }
 
 namespace {
 QStyleOptionSlider SliderOption(const TScrollBar* bar) {
   QStyleOptionSlider opt;
-  opt.initFrom(bar);
+  opt.initFrom(QtWidget(*bar));
   opt.subControls = QStyle::SC_All;
   opt.activeSubControls = QStyle::SC_None;
-  opt.orientation = bar->orientation();
-  opt.minimum = bar->minimum();
-  opt.maximum = bar->maximum();
-  opt.sliderPosition = bar->sliderPosition();
-  opt.sliderValue = bar->value();
-  opt.singleStep = bar->singleStep();
-  opt.pageStep = bar->pageStep();
+  opt.orientation = QtWidget(*bar)->orientation();
+  opt.minimum = QtWidget(*bar)->minimum();
+  opt.maximum = QtWidget(*bar)->maximum();
+  opt.sliderPosition = QtWidget(*bar)->sliderPosition();
+  opt.sliderValue = QtWidget(*bar)->value();
+  opt.singleStep = QtWidget(*bar)->singleStep();
+  opt.pageStep = QtWidget(*bar)->pageStep();
   opt.upsideDown = false;
-  if (bar->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
+  if (QtWidget(*bar)->orientation() == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
   return opt;
 }
 
 QRect SubControl(const TScrollBar* bar, QStyle::SubControl part) {
   const QStyleOptionSlider opt = SliderOption(bar);
-  return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar);
+  return QtWidget(*bar)->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, QtWidget(*bar));
 }
 }  // namespace
 
@@ -201,39 +202,39 @@ void DragThumb(TScrollBar* bar, const std::vector<int>& positions) {
   const QPoint grab = thumb.center();
   const int clickOffset = grab.x() - thumb.x();
   const int span = groove.width() - thumb.width();
-  QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, grab);
+  QTest::mousePress(QtWidget(*bar), Qt::LeftButton, Qt::NoModifier, grab);
   for (int v : positions) {
     // The first pixel at which the style maps the thumb to v.
     int best = 0;
-    while (best < span && QStyle::sliderValueFromPosition(bar->minimum(), bar->maximum(), best, span) < v) ++best;
-    QTest::mouseMove(bar, QPoint(groove.x() + best + clickOffset, grab.y()));
+    while (best < span && QStyle::sliderValueFromPosition(QtWidget(*bar)->minimum(), QtWidget(*bar)->maximum(), best, span) < v) ++best;
+    QTest::mouseMove(QtWidget(*bar), QPoint(groove.x() + best + clickOffset, grab.y()));
   }
   const QRect now = SubControl(bar, QStyle::SC_ScrollBarSlider);
-  QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(now.x() + clickOffset, grab.y()));
+  QTest::mouseRelease(QtWidget(*bar), Qt::LeftButton, Qt::NoModifier, QPoint(now.x() + clickOffset, grab.y()));
 }
 
 void ClickTrough(TScrollBar* bar, bool forward) {
   const QRect thumb = SubControl(bar, QStyle::SC_ScrollBarSlider);
   const QRect groove = SubControl(bar, QStyle::SC_ScrollBarGroove);
   const int x = forward ? (thumb.right() + groove.right()) / 2 : (groove.left() + thumb.left()) / 2;
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(x, thumb.center().y()));
+  QTest::mouseClick(QtWidget(*bar), Qt::LeftButton, Qt::NoModifier, QPoint(x, thumb.center().y()));
 }
 
 void ClickArrow(TScrollBar* bar, bool forward) {
   const QRect arrow = SubControl(bar, forward ? QStyle::SC_ScrollBarAddLine : QStyle::SC_ScrollBarSubLine);
-  QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow.center());
+  QTest::mouseClick(QtWidget(*bar), Qt::LeftButton, Qt::NoModifier, arrow.center());
 }
 
 void ClickInto(TSpinEdit* field) {
-  QTest::mouseClick(field, Qt::LeftButton, Qt::NoModifier, QPoint(6, field->height() / 2));
+  QTest::mouseClick(QtWidget(*field), Qt::LeftButton, Qt::NoModifier, QPoint(6, QtWidget(*field)->height() / 2));
 }
 
 void ClearByBackspace(TSpinEdit* field) {
-  QTest::keyClick(field, Qt::Key_End);
-  while (!field->text().isEmpty()) {
-    const qsizetype before = field->text().size();
-    QTest::keyClick(field, Qt::Key_Backspace);
-    if (field->text().size() >= before) break;  // the field refused; the test will tell
+  QTest::keyClick(QtWidget(*field), Qt::Key_End);
+  while (!QtWidget(*field)->text().isEmpty()) {
+    const qsizetype before = QtWidget(*field)->text().size();
+    QTest::keyClick(QtWidget(*field), Qt::Key_Backspace);
+    if (QtWidget(*field)->text().size() >= before) break;  // the field refused; the test will tell
   }
 }
 
@@ -245,5 +246,5 @@ void TypeText(const QString& text) { QTest::keyClicks(QApplication::focusWidget(
 
 void ClickMode(int mode) {
   TRadioButton* button = mode == 1 ? Form1->RadioButton1 : mode == 2 ? Form1->RadioButton2 : Form1->RadioButton3;
-  QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, QPoint(7, button->height() / 2));
+  QTest::mouseClick(QtWidget(*button), Qt::LeftButton, Qt::NoModifier, QPoint(7, QtWidget(*button)->height() / 2));
 }

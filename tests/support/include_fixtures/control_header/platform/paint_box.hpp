@@ -1,0 +1,4 @@
+#pragma once
+#include <functional>
+
+#include "platform/control.hpp"
