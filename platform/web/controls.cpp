@@ -74,7 +74,8 @@ EM_JS(void, ifz_form_close, (const char* ended, const char* again), {
 EM_JS(void, ifz_queue_flush, (), {
   if (InterferenzKit.flushQueued) return;
   InterferenzKit.flushQueued = true;
-  setTimeout(function () { InterferenzKit.flushQueued = false; Module._interferenz_flush_views(); }, 0);
+  // Right after the event at hand, before the browser draws its next frame.
+  queueMicrotask(function () { InterferenzKit.flushQueued = false; Module._interferenz_flush_views(); });
 });
 EM_JS(void, ifz_ready, (), {
   // The page's program runs: for the tests, and for the first frame's time.
