@@ -440,6 +440,19 @@ async function viewsMenu(browser) {
   let c = await controls(tab);
   h.check(c.focus === 'slider0', 'Esc closes the menu, the focus is back on the slider', c.focus);
 
+  // The Menu key, and a long press on a touch screen.
+  await key(tab, 'ContextMenu');
+  list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by the Menu key');
+  h.check(list.length === 4, 'the Menu key opens the views\' menu', list);
+  await tab.keyboard.press('Escape');
+  await h.until(async () => (await items()).length === 0, 'the menu closed');
+  await tab.touchscreen.touchStart(phasors.x + 150, phasors.y + 150);
+  list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by a long press');
+  await tab.touchscreen.touchEnd();
+  h.check(list.length === 4, 'a long press on a view opens the views\' menu', list);
+  await tab.keyboard.press('Escape');
+  await h.until(async () => (await items()).length === 0, 'the menu closed');
+
   // Theoriekurve from the keyboard.
   await key(tab, 'F10', ['Shift']);
   await h.until(async () => (await items()).length === 4, 'the menu by Shift+F10');
