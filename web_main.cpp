@@ -17,6 +17,8 @@ EM_JS(char*, page_query, (), {
   stringToUTF8(q, p, n);
   return p;
 });
+// The page's language, for screen readers' voices; never machine-translated.
+EM_JS(void, page_set_language, (const char* lang), { document.documentElement.lang = UTF8ToString(lang); });
 EM_JS(void, page_show_problems, (const char* heading, const char* lines, const char* start), {
   var box = document.createElement('div');
   box.id = 'interferenz-problems';
@@ -73,6 +75,7 @@ bool ReadAddress() {
   const std::string query(q);
   std::free(q);
   InstallLanguage(PageLanguage(query));
+  page_set_language(InterfaceLanguage().c_str());
   address = ReadPageAddress(query);
   if (address.problems.empty()) return true;
   std::string lines;

@@ -150,6 +150,8 @@ async function pixelsMatchTheDesktop(browser) {
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
+      const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
+      h.check(lang[0] === (row.settings.lang || 'de') && lang[1] === 'no', what + ': the page\'s language, not to be translated', lang);
       const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
       h.check(outside.length === 0, what + ': the page asks for nothing outside itself', outside);
       await tab.close();
