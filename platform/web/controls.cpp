@@ -344,6 +344,8 @@ void TForm::SetFixedFrame(bool) {}
 void TForm::SetNoFrame() {}
 
 void TForm::Show() {
+  // Shown before the layout, so that the labels measure their texts as shown,
+  // and again after it, for the page's scrolled extent and the thumbs.
   ifz_form_show();
   if (OnResize) OnResize(this);
   ifz_form_show();
@@ -670,7 +672,7 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
 extern "C" {
 // A key pressed in the control id (0: none has the focus): the control's
 // own keys first, then Tab and the window's keys [1: the page does nothing more with it].
-EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int) {
+EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int /*repeated*/) {
   TForm* form = TheForm;
   if (!form) return 0;
   const auto key = static_cast<std::uint16_t>(keyCode);
