@@ -2,7 +2,7 @@
 // on the screen after it was opened from file://, and the model's part of End
 // (Intensity over every column of a 3840 x 2160 sweep, three slits at 40 %)
 // in WebAssembly. The medians over the rounds, with the fastest and slowest.
-//   node bench/web_end.js --page=build-web/interferenz.html [--rounds=N]
+//   node bench/web_end.js --page=build-web/interferenz_proof.html [--rounds=N]
 'use strict';
 const fs = require('fs');
 const os = require('os');

@@ -2,9 +2,9 @@
 # The page's figures in Debian's Chromium beside the desktop's in one run:
 # builds the page (scripts/build-web) and the native model benchmark, then
 # prints the native End sweep (bench/model_speed, x87) and the page's first
-# frame and End sweep in WebAssembly (bench/web_end.js). The stub of the
-# page's End benchmark, which times the key press to the screen once the
-# page is the program.
+# frame and End sweep in WebAssembly (bench/web_end.js), and the program's
+# page: its first frame and End from the key press to the frame that shows
+# it (bench/web_program_end.js).
 #   bench/web_end.sh [--rounds N]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -19,4 +19,5 @@ fi
 echo "native (build/bench/model_speed):"
 build/bench/model_speed --path x87 | grep "End sweep"
 echo "Chromium ($(/usr/bin/chromium --version 2>/dev/null | head -n 1)):"
-node bench/web_end.js --page=build-web/interferenz.html --rounds="$rounds"
+node bench/web_end.js --page=build-web/interferenz_proof.html --rounds="$rounds"
+node bench/web_program_end.js --page=build-web/interferenz.html --rounds="$rounds"

@@ -646,4 +646,23 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         </translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Das Programm ist beendet.</source>
+        <translation>The program has ended.</translation>
+    </message>
+    <message>
+        <source>Neu starten</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>Die Adresse dieser Seite enthält Angaben, die das Programm nicht versteht; sie bleiben unbeachtet:</source>
+        <translation>The address of this page holds settings that the program does not understand; they are left aside:</translation>
+    </message>
+    <message>
+        <source>Mit den übrigen Angaben starten</source>
+        <translation>Start with the other settings</translation>
+    </message>
+</context>
 </TS>

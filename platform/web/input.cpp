@@ -8,6 +8,7 @@
 
 #include "platform/shortcut.hpp"
 #include "platform/user_input.hpp"
+#include "platform/web/controls.hpp"
 
 class TShortCutAction {
  public:
@@ -70,7 +71,7 @@ extern "C" {
 // An input on the page: kind as TUserInputKind; for keys the key code (a
 // capital letter's, VK_F10, ...) and the modifiers. 1 where it was handled
 // here and goes no further.
-EMSCRIPTEN_KEEPALIVE int interferenz_input(int kind, int key, int shift) {
+EMSCRIPTEN_KEEPALIVE int interferenz_input(int kind, int key, int shift, int control) {
   const auto what = static_cast<TUserInputKind>(kind);
   bool handled = false;
   // A watch may end itself or another one.
@@ -79,8 +80,7 @@ EMSCRIPTEN_KEEPALIVE int interferenz_input(int kind, int key, int shift) {
   for (const int id : ids) {
     const auto w = Watches().find(id);
     if (w == Watches().end()) continue;
-    // The controls are the page's own later; until then the input goes to the window.
-    const bool took = w->second->Seen(TUserInput{what, nullptr});
+    const bool took = w->second->Seen(TUserInput{what, WebControl(control)});
     handled = handled || (took && what == TUserInputKind::MenuKey);
   }
   if (handled) return 1;

@@ -293,6 +293,11 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
   var listening = false;
   var KIND = {KeyPress: 0, ShortcutKey: 1, MouseButton: 2, Wheel: 3, MenuKey: 4};
   function shiftOf(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
+  // The control an element is part of (0 for none).
+  function controlOf(el) {
+    var at = el && el.closest ? el.closest('[data-ifz]') : null;
+    return at ? Number(at.dataset.ifz) : 0;
+  }
   kit.listenForInput = function () {
     if (listening) return;
     listening = true;
@@ -300,18 +305,478 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       if (e.target.closest && e.target.closest('.interferenz-menu, dialog')) return;
       var menuKey = e.key === 'ContextMenu' || (e.key === 'F10' && e.shiftKey);
       var kind = menuKey ? KIND.MenuKey : (e.altKey || e.ctrlKey ? KIND.ShortcutKey : KIND.KeyPress);
-      if (Module._interferenz_input(kind, e.keyCode, shiftOf(e))) {
+      if (Module._interferenz_input(kind, e.keyCode, shiftOf(e), controlOf(e.target))) {
         e.preventDefault();
         e.stopPropagation();
       }
     }, true);
     document.addEventListener('mousedown', function (e) {
       if (e.target.closest && e.target.closest('.interferenz-menu, dialog')) return;
-      Module._interferenz_input(KIND.MouseButton, 0, shiftOf(e));
+      Module._interferenz_input(KIND.MouseButton, 0, shiftOf(e), controlOf(e.target));
     }, true);
     document.addEventListener('wheel', function (e) {
-      Module._interferenz_input(KIND.Wheel, 0, shiftOf(e));
+      Module._interferenz_input(KIND.Wheel, 0, shiftOf(e), controlOf(e.target));
     }, {capture: true, passive: true});
   };
+
+  // --- The window and its controls. The page's viewport is the window's
+  // client area; every control is an element placed in it at the window's
+  // coordinates. What a control looks like is made in one place (look), so
+  // that a renderer of the desktop's look can take its place.
+  var controls = {};
+  var client = null;
+  function clientArea() {
+    if (!client) {
+      client = document.createElement('div');
+      client.id = 'interferenz-window';
+      client.hidden = true;
+      document.body.appendChild(client);
+    }
+    return client;
+  }
+  function control(id) { return controls[id]; }
+  // The accelerator of a caption: "&" marks it, "&&" is an ampersand.
+  function captionInto(el, text) {
+    el.textContent = '';
+    var marked = false;
+    for (var i = 0; i < text.length; ++i) {
+      if (text[i] === '&' && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== '&' && !marked) {
+          var u = document.createElement('u');
+          u.textContent = text[i];
+          el.appendChild(u);
+          marked = true;
+          continue;
+        }
+      }
+      el.appendChild(document.createTextNode(text[i]));
+    }
+  }
+  var look = {
+    form: function () { return clientArea(); },
+    paintbox: function (c) {
+      var el = document.createElement('canvas');
+      el.className = 'ifz-view';
+      return el;
+    },
+    scrollbar: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-scrollbar';
+      el.setAttribute('role', 'slider');
+      el.setAttribute('aria-orientation', 'horizontal');
+      el.innerHTML = '<div class="ifz-arrow ifz-back"></div><div class="ifz-track"><div class="ifz-thumb"></div></div>' +
+                     '<div class="ifz-arrow ifz-forward"></div>';
+      c.back = el.children[0];
+      c.track = el.children[1];
+      c.thumb = c.track.children[0];
+      c.forward = el.children[2];
+      c.min = 0; c.max = 100; c.pos = 0;
+      return el;
+    },
+    spinedit: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-spinedit';
+      el.innerHTML = '<input class="ifz-field" type="text" inputmode="numeric" autocomplete="off" spellcheck="false">' +
+                     '<div class="ifz-spin ifz-up"></div><div class="ifz-spin ifz-down"></div>';
+      c.field = el.children[0];
+      c.field.setAttribute('role', 'spinbutton');
+      c.up = el.children[1];
+      c.down = el.children[2];
+      c.focusEl = c.field;
+      return el;
+    },
+    button: function (c) {
+      var el = document.createElement('button');
+      el.className = 'ifz-button';
+      el.type = 'button';
+      return el;
+    },
+    radio: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-radio';
+      el.setAttribute('role', 'radio');
+      el.setAttribute('aria-checked', 'false');
+      el.innerHTML = '<span class="ifz-dot"></span><span class="ifz-caption"></span>';
+      c.captionEl = el.children[1];
+      return el;
+    },
+    group: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-group';
+      el.setAttribute('role', 'group');
+      return el;
+    },
+    label: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-label';
+      return el;
+    },
+    // The slider's thumb where its position puts it.
+    placeThumb: function (c) {
+      var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
+      var track = Math.max(0, w - 2 * h);
+      var range = Math.max(0, c.max - c.min);
+      // At least as long as the desktop's style makes a thumb.
+      var thumb = Math.min(track, Math.max(26, Math.round(track / (range + 1))));
+      var left = range > 0 ? Math.round((track - thumb) * (c.pos - c.min) / range) : 0;
+      c.thumbLength = thumb;
+      c.trackLength = track;
+      c.back.style.width = c.forward.style.width = h + 'px';
+      c.track.style.left = h + 'px';
+      c.track.style.width = track + 'px';
+      c.thumb.style.left = left + 'px';
+      c.thumb.style.width = thumb + 'px';
+    }
+  };
+  var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label'];
+  kit.controlCreate = function (kind) {
+    var id = nextId++;
+    var c = {id: id, kind: KINDS[kind]};
+    c.el = look[c.kind](c);
+    c.focusEl = c.focusEl || c.el;
+    controls[id] = c;
+    if (c.kind !== 'form') {
+      c.el.dataset.ifz = id;
+      c.el.id = c.el.id || 'ifz-' + id;
+      if (c.focusEl !== c.el) c.focusEl.dataset.ifz = id;
+      clientArea().appendChild(c.el);
+      listen(c);
+    }
+    return id;
+  };
+  kit.controlDestroy = function (id) {
+    var c = controls[id];
+    if (!c) return;
+    if (c.kind !== 'form') c.el.remove();
+    delete sources[c.el.id];
+    delete controls[id];
+  };
+  kit.controlBounds = function (id, left, top, width, height) {
+    var c = controls[id];
+    if (c.kind === 'form') return;
+    c.left = left; c.top = top; c.width = width; c.height = height;
+    var s = c.el.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    if (c.kind === 'label') return;  // a label takes its text's size
+    if (c.kind !== 'paintbox') {
+      s.width = width + 'px';
+      s.height = height + 'px';
+    }
+    if (c.kind === 'scrollbar') look.placeThumb(c);
+    fitClient();
+  };
+  kit.controlVisible = function (id, on) {
+    var c = controls[id];
+    if (c.kind === 'form') return;
+    c.el.hidden = !on;
+    fitClient();
+  };
+  kit.controlFont = function (id, px) {
+    var c = controls[id];
+    if (c.kind !== 'form') c.el.style.fontSize = px + 'px';
+  };
+  kit.controlCaption = function (id, text) {
+    var c = controls[id];
+    if (c.kind === 'form') {
+      document.title = text;
+    } else if (c.kind === 'radio') {
+      captionInto(c.captionEl, text);
+    } else if (c.kind === 'button') {
+      captionInto(c.el, text);
+    } else if (c.kind === 'label') {
+      c.el.textContent = text;
+    }
+  };
+  // A label's size [px], as its text takes it.
+  kit.controlMeasure = function (id) {
+    var c = controls[id];
+    var area = clientArea(), wasHidden = area.hidden;
+    area.hidden = false;
+    var w = c.el.offsetWidth, h = c.el.offsetHeight;
+    area.hidden = wasHidden;
+    return [w, h];
+  };
+  kit.controlFocus = function (id) {
+    var c = controls[id];
+    if (c && document.activeElement !== c.focusEl) c.focusEl.focus();
+  };
+  kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
+  kit.controlAccessible = function (id, name, description) {
+    var c = controls[id];
+    var el = c.kind === 'form' ? document.body : c.focusEl;
+    if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
+    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+    if (c.kind === 'paintbox') el.setAttribute('role', 'img');
+  };
+  kit.controlLabelFor = function (label, target) {
+    var l = controls[label];
+    var t = target ? controls[target] : null;
+    if (l.labelFor) l.labelFor.removeAttribute('aria-labelledby');
+    l.labelFor = null;
+    if (t && !t.focusEl.hasAttribute('aria-label')) {
+      t.focusEl.setAttribute('aria-labelledby', l.el.id);
+      l.labelFor = t.focusEl;
+    }
+  };
+  kit.scrollBarState = function (id, min, max, pos, unit) {
+    var c = controls[id];
+    c.min = min; c.max = max; c.pos = pos;
+    c.el.setAttribute('aria-valuemin', min);
+    c.el.setAttribute('aria-valuemax', max);
+    c.el.setAttribute('aria-valuenow', pos);
+    if (unit) c.el.setAttribute('aria-valuetext', pos + ' ' + unit); else c.el.removeAttribute('aria-valuetext');
+    look.placeThumb(c);
+  };
+  kit.radioChecked = function (id, on) {
+    var c = controls[id];
+    c.el.setAttribute('aria-checked', on ? 'true' : 'false');
+    c.el.classList.toggle('ifz-checked', !!on);
+  };
+  kit.fieldText = function (id) { return controls[id].field.value; };
+  // What a screen reader hears of a field: a spin button's value and range.
+  kit.fieldValue = function (id, value, min, max) {
+    var f = controls[id].field;
+    f.setAttribute('aria-valuenow', value);
+    if (min !== max) {
+      f.setAttribute('aria-valuemin', min);
+      f.setAttribute('aria-valuemax', max);
+    }
+  };
+  kit.fieldSetText = function (id, text) { controls[id].field.value = text; };
+  // Inserts text where the field's caret is, over what is selected; code 8 is a backspace.
+  kit.fieldInsert = function (id, code) {
+    var f = controls[id].field;
+    var a = f.selectionStart, b = f.selectionEnd;
+    if (code === 8) {
+      if (a === b && a > 0) --a;
+      f.setRangeText('', a, b, 'end');
+    } else {
+      f.setRangeText(String.fromCharCode(code), a, b, 'end');
+    }
+  };
+  kit.spinNames = function (id, up, down) {
+    var c = controls[id];
+    c.up.setAttribute('aria-label', up);
+    c.down.setAttribute('aria-label', down);
+  };
+  // The area x, y, w x h of a picture (0xAARRGGBB words at words, stride
+  // words a row, width x height) to the view's canvas.
+  kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
+    var c = controls[id];
+    var source = sources[c.el.id];
+    if (!source || source.width !== width || source.height !== height) {
+      source = document.createElement('canvas');
+      source.width = width;
+      source.height = height;
+      sources[c.el.id] = source;
+      x = 0; y = 0; w = width; h = height;
+    }
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(w, h);
+    var d = image.data;
+    var from = words >> 2;
+    for (var row = 0, o = 0; row < h; ++row) {
+      var at = from + (y + row) * stride + x;
+      for (var col = 0; col < w; ++col, o += 4) {
+        var v = HEAPU32[at + col];
+        d[o] = (v >>> 16) & 255;
+        d[o + 1] = (v >>> 8) & 255;
+        d[o + 2] = v & 255;
+        d[o + 3] = 255;
+      }
+    }
+    source.getContext('2d').putImageData(image, x, y);
+    fit(c.el);
+  };
+  // The page scrolls where the controls reach beyond the viewport.
+  function fitClient() {
+    if (!client) return;
+    var right = 0, bottom = 0;
+    for (var id in controls) {
+      var c = controls[id];
+      if (c.kind === 'form' || c.el.hidden || c.left === undefined) continue;
+      right = Math.max(right, c.left + (c.kind === 'label' ? c.el.offsetWidth : c.width));
+      bottom = Math.max(bottom, c.top + (c.kind === 'label' ? c.el.offsetHeight : c.height));
+    }
+    client.style.width = right + 'px';
+    client.style.height = bottom + 'px';
+  }
+  kit.formShow = function () {
+    clientArea().hidden = false;
+    fitClient();
+    for (var id in controls) if (controls[id].kind === 'scrollbar') look.placeThumb(controls[id]);
+  };
+  kit.viewport = function () { return [window.innerWidth, window.innerHeight]; };
+  kit.scrolled = function () { return [Math.round(window.scrollX), Math.round(window.scrollY)]; };
+  var viewportWatched = false;
+  kit.watchViewport = function () {
+    if (viewportWatched) return;
+    viewportWatched = true;
+    window.addEventListener('resize', function () { Module._interferenz_viewport_changed(); });
+  };
+  // The end: the page closes where the browser lets it, else it says that the
+  // program has ended and offers to start it again.
+  kit.formClose = function (ended, again) {
+    if (client) client.hidden = true;
+    try { window.close(); } catch (e) {}
+    var box = document.createElement('div');
+    box.id = 'interferenz-ended';
+    box.setAttribute('role', 'alert');
+    var p = document.createElement('p');
+    p.textContent = ended;
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = again;
+    b.addEventListener('click', function () { location.reload(); });
+    box.append(p, b);
+    document.body.appendChild(box);
+    b.focus();
+    kit.ended = true;
+  };
+
+  // The modifiers as TShiftState.
+  function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
+  // The character a key types (0 for none); Enter, Esc and Backspace as their control characters.
+  function typed(e) {
+    if (e.key === 'Enter') return 13;
+    if (e.key === 'Escape') return 27;
+    if (e.key === 'Backspace') return 8;
+    if (e.key.length >= 1 && [...e.key].length === 1) {
+      var code = e.key.codePointAt(0);
+      return code >= 0x20 && code !== 0x7f ? code : 0;
+    }
+    return 0;
+  }
+  // The letter or digit of a key, or the letter held with Alt; 0 for none.
+  function letter(e) {
+    if ([...e.key].length === 1 && /[\p{L}\p{N}]/u.test(e.key)) return e.key.codePointAt(0);
+    if (e.altKey && /^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
+    if (e.altKey && /^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
+    return 0;
+  }
+  var keysWatched = false;
+  function watchKeys() {
+    if (keysWatched) return;
+    keysWatched = true;
+    // Keys not in a menu or a dialog: to the focused control, then the window.
+    document.addEventListener('keydown', function (e) {
+      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      var id = at ? Number(at.dataset.ifz) : 0;
+      if (Module._interferenz_key(id, e.keyCode, shift(e), typed(e), letter(e), e.repeat ? 1 : 0)) e.preventDefault();
+    });
+    document.addEventListener('keyup', function (e) {
+      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      if (at && Module._interferenz_key_up(Number(at.dataset.ifz), e.keyCode, shift(e))) e.preventDefault();
+    });
+    // A press where nothing takes the focus leaves it where it is, as on the desktop.
+    document.addEventListener('mousedown', function (e) {
+      if (e.target.closest && e.target.closest('.interferenz-menu, dialog, #interferenz-ended')) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      var c = at ? controls[Number(at.dataset.ifz)] : null;
+      if (!c || ['paintbox', 'label', 'group'].indexOf(c.kind) >= 0) e.preventDefault();
+    });
+  }
+  // Presses that repeat while held, as the desktop's arrow buttons do.
+  function repeating(el, step) {
+    var timer = null;
+    function stop() {
+      if (timer) clearTimeout(timer);
+      timer = null;
+    }
+    el.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      el.setPointerCapture && el.setPointerCapture(e.pointerId);
+      stop();
+      if (step(e, true) === false) return;
+      (function again(wait) {
+        timer = setTimeout(function () {
+          if (step(e, false) !== false) again(50);
+        }, wait);
+      })(400);
+    });
+    el.addEventListener('pointerup', stop);
+    el.addEventListener('pointercancel', stop);
+    el.addEventListener('lostpointercapture', stop);
+  }
+  function listen(c) {
+    watchKeys();
+    var id = c.id;
+    c.focusEl.addEventListener('focus', function () { Module._interferenz_focus(id); });
+    if (c.kind === 'button') {
+      c.el.addEventListener('click', function () { Module._interferenz_click(id); });
+    } else if (c.kind === 'radio') {
+      c.el.addEventListener('mousedown', function () { c.el.focus(); });
+      c.el.addEventListener('click', function () { Module._interferenz_click(id); });
+    } else if (c.kind === 'spinedit') {
+      c.field.addEventListener('input', function () { Module._interferenz_field_changed(id); });
+      [c.up, c.down].forEach(function (b) {
+        var delta = b === c.up ? 1 : -1;
+        repeating(b, function (e, first) {
+          if (first) Module._interferenz_spin_pressed(id);
+          Module._interferenz_spin_step(id, delta);
+        });
+      });
+    } else if (c.kind === 'scrollbar') {
+      c.el.style.touchAction = 'none';
+      c.el.addEventListener('pointerdown', function () { if (document.activeElement !== c.el) c.el.focus(); });
+      [c.back, c.forward].forEach(function (b) {
+        var delta = b === c.back ? -1 : 1;
+        repeating(b, function () { Module._interferenz_scroll_step(id, delta); });
+      });
+      // A press into the track moves the thumb towards the pointer, one step
+      // at a time while held, until the thumb is under it.
+      repeating(c.track, function (e) {
+        if (e.target === c.thumb) return false;
+        var x = e.clientX - c.track.getBoundingClientRect().left;
+        var left = c.thumb.offsetLeft;
+        if (x >= left && x < left + c.thumbLength) return false;
+        Module._interferenz_scroll_step(id, x < left ? -1 : 1);
+      });
+      var grab = null;
+      c.thumb.addEventListener('pointerdown', function (e) {
+        if (e.button !== 0) return;
+        e.preventDefault();
+        e.stopPropagation();
+        if (document.activeElement !== c.el) c.el.focus();
+        c.thumb.setPointerCapture && c.thumb.setPointerCapture(e.pointerId);
+        grab = {x: e.clientX, left: c.thumb.offsetLeft};
+      });
+      c.thumb.addEventListener('pointermove', function (e) {
+        if (!grab) return;
+        var free = c.trackLength - c.thumbLength;
+        if (free <= 0) return;
+        var left = Math.max(0, Math.min(free, grab.left + e.clientX - grab.x));
+        Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
+      });
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
+        c.thumb.addEventListener(n, function () { grab = null; });
+      });
+    } else if (c.kind === 'paintbox') {
+      c.el.addEventListener('contextmenu', function (e) {
+        e.preventDefault();
+        Module._interferenz_view_menu(id, Math.round(e.clientX), Math.round(e.clientY));
+      });
+      // A long press on a touch screen asks for the menu too.
+      var press = null;
+      c.el.addEventListener('pointerdown', function (e) {
+        if (e.pointerType !== 'touch') return;
+        var x = e.clientX, y = e.clientY;
+        press = setTimeout(function () { press = null; Module._interferenz_view_menu(id, Math.round(x), Math.round(y)); }, 600);
+      });
+      ['pointerup', 'pointercancel', 'pointermove'].forEach(function (n) {
+        c.el.addEventListener(n, function (e) {
+          if (press && (n !== 'pointermove' || Math.abs(e.movementX) + Math.abs(e.movementY) > 8)) {
+            clearTimeout(press);
+            press = null;
+          }
+        });
+      });
+    }
+  }
   return kit;
 })();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/application.hpp"
+#include "platform/qt/application.hpp"
 #include "platform/canvas.hpp"
 #include "platform/qt/fonts.hpp"
 

@@ -5,7 +5,7 @@ move it to the checkable Theoriekurve, Enter checks it and the polite status
 region's new text arrives as an event. Runs inside tests/a11y's
 run_on_atspi_bus.sh, which provides the desktop and the buses:
 
-    run_on_atspi_bus.sh a11y_test.py /usr/bin/chromium --page=build-web/interferenz.html
+    run_on_atspi_bus.sh a11y_test.py /usr/bin/chromium --page=build-web/interferenz_proof.html
 """
 import argparse
 import json

@@ -4,7 +4,7 @@
 // view's picture pixel for pixel; Shift+F10 opens the views' menu, the
 // arrows and Enter check Theoriekurve and its line appears on the screen;
 // Alt+T takes it off again; the Menu key opens the menu, Esc closes it.
-//   node kiosk_test.js --display=:N --page=build-web/interferenz.html --work=DIR
+//   node kiosk_test.js --display=:N --page=build-web/interferenz_proof.html --work=DIR
 'use strict';
 const fs = require('fs');
 const path = require('path');

@@ -5,7 +5,7 @@
 // announcement, play in step with the display, the picture saved as a
 // download of the same pixels, and the message where the browser refuses the
 // clipboard.
-//   node page_test.js --page=build-web/interferenz.html --program=build/interferenz [--work=DIR]
+//   node page_test.js --page=build-web/interferenz_proof.html --program=build/interferenz [--work=DIR]
 'use strict';
 const fs = require('fs');
 const os = require('os');

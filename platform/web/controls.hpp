@@ -1,0 +1,7 @@
+#pragma once
+// What the page's other parts ask of its controls (controls.cpp).
+class TWinControl;
+
+// The control that can hold the focus with the page's number id, or null
+// (for none, a view, a label).
+TWinControl* WebControl(int id);

@@ -1,0 +1,130 @@
+"""The program's page in Chromium as a screen reader meets it on the
+accessibility bus (--force-renderer-accessibility), while xdotool types: Tab
+from the path difference slider brings the focus to the slit count, a spin
+button with its German name; Enter there applies it and the focus is on the
+slider again, named Wegdifferenz; End gives the slider its last value with
+the unit and the chart a new description; Alt+V is announced in the polite
+status region. Runs inside tests/a11y's run_on_atspi_bus.sh:
+
+    run_on_atspi_bus.sh program_a11y_test.py /usr/bin/chromium --page=build-web/interferenz.html
+"""
+import argparse
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+from a11y_test import RECORDER, FAILURES, check, note_pid, events, wait_for, page_document, focused_after
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
+def attributes(obj):
+    try:
+        return dict(a.split(":", 1) for a in obj.getAttributes() if ":" in a)
+    except Exception:
+        return {}
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--page", required=True)
+    args = parser.parse_args()
+    if not os.path.isfile(args.page):
+        print("web: %s is not built (scripts/build-web builds it); skipping" % args.page, file=sys.stderr)
+        return 77
+    if not os.access(args.program, os.X_OK):
+        print("web: %s is not installed; skipping" % args.program, file=sys.stderr)
+        return 77
+
+    log = os.path.join(args.work, "events.jsonl")
+    recorder = subprocess.Popen(["/usr/bin/python3", RECORDER, log])
+    note_pid(args.work, recorder)
+    wait_for(log, lambda e: e["type"] == "recorder:ready", 0, "the recorder to listen")
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
+                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
+                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
+    flags = ["--force-renderer-accessibility", "--kiosk", "--test-type", "--no-first-run",
+             "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
+             "--password-store=basic", "--user-data-dir=" + os.path.join(args.work, "profile")]
+    if os.getuid() == 0:
+        flags.append("--no-sandbox")
+    browser = subprocess.Popen([args.program, *flags, "file://" + os.path.abspath(args.page)],
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    note_pid(args.work, browser)
+    try:
+        end = time.monotonic() + 60
+        document = None
+        while document is None and time.monotonic() < end:
+            try:
+                document = page_document()
+            except Exception:
+                document = None
+            if document is None:
+                time.sleep(0.2)
+        if not check(document is not None, "Chromium publishes the program's page on the accessibility bus"):
+            return 1
+
+        # A click into the phasor view gives the page the keyboard and leaves
+        # the focus on the path difference slider.
+        subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
+        since = len(events(log))
+        key("Tab")
+        e = focused_after(log, since, "the focus after Tab")
+        check(e["name"] == "Anzahl der Spalte" and e["role"] == "spin button",
+              "Tab: the focus is on the spin button Anzahl der Spalte (%s %r)" % (e["role"], e["name"]))
+
+        since = len(events(log))
+        key("Return")
+        e = focused_after(log, since, "the focus after Enter")
+        check(e["name"] == "Wegdifferenz" and e["role"] == "slider",
+              "Enter: the focus is on the slider Wegdifferenz again (%s %r)" % (e["role"], e["name"]))
+
+        slider = pyatspi.findDescendant(document, lambda o: o.getRoleName() == "slider" and o.name == "Wegdifferenz")
+        chart = pyatspi.findDescendant(document, lambda o: o.getRoleName() == "image"
+                                       and o.name == "Intensitätsverlauf")
+        check(chart is not None, "the chart is an image named Intensitätsverlauf")
+        at_zero = chart.description if chart is not None else ""
+        check(bool(at_zero), "the chart has a description at path difference 0: %r" % at_zero[:80])
+        check(attributes(slider).get("valuetext") == "0 Pixel" if slider is not None else False,
+              "the slider's value is said with its unit: %r" % attributes(slider).get("valuetext"))
+
+        since = len(events(log))
+        key("End")
+        e = wait_for(log, lambda e: e["type"] == "object:property-change:accessible-value" and e["role"] == "slider"
+                     and e.get("value", 0) > 400, since, "the slider's last value")
+        maximum = int(e["value"])
+        check(attributes(slider).get("valuetext") == "%d Pixel" % maximum,
+              "End: the slider says %d Pixel (%r)" % (maximum, attributes(slider).get("valuetext")))
+        e = wait_for(log, lambda e: e["type"] == "object:property-change:accessible-description"
+                     and e["name"] == "Intensitätsverlauf" and e["description"] != at_zero, since,
+                     "the chart's description at the maximum")
+        check(True, "End: the chart's description changes: %r" % e["description"][:80])
+
+        since = len(events(log))
+        key("alt+v")
+        e = wait_for(log, lambda e: e["type"] == "object:text-changed:insert"
+                     and (e.get("data") or "").startswith("Vielfachspalt gewählt."), since, "the mode announcement")
+        check(e["role"] == "status bar", "Alt+V: the status region announces %r (%s)" % (e.get("data"), e["role"]))
+    finally:
+        for p in (browser, recorder):
+            p.terminate()
+            try:
+                p.wait(10)
+            except subprocess.TimeoutExpired:
+                p.kill()
+                p.wait()
+    if FAILURES:
+        print("%d check(s) failed" % len(FAILURES))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
