@@ -44,11 +44,11 @@ class LookTest : public ::testing::Test {
     form->SetFont(WindowFont(-11));
     elsewhere = new TButton(form.get());
     elsewhere->SetBounds(1900, 150, 50, 25);
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    QtWidget(*form)->show();
+    QtWidget(*form)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(QtWidget(*form)));
     elsewhere->SetFocus();
-    ASSERT_FALSE(form->geometry().contains(QCursor::pos()));
+    ASSERT_FALSE(QtWidget(*form)->geometry().contains(QCursor::pos()));
   }
   void TearDown() override { QApplication::setCursorFlashTime(flashTime); }
 
@@ -57,14 +57,14 @@ class LookTest : public ::testing::Test {
   template <class Control>
   Control* Make() {
     auto* control = new Control(form.get());
-    control->show();
+    QtWidget(*control)->show();
     return control;
   }
 
   template <class Draw>
-  QImage Rendered(QWidget* control, Draw draw) {
+  QImage Rendered(const TControl* control, Draw draw) {
     // The window's picture down to the control's corner, enough for it.
-    const QRect g = control->geometry();
+    const QRect g = QtWidget(*control)->geometry();
     WindowPixels window(g.right() + 1, g.bottom() + 1);
     draw(window.Pixels(), TRect{g.x(), g.y(), g.width(), g.height()});
     return window.image.copy(g);
@@ -88,13 +88,13 @@ const std::vector<std::string>& Captions() {
 
 TEST_F(LookTest, LabelsAreSizedAndDrawnAsOnTheDesktop) {
   auto* label = Make<TLabel>();
-  label->move(7, 20);
+  QtWidget(*label)->move(7, 20);
   for (const std::string& caption : Captions()) {
     label->SetCaption(caption);
     QApplication::processEvents();
     const TPoint size = look::LabelSize(caption);
-    EXPECT_EQ(size.x, label->width()) << caption;
-    EXPECT_EQ(size.y, label->height()) << caption;
+    EXPECT_EQ(size.x, QtWidget(*label)->width()) << caption;
+    EXPECT_EQ(size.y, QtWidget(*label)->height()) << caption;
     const QImage got = Rendered(label, [&](const TPixels& p, TRect r) { look::DrawLabel(p, r, caption); });
     EXPECT_EQ(Difference(got, QtPixels(form.get(), label)), "") << caption;
   }
@@ -122,7 +122,7 @@ TEST_F(LookTest, SlidersAtAllLayoutWidths) {
     bar->SetMax(width - 48);
     for (int position : {0, (width - 48) / 2, width - 48}) {
       const bool focused = position != 0 && position != width - 48;
-      if (focused != bar->hasFocus()) {
+      if (focused != QtWidget(*bar)->hasFocus()) {
         if (focused) {
           bar->SetFocus();
         } else {
@@ -147,7 +147,7 @@ TEST_F(LookTest, SliderThumbIsWhereTheStylePutsIt) {
   for (int width : {60, 100, 340, 341, 977, 1940}) {
     for (int max : {1, 20, 288, width - 48, width - 40, 5000}) {
       for (int position : {0, 1, 2, max / 3, max / 2, max - 1, max}) {
-        option.initFrom(bar);
+        option.initFrom(QtWidget(*bar));
         option.rect = QRect(0, 0, width, 16);
         option.orientation = Qt::Horizontal;
         option.minimum = 0;
@@ -155,7 +155,7 @@ TEST_F(LookTest, SliderThumbIsWhereTheStylePutsIt) {
         option.pageStep = 1;
         option.singleStep = 1;
         option.sliderPosition = option.sliderValue = position;
-        const QRect r = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        const QRect r = QtWidget(*bar)->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, QtWidget(*bar));
         const TRect t = look::SliderThumb(width, 0, max, position);
         EXPECT_EQ((TRect{r.x(), r.y(), r.width(), r.height()}), t) << width << " " << max << " " << position;
       }
@@ -174,7 +174,7 @@ TEST_F(LookTest, SlidersAtTheirWidthsAndPositions) {
       } else {
         elsewhere->SetFocus();
       }
-      ASSERT_EQ(bar->hasFocus(), focused);
+      ASSERT_EQ(QtWidget(*bar)->hasFocus(), focused);
       for (int position : PositionsFor(bar->Max())) {
         bar->SetPosition(position);
         QApplication::processEvents();
@@ -228,14 +228,14 @@ TEST_F(LookTest, RadioButtonsFocusedByTheKeyboard) {
   for (int step = 0; step < 4; ++step) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
     QApplication::processEvents();
-    ASSERT_TRUE(form->testAttribute(Qt::WA_KeyboardFocusChange));
+    ASSERT_TRUE(QtWidget(*form)->testAttribute(Qt::WA_KeyboardFocusChange));
     for (std::size_t i = 0; i < buttons.size(); ++i) {
       TRadioButton* b = buttons[i];
       const QImage got = Rendered(b, [&](const TPixels& p, TRect r) {
         look::DrawRadioGroup(p, frame);
-        look::DrawRadioButton(p, r, captions[i], b->Checked(), b->hasFocus());
+        look::DrawRadioButton(p, r, captions[i], b->Checked(), QtWidget(*b)->hasFocus());
       });
-      EXPECT_EQ(Difference(got, QtPixels(form.get(), b)), "") << captions[i] << (b->hasFocus() ? " focused" : "");
+      EXPECT_EQ(Difference(got, QtPixels(form.get(), b)), "") << captions[i] << (QtWidget(*b)->hasFocus() ? " focused" : "");
     }
   }
 }
@@ -285,8 +285,8 @@ TEST_F(LookTest, OtherControlsFarDownTheWindow) {
         << "frame at " << top;
   }
   // The keyboard's focus frame, too.
-  form->setAttribute(Qt::WA_KeyboardFocusChange);
-  radio->setFocus(Qt::TabFocusReason);
+  QtWidget(*form)->setAttribute(Qt::WA_KeyboardFocusChange);
+  QtWidget(*radio)->setFocus(Qt::TabFocusReason);
   for (int top : {1027, 1028, 1500, 2059, 3062, 3063, 3100}) {
     group->SetBounds(200, top, 105, 73);
     radio->SetBounds(212, top + 8, 81, 20);
@@ -316,12 +316,12 @@ TEST_F(LookTest, ValueFieldsWithTheirTextAndFocus) {
       for (const std::string& text : kFieldTexts) {
         field->SetText(text);
         if (focused) {
-          field->setFocus(Qt::TabFocusReason);
+          QtWidget(*field)->setFocus(Qt::TabFocusReason);
         } else {
           elsewhere->SetFocus();
         }
         QApplication::processEvents();
-        ASSERT_EQ(field->cursorPosition(), field->text().size());
+        ASSERT_EQ(QtWidget(*field)->cursorPosition(), QtWidget(*field)->text().size());
         const QImage got = Rendered(field, [&](const TPixels& p, TRect r) { look::DrawSpinEdit(p, r, text, focused, -1, true, &scroll);
         });
         const std::string d = Difference(got, QtPixels(form.get(), field));
@@ -341,7 +341,7 @@ TEST_F(LookTest, ButtonsWithTheirCaptionAndFocus) {
       button->SetCaption(caption);
       for (bool focused : {false, true}) {
         if (focused) {
-          button->setFocus(Qt::TabFocusReason);
+          QtWidget(*button)->setFocus(Qt::TabFocusReason);
         } else {
           elsewhere->SetFocus();
         }
@@ -377,7 +377,7 @@ TEST_F(LookTest, RadioFramesAndButtonsOnThem) {
       QApplication::processEvents();
       for (TRadioButton* button : {on, off}) {
         const QImage got = Rendered(button, [&](const TPixels& p, TRect r) {
-          const QRect g = group->geometry();
+          const QRect g = QtWidget(*group)->geometry();
           look::DrawRadioGroup(p, {g.x(), g.y(), g.width(), g.height()});
           look::DrawRadioButton(p, r, caption, button == on);
         });

@@ -6,6 +6,10 @@
 
 #include <QImage>
 #include <QWidget>
+
+#include "platform/control.hpp"
+#include "platform/form.hpp"
+#include "platform/qt/widgets.hpp"
 #include <sstream>
 #include <string>
 
@@ -27,9 +31,9 @@ struct WindowPixels {
 // What the window shows of a control: the window's picture cut at its bounds.
 // The picture starts at the window's top, as the window's own does: Qt draws
 // some shades by the distance from there.
-inline QImage QtPixels(QWidget* window, QWidget* control) {
-  const QRect g = control->geometry();
-  return window->grab(QRect(g.x(), 0, g.width(), g.bottom() + 1))
+inline QImage QtPixels(const TForm* form, const TControl* control) {
+  const QRect g = QtWidget(*control)->geometry();
+  return QtWidget(*form)->grab(QRect(g.x(), 0, g.width(), g.bottom() + 1))
       .toImage()
       .convertToFormat(QImage::Format_RGB32)
       .copy(0, g.y(), g.width(), g.height());

@@ -65,33 +65,33 @@ QImage Exported(const WindowCase& c, const QString& folder) {
 // Every control of the window drawn by the renderer where it stands, over
 // the views as the window shows them, in the order the window paints them.
 QImage Composed(TForm1& f) {
-  WindowPixels window(f.width(), f.height());
+  WindowPixels window(f.ClientWidth(), f.ClientHeight());
   const TPixels pixels = window.Pixels();
-  const bool keyboardFocus = f.testAttribute(Qt::WA_KeyboardFocusChange);
-  for (QObject* child : f.children()) {
-    auto* widget = qobject_cast<QWidget*>(child);
-    if (!widget || !widget->isVisible()) continue;
+  const bool keyboardFocus = QtWidget(f)->testAttribute(Qt::WA_KeyboardFocusChange);
+  for (TControl* control : f.Controls()) {
+    QWidget* widget = QtWidget(*control);
+    if (!widget->isVisible()) continue;
     const QRect g = widget->geometry();
     const TRect bounds{g.x(), g.y(), g.width(), g.height()};
     const bool focused = widget->hasFocus();
-    if (auto* view = dynamic_cast<TPaintBox*>(widget)) {
-      const QImage shown = view->Composed().convertToFormat(QImage::Format_RGB32);
+    if (auto* view = dynamic_cast<TPaintBox*>(control)) {
+      const QImage shown = ComposedOf(*view).convertToFormat(QImage::Format_RGB32);
       for (int y = 0; y < shown.height() && g.y() + y < window.image.height(); ++y) {
         for (int x = 0; x < shown.width() && g.x() + x < window.image.width(); ++x) {
           window.image.setPixel(g.x() + x, g.y() + y, shown.pixel(x, y));
         }
       }
-    } else if (auto* label = dynamic_cast<TLabel*>(widget)) {
+    } else if (auto* label = dynamic_cast<TLabel*>(control)) {
       look::DrawLabel(pixels, bounds, label->Caption());
-    } else if (auto* bar = dynamic_cast<TScrollBar*>(widget)) {
+    } else if (auto* bar = dynamic_cast<TScrollBar*>(control)) {
       look::DrawSlider(pixels, bounds, bar->Min(), bar->Max(), bar->Position(), focused);
-    } else if (auto* field = dynamic_cast<TSpinEdit*>(widget)) {
-      look::DrawSpinEdit(pixels, bounds, field->Text(), focused, field->cursorPosition());
-    } else if (auto* button = dynamic_cast<TButton*>(widget)) {
+    } else if (auto* field = dynamic_cast<TSpinEdit*>(control)) {
+      look::DrawSpinEdit(pixels, bounds, field->Text(), focused, QtWidget(*field)->cursorPosition());
+    } else if (auto* button = dynamic_cast<TButton*>(control)) {
       look::DrawButton(pixels, bounds, button->Caption(), focused && keyboardFocus);
-    } else if (dynamic_cast<TRadioGroup*>(widget)) {
+    } else if (dynamic_cast<TRadioGroup*>(control)) {
       look::DrawRadioGroup(pixels, bounds);
-    } else if (auto* radio = dynamic_cast<TRadioButton*>(widget)) {
+    } else if (auto* radio = dynamic_cast<TRadioButton*>(control)) {
       look::DrawRadioButton(pixels, bounds, radio->Caption(), radio->Checked(), focused && keyboardFocus);
     } else {
       ADD_FAILURE() << "a control the renderer does not know: " << widget->metaObject()->className();

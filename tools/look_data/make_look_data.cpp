@@ -25,6 +25,8 @@
 #include "platform/application.hpp"
 #include "platform/button.hpp"
 #include "platform/form.hpp"
+#include "platform/qt/application.hpp"
+#include "platform/qt/widgets.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/radio_group.hpp"
 #include "platform/scroll_bar.hpp"
@@ -103,11 +105,11 @@ std::string ThreeSlice(const QImage& image) {
   return s;
 }
 
-QImage Grab(QWidget* window, QWidget* control) {
+QImage Grab(const TForm& window, const TControl& control) {
   QApplication::processEvents();
-  const QImage all = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage all = QtWidget(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
   if (all.devicePixelRatio() != 1) Fail("the pieces are made at scale 1");
-  return all.copy(control->geometry());
+  return all.copy(QtWidget(control)->geometry());
 }
 
 // The characters the faces hold: Latin-1's printable ones.
@@ -240,14 +242,15 @@ TFont WindowFont(int height) {
 // draws an inactive window's controls otherwise), away from the pointer,
 // which would make a control look hovered.
 void ShowActive(TForm& form) {
-  form.show();
-  form.activateWindow();
+  QWidget* window = QtWidget(form);
+  window->show();
+  window->activateWindow();
   QDeadlineTimer deadline(10000);
-  while (QApplication::activeWindow() != &form && !deadline.hasExpired()) {
+  while (QApplication::activeWindow() != window && !deadline.hasExpired()) {
     QApplication::processEvents(QEventLoop::AllEvents, 20);
   }
-  if (QApplication::activeWindow() != &form) Fail("the window did not become active");
-  if (form.geometry().contains(QCursor::pos())) Fail("the pointer is over the window");
+  if (QApplication::activeWindow() != window) Fail("the window did not become active");
+  if (window->geometry().contains(QCursor::pos())) Fail("the pointer is over the window");
 }
 
 // The slider's rows far down a window come out a shade different where Qt
@@ -278,12 +281,13 @@ void WriteSlider() {
   std::vector<int> tops;
   std::vector<QImage> seen;
   for (int top = 0; top <= kTallest; ++top) {
-    probe->move(probe->x(), top);
+    probe->SetTop(top);
     QApplication::processEvents();
-    const QImage image = form.grab(QRect(probe->x(), 0, probe->width(), top + 16))
+    const QImage image = QtWidget(form)
+                             ->grab(QRect(probe->Left(), 0, probe->Width(), top + 16))
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32)
-                             .copy(0, top, probe->width(), 16);
+                             .copy(0, top, probe->Width(), 16);
     if (!seen.empty() && image == seen.back()) continue;
     for (const QImage& before : seen) {
       if (image == before) Fail("a slider variant comes back further down");
@@ -291,17 +295,18 @@ void WriteSlider() {
     seen.push_back(image);
     tops.push_back(top);
   }
-  probe->hide();
+  probe->SetVisible(false);
 
   const int buttonWidth = 14, thumbLength = 26;  // checked against the style below
+  QScrollBar* barWidget = QtWidget(*bar);
   QStyleOptionSlider option;
-  option.initFrom(bar);
+  option.initFrom(barWidget);
   option.orientation = Qt::Horizontal;
   option.minimum = 0;
   option.maximum = bar->Max();
   option.pageStep = 1;
   option.sliderPosition = option.sliderValue = 0;
-  if (bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar) !=
+  if (barWidget->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, barWidget) !=
       QRect(buttonWidth, 0, thumbLength, 16)) {
     Fail("the slider's thumb is not where it was measured");
   }
@@ -312,11 +317,11 @@ void WriteSlider() {
     int v = 0;
     while (QStyle::sliderPositionFromValue(0, bar->Max(), v, span) < thumbPixel) ++v;
     bar->SetPosition(v);
-    return Grab(&form, bar);
+    return Grab(form, *bar);
   };
   std::string variants, variantTops;
   for (int top : tops) {
-    bar->move(bar->x(), top);
+    bar->SetTop(top);
     const QImage atEnd = grabAt(span);
     const QImage atStart = grabAt(0);
     // The bar without its thumb: the left part from the bar with the thumb at
@@ -385,11 +390,11 @@ void WriteControls() {
   ShowActive(form);
   focusTaker->SetFocus();
 
-  out += "const TThreeSliceData kGroup = " + ThreeSlice(Grab(&form, group)) + ";\n";
+  out += "const TThreeSliceData kGroup = " + ThreeSlice(Grab(form, *group)) + ";\n";
   // Only the circle, where either state differs from the frame's face, so
   // that the frame's edges under a button stay as they are.
-  const QImage on = Grab(&form, checked), off = Grab(&form, unchecked);
-  const QImage face = Grab(&form, group).copy(checked->geometry().translated(-holder->pos()));
+  const QImage on = Grab(form, *checked), off = Grab(form, *unchecked);
+  const QImage face = Grab(form, *group).copy(QtWidget(*checked)->geometry().translated(-QtWidget(*holder)->pos()));
   QRect circle;
   for (int y = 0; y < on.height(); ++y) {
     for (int x = 0; x < 13; ++x) {
@@ -400,13 +405,13 @@ void WriteControls() {
          "};\n";
   indicatorAt = circle.topLeft();
 
-  const QImage plainButton = Grab(&form, button);
-  const QImage plainField = Grab(&form, field);
+  const QImage plainButton = Grab(form, *button);
+  const QImage plainField = Grab(form, *field);
   // The keyboard's focus, as Tab gives it.
-  button->setFocus(Qt::TabFocusReason);
-  const QImage focusedButton = Grab(&form, button);
-  field->setFocus(Qt::TabFocusReason);
-  QImage focusedField = Grab(&form, field);
+  QtWidget(*button)->setFocus(Qt::TabFocusReason);
+  const QImage focusedButton = Grab(form, *button);
+  QtWidget(*field)->setFocus(Qt::TabFocusReason);
+  QImage focusedField = Grab(form, *field);
   // The cursor stands at the empty text's start; its column is left out.
   int cursorX = -1, top = -1, bottom = -1;
   for (int x = 0; x < focusedField.width() && cursorX < 0; ++x) {
@@ -427,34 +432,35 @@ void WriteControls() {
   // caption, drawn over what is there; the frame as what it makes of each
   // value of each channel below it, per row, for its two columns at either
   // edge and for those between, which are alike.
-  form.setAttribute(Qt::WA_KeyboardFocusChange);
-  checked->setFocus(Qt::TabFocusReason);
-  const QImage onFocused = Grab(&form, checked);
-  unchecked->setFocus(Qt::TabFocusReason);
-  const QImage offFocused = Grab(&form, unchecked);
+  QtWidget(form)->setAttribute(Qt::WA_KeyboardFocusChange);
+  QtWidget(*checked)->setFocus(Qt::TabFocusReason);
+  const QImage onFocused = Grab(form, *checked);
+  QtWidget(*unchecked)->setFocus(Qt::TabFocusReason);
+  const QImage offFocused = Grab(form, *unchecked);
   out += "const TPictureData kFocusedIndicator[] = {" + PictureText(Add(offFocused, circle)) + ", " +
          PictureText(Add(onFocused, circle)) + "};\n";
   // The frame as the button itself draws it over a picture: a caption of
   // spaces shows the frame alone, as wide as the caption's box and 3 px more
   // on either side, from 16 - 3 px in and 3 px above the line's box.
-  const QFontMetrics metrics(form.font());
+  const QFontMetrics metrics(QtWidget(form)->font());
   const int frameHeight = metrics.height() + 6;
   const int frameTop = (20 - metrics.height()) / 2 - 3;
   auto* framer = new TRadioButton(&form);
   framer->SetBounds(300, 0, 400, 20);
-  framer->show();
-  framer->setFocus(Qt::TabFocusReason);
+  QRadioButton* framerWidget = QtWidget(*framer);
+  framerWidget->show();
+  framerWidget->setFocus(Qt::TabFocusReason);
   auto frameOver = [&](int spaces, auto background) {
     framer->SetCaption(std::string(spaces, ' '));
     const int width = metrics.boundingRect(QRect(0, 0, 1000, 20), Qt::AlignLeft | Qt::AlignVCenter, QString(spaces, u' ')).width() + 6;
-    QImage image(framer->size(), QImage::Format_RGB32);
+    QImage image(framerWidget->size(), QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
       for (int x = 0; x < image.width(); ++x) {
         const int v = background(x - 13);
         image.setPixel(x, y, qRgb(v, v, v));
       }
     }
-    framer->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    framerWidget->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
     return image.copy(13, frameTop, width, frameHeight);
   };
   constexpr int edge = 2;
