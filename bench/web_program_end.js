@@ -2,8 +2,10 @@
 // it: its first frame after being opened from file://, and End on the path
 // difference slider in the multiple slit (3 slits at 40 %) from the key
 // press to the display frame that shows it, at 1024 x 768 and 3840 x 2160
-// (the viewport of the desktop window on that screen). The medians over the
-// rounds, with the fastest and slowest.
+// (the viewport of the desktop window on that screen); and a held arrow key:
+// Right repeating at 30 presses a second (the keyboard's usual rate) for 60
+// steps from 0, each press's time to the frame that shows its step. The
+// medians over the rounds, with the fastest and slowest.
 //   node bench/web_program_end.js --page=build-web/interferenz.html [--rounds=N]
 'use strict';
 const fs = require('fs');
@@ -35,12 +37,41 @@ async function keyToFrame(tab, key, wanted) {
   }), wanted);
 }
 
+// A held Right key: presses repeating every intervalMs, steps of them; for
+// each press, the time from it to the frame whose slider shows its step [ms].
+async function heldKey(tab, steps, intervalMs) {
+  await keyToFrame(tab, 'Home', 0);
+  await tab.evaluate(() => {
+    window.benchPresses = [];
+    window.benchShown = [];
+    document.addEventListener('keydown', () => window.benchPresses.push(performance.now()), {capture: true});
+    const s = document.querySelector('.ifz-scrollbar');
+    (function watch() {
+      const v = Number(s.getAttribute('aria-valuenow'));
+      if (!InterferenzKit.flushQueued) {
+        const t = performance.now();
+        for (let k = window.benchShown.length + 1; k <= v; ++k) window.benchShown.push(t);
+      }
+      if (window.benchShown.length < 1000) requestAnimationFrame(watch);
+    })();
+  });
+  const start = Date.now();
+  for (let k = 0; k < steps; ++k) {
+    const due = start + k * intervalMs;
+    if (Date.now() < due) await new Promise((r) => setTimeout(r, due - Date.now()));
+    await tab.keyboard.down('ArrowRight');
+  }
+  await tab.keyboard.up('ArrowRight');
+  await tab.waitForFunction((n) => window.benchShown.length >= n, {timeout: 30000}, steps);
+  return tab.evaluate((n) => window.benchPresses.slice(0, n).map((t, k) => window.benchShown[k] - t), steps);
+}
+
 (async () => {
   const work = opt.work || fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'interferenz-web-bench-'));
   const browser = await h.launch(work);
   try {
     for (const [width, height] of [[1024, 768], [3840, 2160]]) {
-      const first = [], end = [];
+      const first = [], end = [], held = [], heldWorst = [];
       for (let r = 0; r < rounds; ++r) {
         const tab = await browser.newPage();
         const cdp = await tab.createCDPSession();
@@ -51,10 +82,15 @@ async function keyToFrame(tab, key, wanted) {
         first.push(await tab.evaluate(() => window.interferenzPage.firstFrameMs));
         const max = await tab.$eval('.ifz-scrollbar', (s) => Number(s.getAttribute('aria-valuemax')));
         end.push(await keyToFrame(tab, 'End', max));
+        const lags = await heldKey(tab, 60, 1000 / 30);
+        held.push(lags.slice().sort((a, b) => a - b)[Math.floor(lags.length / 2)]);
+        heldWorst.push(Math.max(...lags));
         await tab.close();
       }
       console.log(width + ' x ' + height + ': first frame after opening from file://: ' + summary(first));
       console.log(width + ' x ' + height + ': End, 3 slits at 40 %, key press to frame: ' + summary(end));
+      console.log(width + ' x ' + height + ': Right held (30 presses/s, 60 steps), press to frame, median: ' +
+                  summary(held) + '; slowest press: ' + summary(heldWorst));
     }
   } finally {
     await browser.close();
