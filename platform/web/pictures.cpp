@@ -63,6 +63,6 @@ extern "C" {
 // secure context, or no support for pictures).
 EMSCRIPTEN_KEEPALIVE void interferenz_clipboard_refused() {
   ShowWarning(nullptr, Translate("TClipboard", TR_NOOP("TClipboard", "Bild kopieren")),
-              Translate("TClipboard", TR_NOOP("TClipboard", "Der Browser erlaubt dieser Seite nicht, ein Bild in die Zwischenablage zu legen. Mit \u00BBBild speichern \u2026\u00AB l\u00E4sst es sich als Datei sichern.")));
+              Translate("TClipboard", TR_NOOP("TClipboard", "Der Browser erlaubt dieser Seite nicht, ein Bild in die Zwischenablage zu legen. Mit »Bild speichern …« lässt es sich als Datei sichern.")));
 }
 }
