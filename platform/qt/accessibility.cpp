@@ -203,10 +203,10 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
   // factory knows what to do with it.
   auto* widget = static_cast<QWidget*>(object);
   TControl* control = ControlOf(widget);
-  if (auto* bar = dynamic_cast<TScrollBar*>(control)) return new ScrollBarAccessible(QtScrollBar(*bar));
+  if (auto* bar = dynamic_cast<TScrollBar*>(control)) return new ScrollBarAccessible(QtWidget(*bar));
   if (dynamic_cast<TPaintBox*>(control)) return new PaintBoxAccessible(widget);
-  if (auto* field = dynamic_cast<TSpinEdit*>(control)) return new SpinEditAccessible(QtLineEdit(*field));
-  if (auto* radio = dynamic_cast<TRadioButton*>(control)) return new RadioButtonAccessible(QtRadioButton(*radio));
+  if (auto* field = dynamic_cast<TSpinEdit*>(control)) return new SpinEditAccessible(QtWidget(*field));
+  if (auto* radio = dynamic_cast<TRadioButton*>(control)) return new RadioButtonAccessible(QtWidget(*radio));
   if (auto* note = dynamic_cast<TAnnouncementWidget*>(object)) return new QAccessibleWidget(note, QAccessible::Notification);
   if (dynamic_cast<TForm*>(control) && widget->isWindow()) return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;

@@ -23,13 +23,13 @@ TButton::TButton(TForm* form)
   BindWidget(*this);
 }
 
-QPushButton* QtButton(const TButton& button) { return QtWidgetAs<QPushButton>(button); }
+QPushButton* QtWidget(const TButton& button) { return QtWidgetAs<QPushButton>(button); }
 
-std::string TButton::Caption() const { return ToStdString(QtButton(*this)->text()); }
+std::string TButton::Caption() const { return ToStdString(QtWidget(*this)->text()); }
 
 void TButton::SetCaption(const std::string& caption) {
-  QtButton(*this)->setText(ToQString(caption));
-  QtButton(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
+  QtWidget(*this)->setText(ToQString(caption));
+  QtWidget(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
 }
 
-void TButton::Click() { QtButton(*this)->click(); }
+void TButton::Click() { QtWidget(*this)->click(); }

@@ -65,13 +65,6 @@ void BindWidget(TControl& control) {
   if (auto* kit = dynamic_cast<TKitWidget*>(QtWidget(control))) kit->SetControl(&control);
 }
 
-QScrollBar* QtWidget(const TScrollBar& bar) { return QtScrollBar(bar); }
-QLineEdit* QtWidget(const TSpinEdit& field) { return QtLineEdit(field); }
-QPushButton* QtWidget(const TButton& button) { return QtButton(button); }
-QRadioButton* QtWidget(const TRadioButton& button) { return QtRadioButton(button); }
-QLabel* QtWidget(const TLabel& label) { return QtLabel(label); }
-QGroupBox* QtWidget(const TRadioGroup& group) { return QtGroupBox(group); }
-
 std::vector<TRect> AreasOf(const QRegion& region) {
   std::vector<TRect> areas;
   for (const QRect& r : region) areas.push_back({r.x(), r.y(), r.width(), r.height()});

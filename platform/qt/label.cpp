@@ -15,13 +15,13 @@ TLabel::TLabel(TForm* form) : TControl(form, std::make_unique<TControlWidget>(ne
   BindWidget(*this);
 }
 
-QLabel* QtLabel(const TLabel& label) { return QtWidgetAs<QLabel>(label); }
+QLabel* QtWidget(const TLabel& label) { return QtWidgetAs<QLabel>(label); }
 
-std::string TLabel::Caption() const { return ToStdString(QtLabel(*this)->text()); }
+std::string TLabel::Caption() const { return ToStdString(QtWidget(*this)->text()); }
 
 void TLabel::SetCaption(const std::string& caption) {
-  QtLabel(*this)->setText(ToQString(caption));
-  QtLabel(*this)->adjustSize();
+  QtWidget(*this)->setText(ToQString(caption));
+  QtWidget(*this)->adjustSize();
 }
 
-void TLabel::SetFocusControl(TWinControl* control) { QtLabel(*this)->setBuddy(control ? QtWidget(*control) : nullptr); }
+void TLabel::SetFocusControl(TWinControl* control) { QtWidget(*this)->setBuddy(control ? QtWidget(*control) : nullptr); }

@@ -59,15 +59,15 @@ TRadioButton::TRadioButton(TForm* form)
   BindWidget(*this);
 }
 
-QRadioButton* QtRadioButton(const TRadioButton& button) { return QtWidgetAs<QRadioButton>(button); }
+QRadioButton* QtWidget(const TRadioButton& button) { return QtWidgetAs<QRadioButton>(button); }
 
-std::string TRadioButton::Caption() const { return ToStdString(QtRadioButton(*this)->text()); }
+std::string TRadioButton::Caption() const { return ToStdString(QtWidget(*this)->text()); }
 
 void TRadioButton::SetCaption(const std::string& caption) {
-  QtRadioButton(*this)->setText(ToQString(caption));
-  QtRadioButton(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
+  QtWidget(*this)->setText(ToQString(caption));
+  QtWidget(*this)->setShortcut(QKeySequence());  // the window dispatches accelerators itself
 }
 
-bool TRadioButton::Checked() const { return QtRadioButton(*this)->isChecked(); }
+bool TRadioButton::Checked() const { return QtWidget(*this)->isChecked(); }
 
-void TRadioButton::SetChecked(bool on) { QtRadioButton(*this)->setChecked(on); }
+void TRadioButton::SetChecked(bool on) { QtWidget(*this)->setChecked(on); }

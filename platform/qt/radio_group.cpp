@@ -16,4 +16,4 @@ TRadioGroup::TRadioGroup(TForm* form)
   BindWidget(*this);
 }
 
-QGroupBox* QtGroupBox(const TRadioGroup& group) { return QtWidgetAs<QGroupBox>(group); }
+QGroupBox* QtWidget(const TRadioGroup& group) { return QtWidgetAs<QGroupBox>(group); }

@@ -112,12 +112,12 @@ TScrollBar::TScrollBar(TForm* form)
   BindWidget(*this);
 }
 
-QScrollBar* QtScrollBar(const TScrollBar& bar) { return QtWidgetAs<QScrollBar>(bar); }
+QScrollBar* QtWidget(const TScrollBar& bar) { return QtWidgetAs<QScrollBar>(bar); }
 
-int TScrollBar::Min() const { return QtScrollBar(*this)->minimum(); }
-int TScrollBar::Max() const { return QtScrollBar(*this)->maximum(); }
-void TScrollBar::SetMax(int v) { QtScrollBar(*this)->setMaximum(v); }
-int TScrollBar::Position() const { return QtScrollBar(*this)->value(); }
-void TScrollBar::SetPosition(int v) { QtScrollBar(*this)->setValue(v); }
-bool TScrollBar::TabStop() const { return QtScrollBar(*this)->focusPolicy() & Qt::TabFocus; }
-void TScrollBar::SetTabStop(bool on) { QtScrollBar(*this)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
+int TScrollBar::Min() const { return QtWidget(*this)->minimum(); }
+int TScrollBar::Max() const { return QtWidget(*this)->maximum(); }
+void TScrollBar::SetMax(int v) { QtWidget(*this)->setMaximum(v); }
+int TScrollBar::Position() const { return QtWidget(*this)->value(); }
+void TScrollBar::SetPosition(int v) { QtWidget(*this)->setValue(v); }
+bool TScrollBar::TabStop() const { return QtWidget(*this)->focusPolicy() & Qt::TabFocus; }
+void TScrollBar::SetTabStop(bool on) { QtWidget(*this)->setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }

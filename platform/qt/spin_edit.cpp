@@ -157,12 +157,12 @@ TSpinEdit::TSpinEdit(TForm* form)
   BindWidget(*this);
 }
 
-QLineEdit* QtLineEdit(const TSpinEdit& field) { return WidgetOf(field); }
+QLineEdit* QtWidget(const TSpinEdit& field) { return WidgetOf(field); }
 QToolButton* UpButtonOf(const TSpinEdit& field) { return WidgetOf(field)->up; }
 QToolButton* DownButtonOf(const TSpinEdit& field) { return WidgetOf(field)->down; }
 
 int TSpinEdit::Value() const {
-  const QString t = QtLineEdit(*this)->text();
+  const QString t = QtWidget(*this)->text();
   return ParseWholeNumber(std::u16string_view(reinterpret_cast<const char16_t*>(t.utf16()), t.size()))
       .value_or(MinValue);
 }
@@ -170,11 +170,11 @@ int TSpinEdit::Value() const {
 void TSpinEdit::SetValue(long long v) {
   if (MinValue != MaxValue) v = std::clamp<long long>(v, MinValue, MaxValue);
   const QString next = QString::number(v);
-  if (next != QtLineEdit(*this)->text()) QtLineEdit(*this)->setText(next);
+  if (next != QtWidget(*this)->text()) QtWidget(*this)->setText(next);
 }
 
-std::string TSpinEdit::Text() const { return ToStdString(QtLineEdit(*this)->text()); }
-void TSpinEdit::SetText(const std::string& t) { QtLineEdit(*this)->setText(ToQString(t)); }
+std::string TSpinEdit::Text() const { return ToStdString(QtWidget(*this)->text()); }
+void TSpinEdit::SetText(const std::string& t) { QtWidget(*this)->setText(ToQString(t)); }
 
 void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
   UpButtonOf(*this)->setAccessibleName(ToQString(up));

@@ -89,14 +89,8 @@ std::vector<QWidget*> QtWidgets(std::initializer_list<const TControl*> controls)
 // The form whose window w is in, or nullptr.
 TForm* FormOf(const QWidget* w);
 
-QScrollBar* QtScrollBar(const TScrollBar& bar);
-QLineEdit* QtLineEdit(const TSpinEdit& field);
 QToolButton* UpButtonOf(const TSpinEdit& field);
 QToolButton* DownButtonOf(const TSpinEdit& field);
-QPushButton* QtButton(const TButton& button);
-QRadioButton* QtRadioButton(const TRadioButton& button);
-QLabel* QtLabel(const TLabel& label);
-QGroupBox* QtGroupBox(const TRadioGroup& group);
 
 // What a paint box holds: the picture drawn on its canvas, the layer over it
 // (a null image without one), and what the view shows, both together.
