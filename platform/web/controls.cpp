@@ -25,6 +25,7 @@
 #include "platform/texts.hpp"
 #include "platform/whole_number.hpp"
 #include "platform/web/controls.hpp"
+#include "platform/web/look/control_look.hpp"
 
 extern "C" void interferenz_field_changed(int id);
 
@@ -34,8 +35,6 @@ EM_JS(void, ifz_bounds, (int id, int l, int t, int w, int h), { InterferenzKit.c
 EM_JS(void, ifz_visible, (int id, int on), { InterferenzKit.controlVisible(id, on); });
 EM_JS(void, ifz_font, (int id, int px), { InterferenzKit.controlFont(id, px); });
 EM_JS(void, ifz_caption, (int id, const char* text), { InterferenzKit.controlCaption(id, UTF8ToString(text)); });
-EM_JS(int, ifz_measure_width, (int id), { return InterferenzKit.controlMeasure(id)[0]; });
-EM_JS(int, ifz_measure_height, (int id), { return InterferenzKit.controlMeasure(id)[1]; });
 EM_JS(void, ifz_focus, (int id), { InterferenzKit.controlFocus(id); });
 EM_JS(void, ifz_tab_index, (int id, int index), { InterferenzKit.controlTabIndex(id, index); });
 EM_JS(void, ifz_accessible, (int id, const char* name, const char* description), {
@@ -62,6 +61,8 @@ EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
 EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h), {
   InterferenzKit.viewShow(id, words, stride, width, height, x, y, w, h);
 });
+EM_JS(int, ifz_keyboard_focus, (), { return InterferenzKit.keyboardFocus ? 1 : 0; });
+EM_JS(int, ifz_field_cursor, (int id), { return InterferenzKit.fieldCursor(id); });
 EM_JS(void, ifz_form_show, (), { InterferenzKit.formShow(); });
 EM_JS(void, ifz_watch_viewport, (), { InterferenzKit.watchViewport(); });
 EM_JS(int, ifz_viewport_width, (), { return InterferenzKit.viewport()[0]; });
@@ -116,6 +117,8 @@ class TControlWidget {
   TFont font;
   TRect changed;
   std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it
+  // Value fields: how far the text is scrolled in the field's last picture.
+  int fieldScroll = 0;
 
   TPixels PixelsOf(std::vector<std::uint32_t>& words, bool alpha) {
     return TPixels{words.data(), pictureWidth, pictureHeight, pictureWidth, alpha};
@@ -150,10 +153,12 @@ void ShowScrollBar(TScrollBar& s) {
   ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str());
 }
 
-// A label takes the size of its text.
+// A label takes the size of its text, as the desktop's font measures it
+// (whether or not the page's font has loaded).
 void FitLabel(TControlWidget& w) {
-  w.bounds.Width = ifz_measure_width(w.id);
-  w.bounds.Height = ifz_measure_height(w.id);
+  const TPoint size = look::LabelSize(w.caption);
+  w.bounds.Width = size.x;
+  w.bounds.Height = size.y;
 }
 
 // Fits a paint box's pictures to its size: what was drawn stays, new pixels
@@ -374,26 +379,45 @@ void TForm::ChainTabStops(const std::vector<TWinControl*>& order) {
   ShowTabStops();
 }
 
-// The window's client area as the page shows it: the views with their
-// layers on the window's colour.
+// The window's client area as the desktop paints it: the views with their
+// layers and the controls in the desktop's look, in the window's order, with
+// the focus where the page has it.
 void GetFormImage(TForm& form, TBitmap& picture) {
   picture.SetWidth(form.ClientWidth());
   picture.SetHeight(form.ClientHeight());
   const TPixels out = picture.Pixels();
-  for (int y = 0; y < out.Height; ++y) std::fill(out.Row(y), out.Row(y) + out.Width, 0xFFEFEFEFu);
+  look::FillWindow(out);
+  const bool keyboard = ifz_keyboard_focus() != 0;
   for (TControl* c : form.Controls()) {
-    auto* box = dynamic_cast<TPaintBox*>(c);
-    if (!box || !box->Visible()) continue;
-    TControlWidget& w = *box->Widget();
-    for (int y = 0; y < w.pictureHeight; ++y) {
-      const int oy = box->Top() + y;
-      if (oy < 0 || oy >= out.Height) continue;
-      for (int x = 0; x < w.pictureWidth; ++x) {
-        const int ox = box->Left() + x;
-        if (ox < 0 || ox >= out.Width) continue;
-        const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
-        out.Row(oy)[ox] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
+    if (!c->Visible()) continue;
+    TControlWidget& w = *c->Widget();
+    // The window's focus, which a menu open over it keeps.
+    const bool focused = form.ActiveControl() == c;
+    const bool marked = focused && keyboard;
+    if (auto* box = dynamic_cast<TPaintBox*>(c)) {
+      for (int y = 0; y < w.pictureHeight; ++y) {
+        const int oy = box->Top() + y;
+        if (oy < 0 || oy >= out.Height) continue;
+        for (int x = 0; x < w.pictureWidth; ++x) {
+          const int ox = box->Left() + x;
+          if (ox < 0 || ox >= out.Width) continue;
+          const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
+          out.Row(oy)[ox] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
+        }
       }
+    } else if (auto* label = dynamic_cast<TLabel*>(c)) {
+      look::DrawLabel(out, w.bounds, label->Caption());
+    } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
+      look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
+    } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
+      int scroll = w.fieldScroll;
+      look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, &scroll);
+    } else if (auto* button = dynamic_cast<TButton*>(c)) {
+      look::DrawButton(out, w.bounds, button->Caption(), marked);
+    } else if (dynamic_cast<TRadioGroup*>(c)) {
+      look::DrawRadioGroup(out, w.bounds);
+    } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
+      look::DrawRadioButton(out, w.bounds, radio->Caption(), radio->Checked(), marked);
     }
   }
 }

@@ -459,7 +459,7 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     var s = c.el.style;
     s.left = left + 'px';
     s.top = top + 'px';
-    if (c.kind === 'label') return;  // a label takes its text's size
+    // A label's size is its text's as the desktop measures it.
     if (c.kind !== 'paintbox') {
       s.width = width + 'px';
       s.height = height + 'px';
@@ -535,6 +535,25 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     c.el.classList.toggle('ifz-checked', !!on);
   };
   kit.fieldText = function (id) { return controls[id].field.value; };
+  // Where the field's caret stands (-1: at the end).
+  kit.fieldCursor = function (id) {
+    var f = controls[id].field;
+    return typeof f.selectionStart === 'number' ? f.selectionStart : -1;
+  };
+  // Whether the keyboard moved the focus last (the desktop then marks the
+  // focused button or radio button): a key before the focus came, not a
+  // press; the focus coming back from a menu changes nothing.
+  kit.keyboardFocus = false;
+  var keyLast = false;
+  document.addEventListener('keydown', function () { keyLast = true; }, true);
+  document.addEventListener('pointerdown', function () { keyLast = false; }, true);
+  document.addEventListener('mousedown', function () { keyLast = false; }, true);
+  document.addEventListener('focusin', function (e) {
+    var from = e.relatedTarget;
+    if (from && from.closest && from.closest('.interferenz-menu, dialog')) return;
+    if (!e.target.closest || !e.target.closest('[data-ifz]')) return;
+    kit.keyboardFocus = keyLast;
+  }, true);
   // What a screen reader hears of a field: a spin button's value and range.
   kit.fieldValue = function (id, value, min, max) {
     var f = controls[id].field;
