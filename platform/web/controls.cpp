@@ -379,12 +379,20 @@ void TForm::ChainTabStops(const std::vector<TWinControl*>& order) {
   ShowTabStops();
 }
 
-// The window's client area as the desktop paints it: the views with their
-// layers and the controls in the desktop's look, in the window's order, with
-// the focus where the page has it.
+// The window as the desktop's export paints it: the views with their layers
+// and the controls in the desktop's look, in the window's order, with the
+// focus where the page has it. Its size is the desktop window's on a screen
+// of the viewport's size and caption, which is 8 px larger than that screen
+// each way (the classic window hangs over the edges), and has the layout's
+// floor below 640 x 300, where the page scrolls.
 void GetFormImage(TForm& form, TBitmap& picture) {
-  picture.SetWidth(form.ClientWidth());
-  picture.SetHeight(form.ClientHeight());
+  int width = form.ClientWidth(), height = form.ClientHeight() + kFrameHeight - kFrameWidth;
+  if (width < 640 || height < 300) {
+    width = std::max(width, 640);
+    height = std::max(height, 480);
+  }
+  picture.SetWidth(width + kFrameWidth);
+  picture.SetHeight(height + kFrameWidth);
   const TPixels out = picture.Pixels();
   look::FillWindow(out);
   const bool keyboard = ifz_keyboard_focus() != 0;

@@ -3,7 +3,8 @@
 // pixel for pixel, the views of the desktop program's --export of the same
 // settings on the screen whose client area the viewport is; at a device
 // pixel ratio of 2 each picture pixel is a block; keys and clicks through
-// the browser's input events (Tab, End and the W accelerator on the sliders,
+// the browser's input events; the window's picture that "Bild speichern …"
+// downloads equals the whole export, controls included (Tab, End and the W accelerator on the sliders,
 // a value typed into a field with Enter, a mode by its accelerator, the spin
 // buttons, Esc for Ende), each checked against the desktop's pictures of the
 // settings the controls then show; bad start options shown with a start
@@ -115,6 +116,37 @@ async function viewsAreTheDesktops(tab, settings, screen, what) {
   }
 }
 
+// The window's picture that "Bild speichern …" downloads: through the
+// chart's menu by the mouse, as a person saves it.
+let downloadCount = 0;
+async function savedPicture(tab) {
+  const downloads = path.join(work, 'downloads-' + downloadCount++);
+  fs.mkdirSync(downloads);
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
+  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  const entries = await h.until(async () => {
+    const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    return l.length === 4 ? l : null;
+  }, 'the menu');
+  await entries[1].click();
+  const file = path.join(downloads, 'interferenz.png');
+  return h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
+}
+
+// The saved picture is the desktop's export, every pixel, controls included.
+async function windowIsTheDesktops(tab, settings, screen, what) {
+  const saved = await savedPicture(tab);
+  const desktop = exportPicture(settings, screen);
+  const same = saved.width === desktop.width && saved.height === desktop.height;
+  h.check(same, what + ': the saved picture has the export\'s size', [saved.width, saved.height, desktop.width, desktop.height]);
+  if (same) {
+    const diff = h.compare(saved, 0, 0, desktop, 0, 0, desktop.width, desktop.height);
+    h.check(diff === null, what + ': Bild speichern … is the desktop export pixel for pixel, controls included', diff);
+  }
+}
+
 // The settings the page's controls show, as the command line names them.
 function settingsOf(c) {
   const s = {mode: c.mode, slits: c.slits, wavelength: c.wavelength, 'path-difference': c.pathDifference};
@@ -149,6 +181,7 @@ async function pixelsMatchTheDesktop(browser) {
       const wanted = row.end ? c.pathDifferenceMax : (row.settings['path-difference'] || 0);
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
+      await windowIsTheDesktops(tab, row.settings, screen, what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
       const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
       h.check(lang[0] === (row.settings.lang || 'de') && lang[1] === 'no', what + ': the page\'s language, not to be translated', lang);
@@ -494,13 +527,10 @@ async function viewsMenu(browser) {
   await h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
   const saved = h.readPng(file);
   const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference}, screen);
-  const viewport = await tab.evaluate(() => [innerWidth, innerHeight]);
-  h.check(saved.width === viewport[0] && saved.height === viewport[1], 'the saved picture is the window\'s client area',
-          [saved.width, saved.height, viewport]);
-  for (const v of await views(tab)) {
-    h.check(h.compare(saved, v.left, v.top, desktop, v.left, v.top, v.width, v.height) === null,
-            'Bild speichern …: the view at ' + v.left + ' in the PNG is the desktop export\'s');
-  }
+  h.check(saved.width === desktop.width && saved.height === desktop.height, 'the saved picture is the desktop window\'s size',
+          [saved.width, saved.height, desktop.width, desktop.height]);
+  h.check(h.compare(saved, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
+          'Bild speichern … after play and Anhalten: the PNG is the desktop export\'s, controls included');
   h.check(tab.errors.length === 0, 'views\' menu: no errors on the console', tab.errors);
   await tab.close();
 }
