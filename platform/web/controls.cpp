@@ -61,6 +61,9 @@ EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
 EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h), {
   InterferenzKit.viewShow(id, words, stride, width, height, x, y, w, h);
 });
+// Whether the page shows the controls' drawn look (at a device pixel ratio
+// of 1, where the drawing has its pixels), not the elements' own.
+EM_JS(int, ifz_drawn_look, (), { return InterferenzKit.drawnLook() ? 1 : 0; });
 EM_JS(int, ifz_keyboard_focus, (), { return InterferenzKit.keyboardFocus ? 1 : 0; });
 EM_JS(int, ifz_field_cursor, (int id), { return InterferenzKit.fieldCursor(id); });
 EM_JS(void, ifz_form_show, (), { InterferenzKit.formShow(); });
@@ -86,7 +89,7 @@ EM_JS(void, ifz_ready, (), {
 
 namespace {
 // The kinds of elements, as kit.js numbers them.
-enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel };
+enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel, kLook };
 
 // The frame the classic desktop draws around the client area: 4 px on each
 // side and a 19 px caption; the page's window is its viewport with it.
@@ -148,7 +151,11 @@ void ShowAccessible(TControlWidget& w) {
   ifz_accessible(w.id, w.accessibleName.c_str(), w.accessibleDescription.c_str());
 }
 
+bool ControlsChanged = false;
+void ControlsLookChanged();
+
 void ShowScrollBar(TScrollBar& s) {
+  ControlsLookChanged();
   TControlWidget& w = *s.Widget();
   ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str());
 }
@@ -216,6 +223,12 @@ void Flush(TPaintBox& box) {
   }
   ifz_view_show(w.id, w.shown.data(), w.pictureWidth, w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
                 area.Height);
+}
+
+// The controls' look is drawn anew once the event is handled.
+void ControlsLookChanged() {
+  ControlsChanged = true;
+  ifz_queue_flush();
 }
 
 void Changed(TPaintBox* box, const TRect& r) {
@@ -286,13 +299,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   w.bounds = {left, top, width, height};
   if (w.kind == kPaintBox) FitPicture(w);
   ifz_bounds(w.id, left, top, width, height);
-  if (w.kind == kPaintBox) QueueFlush(static_cast<TPaintBox*>(this));
+  if (w.kind == kPaintBox) QueueFlush(static_cast<TPaintBox*>(this)); else ControlsLookChanged();
 }
 
 bool TControl::Visible() const { return widget_->visible; }
 void TControl::SetVisible(bool v) {
   widget_->visible = v;
   ifz_visible(widget_->id, v);
+  ControlsLookChanged();
   if (!TabChain().empty()) ShowTabStops();
 }
 
@@ -356,6 +370,7 @@ void TForm::Show() {
   ifz_form_show();
   Exposed({TRect{0, 0, 1 << 20, 1 << 20}});
   if (ActiveControl()) FocusWidget(ActiveControl());
+  ControlsLookChanged();
   ifz_ready();
 }
 
@@ -379,6 +394,55 @@ void TForm::ChainTabStops(const std::vector<TWinControl*>& order) {
   ShowTabStops();
 }
 
+namespace {
+// A control other than a view in the desktop's look, into the window's
+// picture; focused: it has the window's focus, which a menu open over the
+// window keeps; keyboard: the keyboard moved the focus last. scroll: the
+// field's scroll, kept from picture to picture.
+void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, int* scroll) {
+  TControlWidget& w = *c->Widget();
+  const bool marked = focused && keyboard;
+  if (auto* label = dynamic_cast<TLabel*>(c)) {
+    look::DrawLabel(out, w.bounds, label->Caption());
+  } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
+    look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
+  } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
+    look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll);
+  } else if (auto* button = dynamic_cast<TButton*>(c)) {
+    look::DrawButton(out, w.bounds, button->Caption(), marked);
+  } else if (dynamic_cast<TRadioGroup*>(c)) {
+    look::DrawRadioGroup(out, w.bounds);
+  } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
+    look::DrawRadioButton(out, w.bounds, radio->Caption(), radio->Checked(), marked);
+  }
+}
+
+// The window's picture without its views, drawn under the page's controls,
+// which then only take input and speak to assistive technology.
+std::unique_ptr<TControlWidget> LookLayer;
+std::vector<std::uint32_t> LookPicture;
+
+void DrawLook(TForm& form) {
+  if (!ifz_drawn_look()) return;
+  if (!LookLayer) LookLayer = std::make_unique<TControlWidget>(kLook);
+  int width = form.ClientWidth(), height = form.ClientHeight();
+  for (TControl* c : form.Controls()) {
+    if (!c->Visible()) continue;
+    width = std::max(width, c->Widget()->bounds.Right());
+    height = std::max(height, c->Widget()->bounds.Bottom());
+  }
+  LookPicture.assign(static_cast<std::size_t>(width) * height, 0);
+  const TPixels out{LookPicture.data(), width, height, width, false};
+  look::FillWindow(out);
+  const bool keyboard = ifz_keyboard_focus() != 0;
+  for (TControl* c : form.Controls()) {
+    if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
+    DrawControl(out, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
+  }
+  ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, 0, 0, width, height);
+}
+}  // namespace
+
 // The window as the desktop's export paints it: the views with their layers
 // and the controls in the desktop's look, in the window's order, with the
 // focus where the page has it. Its size is the desktop window's on a screen
@@ -399,9 +463,6 @@ void GetFormImage(TForm& form, TBitmap& picture) {
   for (TControl* c : form.Controls()) {
     if (!c->Visible()) continue;
     TControlWidget& w = *c->Widget();
-    // The window's focus, which a menu open over it keeps.
-    const bool focused = form.ActiveControl() == c;
-    const bool marked = focused && keyboard;
     if (auto* box = dynamic_cast<TPaintBox*>(c)) {
       for (int y = 0; y < w.pictureHeight; ++y) {
         const int oy = box->Top() + y;
@@ -413,19 +474,9 @@ void GetFormImage(TForm& form, TBitmap& picture) {
           out.Row(oy)[ox] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
         }
       }
-    } else if (auto* label = dynamic_cast<TLabel*>(c)) {
-      look::DrawLabel(out, w.bounds, label->Caption());
-    } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
-      look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
-    } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
-      int scroll = w.fieldScroll;
-      look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, &scroll);
-    } else if (auto* button = dynamic_cast<TButton*>(c)) {
-      look::DrawButton(out, w.bounds, button->Caption(), marked);
-    } else if (dynamic_cast<TRadioGroup*>(c)) {
-      look::DrawRadioGroup(out, w.bounds);
-    } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
-      look::DrawRadioButton(out, w.bounds, radio->Caption(), radio->Checked(), marked);
+    } else {
+      int scroll = w.fieldScroll;  // as the screen shows it
+      DrawControl(out, c, form.ActiveControl() == c, keyboard, &scroll);
     }
   }
 }
@@ -511,6 +562,7 @@ std::string TSpinEdit::Text() const {
 void TSpinEdit::SetText(const std::string& t) {
   if (t == Text()) return;
   ifz_field_set_text(Widget()->id, t.c_str());
+  ControlsLookChanged();
   ifz_field_value(Widget()->id, Value(), MinValue, MaxValue);
   if (OnChange) OnChange(this);
 }
@@ -543,6 +595,7 @@ void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& dow
 TButton::TButton(TForm* form) : TWinControl(form, NewWidget(kButton)) {}
 std::string TButton::Caption() const { return Widget()->caption; }
 void TButton::SetCaption(const std::string& caption) {
+  ControlsLookChanged();
   Widget()->caption = caption;
   ifz_caption(Widget()->id, caption.c_str());
 }
@@ -553,6 +606,7 @@ void TButton::Click() {
 TRadioButton::TRadioButton(TForm* form) : TWinControl(form, NewWidget(kRadio)) {}
 std::string TRadioButton::Caption() const { return Widget()->caption; }
 void TRadioButton::SetCaption(const std::string& caption) {
+  ControlsLookChanged();
   Widget()->caption = caption;
   ifz_caption(Widget()->id, caption.c_str());
 }
@@ -562,6 +616,7 @@ void TRadioButton::SetChecked(bool on) {
   if (on == w.checked) return;
   w.checked = on;
   ifz_radio_checked(w.id, on);
+  ControlsLookChanged();
   if (on && Form()) {
     for (TControl* c : Form()->Controls()) {
       auto* r = dynamic_cast<TRadioButton*>(c);
@@ -585,6 +640,7 @@ void TLabel::SetCaption(const std::string& caption) {
   w.caption = caption;
   ifz_caption(w.id, caption.c_str());
   FitLabel(w);
+  ControlsLookChanged();
   ifz_bounds(w.id, w.bounds.Left, w.bounds.Top, w.bounds.Width, w.bounds.Height);
 }
 void TLabel::SetFocusControl(TWinControl* control) {
@@ -753,7 +809,12 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key_up(int id, int keyCode, int shiftState)
 EMSCRIPTEN_KEEPALIVE void interferenz_focus(int id) {
   TWinControl* control = WinControlOf(id);
   if (control && control->Form()) control->Form()->FocusArrived(control);
+  ControlsLookChanged();
 }
+
+// What the controls show changed in the page (a field's caret, the focus's
+// look, the device pixel ratio).
+EMSCRIPTEN_KEEPALIVE void interferenz_controls_changed() { ControlsLookChanged(); }
 
 // A click on a button, or on a radio button (which selects it).
 EMSCRIPTEN_KEEPALIVE void interferenz_click(int id) {
@@ -796,6 +857,10 @@ EMSCRIPTEN_KEEPALIVE void interferenz_flush_views() {
   const std::vector<TPaintBox*> boxes = std::move(ViewsToFlush);
   ViewsToFlush.clear();
   for (TPaintBox* b : boxes) Flush(*b);
+  if (ControlsChanged && TheForm) {
+    ControlsChanged = false;
+    DrawLook(*TheForm);
+  }
 }
 
 // The viewport has another size: the window is laid out anew and drawn.
@@ -805,6 +870,7 @@ EMSCRIPTEN_KEEPALIVE void interferenz_viewport_changed() {
   if (form->OnResize) form->OnResize(form);
   ifz_form_show();
   form->Exposed({TRect{0, 0, 1 << 20, 1 << 20}});
+  ControlsLookChanged();
 }
 }
 

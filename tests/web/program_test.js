@@ -147,6 +147,23 @@ async function windowIsTheDesktops(tab, settings, screen, what) {
   }
 }
 
+// What the screen shows of the page at a ratio of 1, as the browser drew it.
+let shotCount = 0;
+async function screenPicture(tab) {
+  const file = path.join(work, 'screen-' + shotCount++ + '.png');
+  await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await tab.screenshot({path: file});
+  return h.readPng(file);
+}
+
+// The screen shows the desktop's window: the views and the controls, every
+// pixel of the viewport (the window over the screen's edges is not shown).
+async function screenIsTheDesktops(tab, desktop, what) {
+  const shown = await screenPicture(tab);
+  const diff = h.compare(shown, 0, 0, desktop, 0, 0, shown.width, shown.height);
+  h.check(diff === null, what + ': the screen is the desktop\'s window pixel for pixel, controls included', diff);
+}
+
 // The settings the page's controls show, as the command line names them.
 function settingsOf(c) {
   const s = {mode: c.mode, slits: c.slits, wavelength: c.wavelength, 'path-difference': c.pathDifference};
@@ -182,6 +199,7 @@ async function pixelsMatchTheDesktop(browser) {
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
       await windowIsTheDesktops(tab, row.settings, screen, what);
+      await screenIsTheDesktops(tab, exportPicture(row.settings, screen), what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
       const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
       h.check(lang[0] === (row.settings.lang || 'de') && lang[1] === 'no', what + ': the page\'s language, not to be translated', lang);
