@@ -353,6 +353,38 @@ async function escapeStaysInTheField(browser) {
   await tab.close();
 }
 
+// The value field as drawn: a real input (the touch keyboard comes for it)
+// lies see-through over the desktop's field, whose text, focus frame and
+// cursor the screen shows, at the caret's place, as the window's picture has them.
+async function drawnField(browser) {
+  const tab = await openPage(browser, '', SCREENS[0]);
+  await settled(tab, 0);
+  await tab.click('.ifz-spinedit input', {clickCount: 3});
+  await tab.keyboard.type('12');
+  await h.until(async () => (await controls(tab)).slits === '12', 'the typed value');
+  const input = await tab.$eval('.ifz-spinedit input', (e) => {
+    const s = getComputedStyle(e), r = e.getBoundingClientRect(), f = e.parentElement.getBoundingClientRect();
+    return {tag: e.tagName, mode: e.inputMode, focused: document.activeElement === e, color: s.color,
+            caret: s.caretColor, over: r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom && r.width > 20};
+  });
+  h.check(input.tag === 'INPUT' && input.mode === 'numeric' && input.focused && input.over,
+          'the field is a focused numeric input over the drawn field', input);
+  h.check(input.color === 'rgba(0, 0, 0, 0)' && input.caret === 'rgba(0, 0, 0, 0)',
+          'the input\'s own text and caret are see-through', input);
+  const area = await tab.$eval('.ifz-spinedit', (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  const atEnd = await screenPicture(tab);
+  await key(tab, 'Home');
+  await tab.waitForFunction(() => document.activeElement.selectionStart === 0 && !InterferenzKit.flushQueued, {timeout: 20000});
+  const atStart = await screenPicture(tab);
+  h.check(h.compare(atEnd, area[0], area[1], atStart, area[0], area[1], area[2], area[3]) !== null,
+          'Home moves the drawn cursor');
+  const saved = await savedPicture(tab);
+  const diff = h.compare(atStart, 0, 0, saved, 0, 0, atStart.width, atStart.height);
+  h.check(diff === null, 'the screen with the focused field and its cursor is the window\'s picture of it', diff);
+  h.check(tab.errors.length === 0, 'drawn field: no errors on the console', tab.errors);
+  await tab.close();
+}
+
 // Bad parameters: one sentence each, then a start with the good ones.
 async function badStartOptions(browser) {
   for (const lang of ['de', 'en']) {
@@ -560,6 +592,7 @@ async function viewsMenu(browser) {
     await crispAtRatioTwo(browser);
     await keysAndClicks(browser);
     await escapeStaysInTheField(browser);
+    await drawnField(browser);
     await mouseAndTouch(browser);
     await viewportChanges(browser);
     await viewsMenu(browser);
