@@ -381,6 +381,25 @@ async function drawnField(browser) {
   const saved = await savedPicture(tab);
   const diff = h.compare(atStart, 0, 0, saved, 0, 0, atStart.width, atStart.height);
   h.check(diff === null, 'the screen with the focused field and its cursor is the window\'s picture of it', diff);
+  // Shift+Tab to the radio button: the keyboard's focus frame, drawn as the picture has it.
+  const before = await screenPicture(tab);
+  for (let i = 0; i < 8 && !(await tab.evaluate(() => document.activeElement.classList.contains('ifz-radio'))); ++i) {
+    await key(tab, 'Tab', ['Shift']);
+  }
+  const radio = await tab.evaluate(() => {
+    const r = document.activeElement.getBoundingClientRect();
+    return document.activeElement.classList.contains('ifz-radio') ? [r.left, r.top, r.width, r.height] : null;
+  });
+  h.check(radio !== null, 'Shift+Tab reaches the checked radio button', radio);
+  if (radio) {
+    await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
+    const marked = await screenPicture(tab);
+    h.check(h.compare(marked, radio[0], radio[1], before, radio[0], radio[1], radio[2], radio[3]) !== null,
+            'the radio button focused by the keyboard shows the focus frame');
+    const picture = await savedPicture(tab);
+    h.check(h.compare(marked, 0, 0, picture, 0, 0, marked.width, marked.height) === null,
+            'the screen with the keyboard\'s focus on the radio button is the window\'s picture of it');
+  }
   h.check(tab.errors.length === 0, 'drawn field: no errors on the console', tab.errors);
   await tab.close();
 }
