@@ -2,7 +2,8 @@
 // opens it: for a table of start options in the address, both views equal,
 // pixel for pixel, the views of the desktop program's --export of the same
 // settings on the screen whose client area the viewport is; at a device
-// pixel ratio of 2 each picture pixel is a block; keys and clicks through
+// pixel ratio of 2 each picture pixel is a block and the controls keep the
+// browser's own drawing; keys and clicks through
 // the browser's input events; the window's picture that "Bild speichern …"
 // downloads equals the whole export, controls included (Tab, End and the W accelerator on the sliders,
 // a value typed into a field with Enter, a mode by its accelerator, the spin
@@ -135,10 +136,42 @@ async function savedPicture(tab) {
   return h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
 }
 
-// The saved picture is the desktop's export, every pixel, controls included.
-async function windowIsTheDesktops(tab, settings, screen, what) {
+// The window's picture that "Bild kopieren" hands the clipboard, as the
+// clipboard takes it.
+async function copiedPicture(tab) {
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted'});
+  await tab.evaluate(() => {
+    const write = navigator.clipboard.write.bind(navigator.clipboard);
+    navigator.clipboard.write = async (items) => {
+      window.copiedPng = Array.from(new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer()));
+      return write(items);
+    };
+  });
+  const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
+  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  const entries = await h.until(async () => {
+    const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    return l.length === 4 ? l : null;
+  }, 'the menu');
+  await entries[0].click();
+  const bytes = await h.until(() => tab.evaluate(() => window.copiedPng || null), 'the copy');
+  const file = path.join(work, 'copied-' + downloadCount++ + '.png');
+  fs.writeFileSync(file, Buffer.from(bytes));
+  return h.readPng(file);
+}
+
+// The saved (and once the copied) picture is the desktop's export, every
+// pixel, controls included.
+async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false) {
   const saved = await savedPicture(tab);
   const desktop = exportPicture(settings, screen);
+  if (copyToo) {
+    const copied = await copiedPicture(tab);
+    h.check(copied.width === desktop.width && copied.height === desktop.height &&
+            h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
+            what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
+  }
   const same = saved.width === desktop.width && saved.height === desktop.height;
   h.check(same, what + ': the saved picture has the export\'s size', [saved.width, saved.height, desktop.width, desktop.height]);
   if (same) {
@@ -198,7 +231,7 @@ async function pixelsMatchTheDesktop(browser) {
       const wanted = row.end ? c.pathDifferenceMax : (row.settings['path-difference'] || 0);
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
-      await windowIsTheDesktops(tab, row.settings, screen, what);
+      await windowIsTheDesktops(tab, row.settings, screen, what, row === TABLE[2]);
       await screenIsTheDesktops(tab, exportPicture(row.settings, screen), what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
       const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
@@ -228,6 +261,13 @@ async function crispAtRatioTwo(browser) {
     }
     return {size: [c.width, c.height], css: [c.style.width, c.style.height], picture: [p.width, p.height], wrong};
   }));
+  const controlsLook = await tab.evaluate(() => ({
+    drawn: document.getElementById('interferenz-window').classList.contains('ifz-drawn'),
+    layer: document.querySelector('.ifz-look') ? getComputedStyle(document.querySelector('.ifz-look')).display : 'none',
+    caption: getComputedStyle(document.querySelector('.ifz-button')).color,
+  }));
+  h.check(!controlsLook.drawn && controlsLook.layer === 'none' && controlsLook.caption === 'rgb(0, 0, 0)',
+          'ratio 2: the controls keep the browser\'s own sharp drawing', controlsLook);
   for (const v of result) {
     h.check(v.size[0] === 2 * v.picture[0] && v.size[1] === 2 * v.picture[1] && v.css[0] === v.picture[0] + 'px',
             'ratio 2: the canvas has device pixels, the view its layout size', v);
