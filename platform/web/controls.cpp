@@ -421,6 +421,7 @@ void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, i
 // which then only take input and speak to assistive technology.
 std::unique_ptr<TControlWidget> LookLayer;
 std::vector<std::uint32_t> LookPicture;
+int LookWidth = 0;
 
 void DrawLook(TForm& form) {
   if (!ifz_drawn_look()) return;
@@ -431,15 +432,36 @@ void DrawLook(TForm& form) {
     width = std::max(width, c->Widget()->bounds.Right());
     height = std::max(height, c->Widget()->bounds.Bottom());
   }
-  LookPicture.assign(static_cast<std::size_t>(width) * height, 0);
-  const TPixels out{LookPicture.data(), width, height, width, false};
+  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, 0);
+  const TPixels out{next.data(), width, height, width, false};
   look::FillWindow(out);
   const bool keyboard = ifz_keyboard_focus() != 0;
   for (TControl* c : form.Controls()) {
     if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
     DrawControl(out, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
   }
-  ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, 0, 0, width, height);
+  // Only what changed goes to the page (a slider dragged changes a strip).
+  TRect changed{0, 0, width, height};
+  if (LookPicture.size() == next.size() && LookWidth == width) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* a = &next[static_cast<std::size_t>(y) * width];
+      const std::uint32_t* b = &LookPicture[static_cast<std::size_t>(y) * width];
+      for (int x = 0; x < width; ++x) {
+        if (a[x] == b[x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+      }
+    }
+    if (right <= left) return;
+    changed = {left, top, right - left, bottom - top};
+  }
+  LookPicture = std::move(next);
+  LookWidth = width;
+  ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, changed.Left, changed.Top, changed.Width,
+                changed.Height);
 }
 }  // namespace
 
