@@ -25,6 +25,7 @@
 #include "platform/texts.hpp"
 #include "platform/whole_number.hpp"
 #include "platform/web/controls.hpp"
+#include "platform/web/look/control_look.hpp"
 
 extern "C" void interferenz_field_changed(int id);
 
@@ -34,8 +35,6 @@ EM_JS(void, ifz_bounds, (int id, int l, int t, int w, int h), { InterferenzKit.c
 EM_JS(void, ifz_visible, (int id, int on), { InterferenzKit.controlVisible(id, on); });
 EM_JS(void, ifz_font, (int id, int px), { InterferenzKit.controlFont(id, px); });
 EM_JS(void, ifz_caption, (int id, const char* text), { InterferenzKit.controlCaption(id, UTF8ToString(text)); });
-EM_JS(int, ifz_measure_width, (int id), { return InterferenzKit.controlMeasure(id)[0]; });
-EM_JS(int, ifz_measure_height, (int id), { return InterferenzKit.controlMeasure(id)[1]; });
 EM_JS(void, ifz_focus, (int id), { InterferenzKit.controlFocus(id); });
 EM_JS(void, ifz_tab_index, (int id, int index), { InterferenzKit.controlTabIndex(id, index); });
 EM_JS(void, ifz_accessible, (int id, const char* name, const char* description), {
@@ -62,6 +61,11 @@ EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
 EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h), {
   InterferenzKit.viewShow(id, words, stride, width, height, x, y, w, h);
 });
+// Whether the page shows the controls' drawn look (at a device pixel ratio
+// of 1, where the drawing has its pixels), not the elements' own.
+EM_JS(int, ifz_drawn_look, (), { return InterferenzKit.drawnLook() ? 1 : 0; });
+EM_JS(int, ifz_keyboard_focus, (), { return InterferenzKit.keyboardFocus ? 1 : 0; });
+EM_JS(int, ifz_field_cursor, (int id), { return InterferenzKit.fieldCursor(id); });
 EM_JS(void, ifz_form_show, (), { InterferenzKit.formShow(); });
 EM_JS(void, ifz_watch_viewport, (), { InterferenzKit.watchViewport(); });
 EM_JS(int, ifz_viewport_width, (), { return InterferenzKit.viewport()[0]; });
@@ -85,7 +89,7 @@ EM_JS(void, ifz_ready, (), {
 
 namespace {
 // The kinds of elements, as kit.js numbers them.
-enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel };
+enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel, kLook };
 
 // The frame the classic desktop draws around the client area: 4 px on each
 // side and a 19 px caption; the page's window is its viewport with it.
@@ -116,6 +120,8 @@ class TControlWidget {
   TFont font;
   TRect changed;
   std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it
+  // Value fields: how far the text is scrolled in the field's last picture.
+  int fieldScroll = 0;
 
   TPixels PixelsOf(std::vector<std::uint32_t>& words, bool alpha) {
     return TPixels{words.data(), pictureWidth, pictureHeight, pictureWidth, alpha};
@@ -145,15 +151,21 @@ void ShowAccessible(TControlWidget& w) {
   ifz_accessible(w.id, w.accessibleName.c_str(), w.accessibleDescription.c_str());
 }
 
+bool ControlsChanged = false;
+void ControlsLookChanged();
+
 void ShowScrollBar(TScrollBar& s) {
+  ControlsLookChanged();
   TControlWidget& w = *s.Widget();
   ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str());
 }
 
-// A label takes the size of its text.
+// A label takes the size of its text, as the desktop's font measures it
+// (whether or not the page's font has loaded).
 void FitLabel(TControlWidget& w) {
-  w.bounds.Width = ifz_measure_width(w.id);
-  w.bounds.Height = ifz_measure_height(w.id);
+  const TPoint size = look::LabelSize(w.caption);
+  w.bounds.Width = size.x;
+  w.bounds.Height = size.y;
 }
 
 // Fits a paint box's pictures to its size: what was drawn stays, new pixels
@@ -211,6 +223,12 @@ void Flush(TPaintBox& box) {
   }
   ifz_view_show(w.id, w.shown.data(), w.pictureWidth, w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
                 area.Height);
+}
+
+// The controls' look is drawn anew once the event is handled.
+void ControlsLookChanged() {
+  ControlsChanged = true;
+  ifz_queue_flush();
 }
 
 void Changed(TPaintBox* box, const TRect& r) {
@@ -281,13 +299,14 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   w.bounds = {left, top, width, height};
   if (w.kind == kPaintBox) FitPicture(w);
   ifz_bounds(w.id, left, top, width, height);
-  if (w.kind == kPaintBox) QueueFlush(static_cast<TPaintBox*>(this));
+  if (w.kind == kPaintBox) QueueFlush(static_cast<TPaintBox*>(this)); else ControlsLookChanged();
 }
 
 bool TControl::Visible() const { return widget_->visible; }
 void TControl::SetVisible(bool v) {
   widget_->visible = v;
   ifz_visible(widget_->id, v);
+  ControlsLookChanged();
   if (!TabChain().empty()) ShowTabStops();
 }
 
@@ -351,6 +370,7 @@ void TForm::Show() {
   ifz_form_show();
   Exposed({TRect{0, 0, 1 << 20, 1 << 20}});
   if (ActiveControl()) FocusWidget(ActiveControl());
+  ControlsLookChanged();
   ifz_ready();
 }
 
@@ -374,26 +394,111 @@ void TForm::ChainTabStops(const std::vector<TWinControl*>& order) {
   ShowTabStops();
 }
 
-// The window's client area as the page shows it: the views with their
-// layers on the window's colour.
-void GetFormImage(TForm& form, TBitmap& picture) {
-  picture.SetWidth(form.ClientWidth());
-  picture.SetHeight(form.ClientHeight());
-  const TPixels out = picture.Pixels();
-  for (int y = 0; y < out.Height; ++y) std::fill(out.Row(y), out.Row(y) + out.Width, 0xFFEFEFEFu);
+namespace {
+// A control other than a view in the desktop's look, into the window's
+// picture; focused: it has the window's focus, which a menu open over the
+// window keeps; keyboard: the keyboard moved the focus last. scroll: the
+// field's scroll, kept from picture to picture.
+void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, int* scroll) {
+  TControlWidget& w = *c->Widget();
+  const bool marked = focused && keyboard;
+  if (auto* label = dynamic_cast<TLabel*>(c)) {
+    look::DrawLabel(out, w.bounds, label->Caption());
+  } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
+    look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
+  } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
+    look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll);
+  } else if (auto* button = dynamic_cast<TButton*>(c)) {
+    look::DrawButton(out, w.bounds, button->Caption(), marked);
+  } else if (dynamic_cast<TRadioGroup*>(c)) {
+    look::DrawRadioGroup(out, w.bounds);
+  } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
+    look::DrawRadioButton(out, w.bounds, radio->Caption(), radio->Checked(), marked);
+  }
+}
+
+// The window's picture without its views, drawn under the page's controls,
+// which then only take input and speak to assistive technology.
+std::unique_ptr<TControlWidget> LookLayer;
+std::vector<std::uint32_t> LookPicture;
+int LookWidth = 0;
+
+void DrawLook(TForm& form) {
+  if (!ifz_drawn_look()) return;
+  if (!LookLayer) LookLayer = std::make_unique<TControlWidget>(kLook);
+  int width = form.ClientWidth(), height = form.ClientHeight();
   for (TControl* c : form.Controls()) {
-    auto* box = dynamic_cast<TPaintBox*>(c);
-    if (!box || !box->Visible()) continue;
-    TControlWidget& w = *box->Widget();
-    for (int y = 0; y < w.pictureHeight; ++y) {
-      const int oy = box->Top() + y;
-      if (oy < 0 || oy >= out.Height) continue;
-      for (int x = 0; x < w.pictureWidth; ++x) {
-        const int ox = box->Left() + x;
-        if (ox < 0 || ox >= out.Width) continue;
-        const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
-        out.Row(oy)[ox] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
+    if (!c->Visible()) continue;
+    width = std::max(width, c->Widget()->bounds.Right());
+    height = std::max(height, c->Widget()->bounds.Bottom());
+  }
+  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, 0);
+  const TPixels out{next.data(), width, height, width, false};
+  look::FillWindow(out);
+  const bool keyboard = ifz_keyboard_focus() != 0;
+  for (TControl* c : form.Controls()) {
+    if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
+    DrawControl(out, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
+  }
+  // Only what changed goes to the page (a slider dragged changes a strip).
+  TRect changed{0, 0, width, height};
+  if (LookPicture.size() == next.size() && LookWidth == width) {
+    int left = width, top = height, right = 0, bottom = 0;
+    for (int y = 0; y < height; ++y) {
+      const std::uint32_t* a = &next[static_cast<std::size_t>(y) * width];
+      const std::uint32_t* b = &LookPicture[static_cast<std::size_t>(y) * width];
+      for (int x = 0; x < width; ++x) {
+        if (a[x] == b[x]) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
       }
+    }
+    if (right <= left) return;
+    changed = {left, top, right - left, bottom - top};
+  }
+  LookPicture = std::move(next);
+  LookWidth = width;
+  ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, changed.Left, changed.Top, changed.Width,
+                changed.Height);
+}
+}  // namespace
+
+// The window as the desktop's export paints it: the views with their layers
+// and the controls in the desktop's look, in the window's order, with the
+// focus where the page has it. Its size is the desktop window's on a screen
+// of the viewport's size and caption, which is 8 px larger than that screen
+// each way (the classic window hangs over the edges), and has the layout's
+// floor below 640 x 300, where the page scrolls.
+void GetFormImage(TForm& form, TBitmap& picture) {
+  int width = form.ClientWidth(), height = form.ClientHeight() + kFrameHeight - kFrameWidth;
+  if (width < 640 || height < 300) {
+    width = std::max(width, 640);
+    height = std::max(height, 480);
+  }
+  picture.SetWidth(width + kFrameWidth);
+  picture.SetHeight(height + kFrameWidth);
+  const TPixels out = picture.Pixels();
+  look::FillWindow(out);
+  const bool keyboard = ifz_keyboard_focus() != 0;
+  for (TControl* c : form.Controls()) {
+    if (!c->Visible()) continue;
+    TControlWidget& w = *c->Widget();
+    if (auto* box = dynamic_cast<TPaintBox*>(c)) {
+      for (int y = 0; y < w.pictureHeight; ++y) {
+        const int oy = box->Top() + y;
+        if (oy < 0 || oy >= out.Height) continue;
+        for (int x = 0; x < w.pictureWidth; ++x) {
+          const int ox = box->Left() + x;
+          if (ox < 0 || ox >= out.Width) continue;
+          const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
+          out.Row(oy)[ox] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
+        }
+      }
+    } else {
+      int scroll = w.fieldScroll;  // as the screen shows it
+      DrawControl(out, c, form.ActiveControl() == c, keyboard, &scroll);
     }
   }
 }
@@ -479,6 +584,7 @@ std::string TSpinEdit::Text() const {
 void TSpinEdit::SetText(const std::string& t) {
   if (t == Text()) return;
   ifz_field_set_text(Widget()->id, t.c_str());
+  ControlsLookChanged();
   ifz_field_value(Widget()->id, Value(), MinValue, MaxValue);
   if (OnChange) OnChange(this);
 }
@@ -511,6 +617,7 @@ void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& dow
 TButton::TButton(TForm* form) : TWinControl(form, NewWidget(kButton)) {}
 std::string TButton::Caption() const { return Widget()->caption; }
 void TButton::SetCaption(const std::string& caption) {
+  ControlsLookChanged();
   Widget()->caption = caption;
   ifz_caption(Widget()->id, caption.c_str());
 }
@@ -521,6 +628,7 @@ void TButton::Click() {
 TRadioButton::TRadioButton(TForm* form) : TWinControl(form, NewWidget(kRadio)) {}
 std::string TRadioButton::Caption() const { return Widget()->caption; }
 void TRadioButton::SetCaption(const std::string& caption) {
+  ControlsLookChanged();
   Widget()->caption = caption;
   ifz_caption(Widget()->id, caption.c_str());
 }
@@ -530,6 +638,7 @@ void TRadioButton::SetChecked(bool on) {
   if (on == w.checked) return;
   w.checked = on;
   ifz_radio_checked(w.id, on);
+  ControlsLookChanged();
   if (on && Form()) {
     for (TControl* c : Form()->Controls()) {
       auto* r = dynamic_cast<TRadioButton*>(c);
@@ -553,6 +662,7 @@ void TLabel::SetCaption(const std::string& caption) {
   w.caption = caption;
   ifz_caption(w.id, caption.c_str());
   FitLabel(w);
+  ControlsLookChanged();
   ifz_bounds(w.id, w.bounds.Left, w.bounds.Top, w.bounds.Width, w.bounds.Height);
 }
 void TLabel::SetFocusControl(TWinControl* control) {
@@ -721,7 +831,12 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key_up(int id, int keyCode, int shiftState)
 EMSCRIPTEN_KEEPALIVE void interferenz_focus(int id) {
   TWinControl* control = WinControlOf(id);
   if (control && control->Form()) control->Form()->FocusArrived(control);
+  ControlsLookChanged();
 }
+
+// What the controls show changed in the page (a field's caret, the focus's
+// look, the device pixel ratio).
+EMSCRIPTEN_KEEPALIVE void interferenz_controls_changed() { ControlsLookChanged(); }
 
 // A click on a button, or on a radio button (which selects it).
 EMSCRIPTEN_KEEPALIVE void interferenz_click(int id) {
@@ -764,6 +879,10 @@ EMSCRIPTEN_KEEPALIVE void interferenz_flush_views() {
   const std::vector<TPaintBox*> boxes = std::move(ViewsToFlush);
   ViewsToFlush.clear();
   for (TPaintBox* b : boxes) Flush(*b);
+  if (ControlsChanged && TheForm) {
+    ControlsChanged = false;
+    DrawLook(*TheForm);
+  }
 }
 
 // The viewport has another size: the window is laid out anew and drawn.
@@ -773,6 +892,7 @@ EMSCRIPTEN_KEEPALIVE void interferenz_viewport_changed() {
   if (form->OnResize) form->OnResize(form);
   ifz_form_show();
   form->Exposed({TRect{0, 0, 1 << 20, 1 << 20}});
+  ControlsLookChanged();
 }
 }
 

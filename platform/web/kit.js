@@ -78,6 +78,7 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
         var canvas = document.getElementById(id);
         if (canvas) fit(canvas);
       }
+      if (Module._interferenz_controls_changed) Module._interferenz_controls_changed();
       watchRatio();
     }, {once: true});
   })();
@@ -412,6 +413,14 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       el.className = 'ifz-label';
       return el;
     },
+    // The controls in the desktop's look, drawn by the program under the
+    // elements, which then are see-through and only take input and speak.
+    look: function (c) {
+      var el = document.createElement('canvas');
+      el.className = 'ifz-look';
+      el.setAttribute('aria-hidden', 'true');
+      return el;
+    },
     // The slider's thumb where its position puts it.
     placeThumb: function (c) {
       var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
@@ -429,14 +438,17 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       c.thumb.style.width = thumb + 'px';
     }
   };
-  var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label'];
+  var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label', 'look'];
   kit.controlCreate = function (kind) {
     var id = nextId++;
     var c = {id: id, kind: KINDS[kind]};
     c.el = look[c.kind](c);
     c.focusEl = c.focusEl || c.el;
     controls[id] = c;
-    if (c.kind !== 'form') {
+    if (c.kind === 'look') {
+      c.el.id = 'ifz-' + id;
+      clientArea().prepend(c.el);
+    } else if (c.kind !== 'form') {
       c.el.dataset.ifz = id;
       c.el.id = c.el.id || 'ifz-' + id;
       if (c.focusEl !== c.el) c.focusEl.dataset.ifz = id;
@@ -459,7 +471,7 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     var s = c.el.style;
     s.left = left + 'px';
     s.top = top + 'px';
-    if (c.kind === 'label') return;  // a label takes its text's size
+    // A label's size is its text's as the desktop measures it.
     if (c.kind !== 'paintbox') {
       s.width = width + 'px';
       s.height = height + 'px';
@@ -535,6 +547,40 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     c.el.classList.toggle('ifz-checked', !!on);
   };
   kit.fieldText = function (id) { return controls[id].field.value; };
+  // Where the field's caret stands (-1: at the end).
+  kit.fieldCursor = function (id) {
+    var f = controls[id].field;
+    return typeof f.selectionStart === 'number' ? f.selectionStart : -1;
+  };
+  // Whether the keyboard moved the focus last (the desktop then marks the
+  // focused button or radio button): a key before the focus came, not a
+  // press; the focus coming back from a menu changes nothing.
+  kit.keyboardFocus = false;
+  // The drawing has the desktop's pixels at a device pixel ratio of 1; at
+  // others the elements keep their own look, sharp at the screen's pixels.
+  kit.drawnLook = function () {
+    var on = (window.devicePixelRatio || 1) === 1;
+    clientArea().classList.toggle('ifz-drawn', on);
+    return on;
+  };
+  var keyLast = false;
+  document.addEventListener('keydown', function () { keyLast = true; }, true);
+  document.addEventListener('pointerdown', function () { keyLast = false; }, true);
+  document.addEventListener('mousedown', function () { keyLast = false; }, true);
+  document.addEventListener('focusin', function (e) {
+    var from = e.relatedTarget;
+    if (from && from.closest && from.closest('.interferenz-menu, dialog')) return;
+    if (!e.target.closest || !e.target.closest('[data-ifz]')) return;
+    kit.keyboardFocus = keyLast;
+    if (Module._interferenz_controls_changed) Module._interferenz_controls_changed();
+  }, true);
+  // A field's caret moves: its drawing follows.
+  document.addEventListener('selectionchange', function () {
+    var at = document.activeElement;
+    if (at && at.classList && at.classList.contains('ifz-field') && Module._interferenz_controls_changed) {
+      Module._interferenz_controls_changed();
+    }
+  });
   // What a screen reader hears of a field: a spin button's value and range.
   kit.fieldValue = function (id, value, min, max) {
     var f = controls[id].field;
@@ -714,6 +760,9 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
       c.el.addEventListener('click', function () { Module._interferenz_click(id); });
     } else if (c.kind === 'spinedit') {
       c.field.addEventListener('input', function () { Module._interferenz_field_changed(id); });
+      ['keyup', 'mouseup', 'select', 'blur'].forEach(function (type) {
+        c.field.addEventListener(type, function () { Module._interferenz_controls_changed(); });
+      });
       [c.up, c.down].forEach(function (b) {
         var delta = b === c.up ? 1 : -1;
         repeating(b, function (e, first) {

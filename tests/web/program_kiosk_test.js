@@ -3,7 +3,8 @@
 // and clicks (xdotool), the screen read back (ImageMagick's import). After
 // each step the screen shows both views pixel for pixel as the page's
 // pictures, and those are the desktop program's --export of the settings
-// the controls then show: End on the slider, W and an arrow for the
+// the controls then show, as is the whole window on the screen, the drawn
+// controls included: End on the slider, W and an arrow for the
 // wavelength, a mode by its accelerator, a value typed into a field with
 // Enter, Esc in the field and Esc for Ende.
 //   node program_kiosk_test.js --display=:N --page=build-web/interferenz.html --program=build/interferenz --work=DIR
@@ -103,6 +104,26 @@ async function check(tab, at, what, wanted) {
     const diff = h.compare(v, 0, 0, desktop, v.left, v.top, v.width, v.height);
     h.check(diff === null, what + ': the view at ' + v.left + ' is the desktop export of ' + JSON.stringify(s), diff);
   }
+  // The whole window on the screen, controls included, is the export's. The
+  // export has the focus on the path difference slider; where the page has
+  // it elsewhere, those two controls are left out (their focus looks differ).
+  const focus = await tab.evaluate(() => {
+    const box = (el) => { const r = el.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].map(Math.round); };
+    const first = document.querySelector('.ifz-scrollbar');
+    const at = document.activeElement && document.activeElement.closest('[data-ifz]');
+    return at && at !== first ? [box(first), box(at)] : [];
+  });
+  const shot = screen();
+  let wrong = 0, first = null;
+  for (let y = 0; y < c.viewport[1]; ++y) {
+    for (let x = 0; x < c.viewport[0]; ++x) {
+      if (focus.some(([l, t, w, hh]) => x >= l && x < l + w && y >= t && y < t + hh)) continue;
+      const a = h.pixel(shot, at.x + x, at.y + y), b = h.pixel(desktop, x, y);
+      if (a !== b && wrong++ === 0) first = {x, y, got: a.toString(16), want: b.toString(16)};
+    }
+  }
+  h.check(wrong === 0, what + ': the screen\'s window is the desktop export pixel for pixel, controls included' +
+          (focus.length ? ' (but the two focused controls)' : ''), {wrong, first});
   return c;
 }
 

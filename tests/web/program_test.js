@@ -2,8 +2,10 @@
 // opens it: for a table of start options in the address, both views equal,
 // pixel for pixel, the views of the desktop program's --export of the same
 // settings on the screen whose client area the viewport is; at a device
-// pixel ratio of 2 each picture pixel is a block; keys and clicks through
-// the browser's input events (Tab, End and the W accelerator on the sliders,
+// pixel ratio of 2 each picture pixel is a block and the controls keep the
+// browser's own drawing; keys and clicks through
+// the browser's input events; the window's picture that "Bild speichern …"
+// downloads equals the whole export, controls included (Tab, End and the W accelerator on the sliders,
 // a value typed into a field with Enter, a mode by its accelerator, the spin
 // buttons, Esc for Ende), each checked against the desktop's pictures of the
 // settings the controls then show; bad start options shown with a start
@@ -115,6 +117,86 @@ async function viewsAreTheDesktops(tab, settings, screen, what) {
   }
 }
 
+// The window's picture that "Bild speichern …" downloads: through the
+// chart's menu by the mouse, as a person saves it.
+let downloadCount = 0;
+async function savedPicture(tab) {
+  const downloads = path.join(work, 'downloads-' + downloadCount++);
+  fs.mkdirSync(downloads);
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
+  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  const entries = await h.until(async () => {
+    const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    return l.length === 4 ? l : null;
+  }, 'the menu');
+  await entries[1].click();
+  const file = path.join(downloads, 'interferenz.png');
+  return h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
+}
+
+// The window's picture that "Bild kopieren" hands the clipboard, as the
+// clipboard takes it.
+async function copiedPicture(tab) {
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted'});
+  await tab.evaluate(() => {
+    const write = navigator.clipboard.write.bind(navigator.clipboard);
+    navigator.clipboard.write = async (items) => {
+      window.copiedPng = Array.from(new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer()));
+      return write(items);
+    };
+  });
+  const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
+  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  const entries = await h.until(async () => {
+    const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    return l.length === 4 ? l : null;
+  }, 'the menu');
+  await entries[0].click();
+  const bytes = await h.until(() => tab.evaluate(() => window.copiedPng || null), 'the copy');
+  const file = path.join(work, 'copied-' + downloadCount++ + '.png');
+  fs.writeFileSync(file, Buffer.from(bytes));
+  return h.readPng(file);
+}
+
+// The saved (and once the copied) picture is the desktop's export, every
+// pixel, controls included.
+async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false) {
+  const saved = await savedPicture(tab);
+  const desktop = exportPicture(settings, screen);
+  if (copyToo) {
+    const copied = await copiedPicture(tab);
+    h.check(copied.width === desktop.width && copied.height === desktop.height &&
+            h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
+            what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
+  }
+  const same = saved.width === desktop.width && saved.height === desktop.height;
+  h.check(same, what + ': the saved picture has the export\'s size', [saved.width, saved.height, desktop.width, desktop.height]);
+  if (same) {
+    const diff = h.compare(saved, 0, 0, desktop, 0, 0, desktop.width, desktop.height);
+    h.check(diff === null, what + ': Bild speichern … is the desktop export pixel for pixel, controls included', diff);
+  }
+}
+
+// What the screen shows of the page at a ratio of 1, as the browser drew it.
+let shotCount = 0;
+async function screenPicture(tab) {
+  const file = path.join(work, 'screen-' + shotCount++ + '.png');
+  await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await tab.screenshot({path: file});
+  return h.readPng(file);
+}
+
+// The screen shows the desktop's window: the views and the controls, every
+// pixel of the viewport (the window over the screen's edges is not shown).
+async function screenIsTheDesktops(tab, desktop, what) {
+  const shown = await screenPicture(tab);
+  const diff = h.compare(shown, 0, 0, desktop, 0, 0, shown.width, shown.height);
+  h.check(diff === null, what + ': the screen is the desktop\'s window pixel for pixel, controls included', diff);
+}
+
 // The settings the page's controls show, as the command line names them.
 function settingsOf(c) {
   const s = {mode: c.mode, slits: c.slits, wavelength: c.wavelength, 'path-difference': c.pathDifference};
@@ -149,6 +231,8 @@ async function pixelsMatchTheDesktop(browser) {
       const wanted = row.end ? c.pathDifferenceMax : (row.settings['path-difference'] || 0);
       await settled(tab, wanted);
       await viewsAreTheDesktops(tab, row.settings, screen, what);
+      await windowIsTheDesktops(tab, row.settings, screen, what, row === TABLE[2]);
+      await screenIsTheDesktops(tab, exportPicture(row.settings, screen), what);
       h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
       const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
       h.check(lang[0] === (row.settings.lang || 'de') && lang[1] === 'no', what + ': the page\'s language, not to be translated', lang);
@@ -177,6 +261,13 @@ async function crispAtRatioTwo(browser) {
     }
     return {size: [c.width, c.height], css: [c.style.width, c.style.height], picture: [p.width, p.height], wrong};
   }));
+  const controlsLook = await tab.evaluate(() => ({
+    drawn: document.getElementById('interferenz-window').classList.contains('ifz-drawn'),
+    layer: document.querySelector('.ifz-look') ? getComputedStyle(document.querySelector('.ifz-look')).display : 'none',
+    caption: getComputedStyle(document.querySelector('.ifz-button')).color,
+  }));
+  h.check(!controlsLook.drawn && controlsLook.layer === 'none' && controlsLook.caption === 'rgb(0, 0, 0)',
+          'ratio 2: the controls keep the browser\'s own sharp drawing', controlsLook);
   for (const v of result) {
     h.check(v.size[0] === 2 * v.picture[0] && v.size[1] === 2 * v.picture[1] && v.css[0] === v.picture[0] + 'px',
             'ratio 2: the canvas has device pixels, the view its layout size', v);
@@ -299,6 +390,57 @@ async function escapeStaysInTheField(browser) {
   await key(tab, 'Escape');
   const shown = await tab.evaluate(() => !!document.getElementById('interferenz-window').offsetParent);
   h.check(shown, 'Esc in the slit count does not end the program', shown);
+  await tab.close();
+}
+
+// The value field as drawn: a real input (the touch keyboard comes for it)
+// lies see-through over the desktop's field, whose text, focus frame and
+// cursor the screen shows, at the caret's place, as the window's picture has them.
+async function drawnField(browser) {
+  const tab = await openPage(browser, '', SCREENS[0]);
+  await settled(tab, 0);
+  await tab.click('.ifz-spinedit input', {clickCount: 3});
+  await tab.keyboard.type('12');
+  await h.until(async () => (await controls(tab)).slits === '12', 'the typed value');
+  const input = await tab.$eval('.ifz-spinedit input', (e) => {
+    const s = getComputedStyle(e), r = e.getBoundingClientRect(), f = e.parentElement.getBoundingClientRect();
+    return {tag: e.tagName, mode: e.inputMode, focused: document.activeElement === e, color: s.color,
+            caret: s.caretColor, over: r.left >= f.left && r.right <= f.right && r.top >= f.top && r.bottom <= f.bottom && r.width > 20};
+  });
+  h.check(input.tag === 'INPUT' && input.mode === 'numeric' && input.focused && input.over,
+          'the field is a focused numeric input over the drawn field', input);
+  h.check(input.color === 'rgba(0, 0, 0, 0)' && input.caret === 'rgba(0, 0, 0, 0)',
+          'the input\'s own text and caret are see-through', input);
+  const area = await tab.$eval('.ifz-spinedit', (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; });
+  const atEnd = await screenPicture(tab);
+  await key(tab, 'Home');
+  await tab.waitForFunction(() => document.activeElement.selectionStart === 0 && !InterferenzKit.flushQueued, {timeout: 20000});
+  const atStart = await screenPicture(tab);
+  h.check(h.compare(atEnd, area[0], area[1], atStart, area[0], area[1], area[2], area[3]) !== null,
+          'Home moves the drawn cursor');
+  const saved = await savedPicture(tab);
+  const diff = h.compare(atStart, 0, 0, saved, 0, 0, atStart.width, atStart.height);
+  h.check(diff === null, 'the screen with the focused field and its cursor is the window\'s picture of it', diff);
+  // Shift+Tab to the radio button: the keyboard's focus frame, drawn as the picture has it.
+  const before = await screenPicture(tab);
+  for (let i = 0; i < 8 && !(await tab.evaluate(() => document.activeElement.classList.contains('ifz-radio'))); ++i) {
+    await key(tab, 'Tab', ['Shift']);
+  }
+  const radio = await tab.evaluate(() => {
+    const r = document.activeElement.getBoundingClientRect();
+    return document.activeElement.classList.contains('ifz-radio') ? [r.left, r.top, r.width, r.height] : null;
+  });
+  h.check(radio !== null, 'Shift+Tab reaches the checked radio button', radio);
+  if (radio) {
+    await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
+    const marked = await screenPicture(tab);
+    h.check(h.compare(marked, radio[0], radio[1], before, radio[0], radio[1], radio[2], radio[3]) !== null,
+            'the radio button focused by the keyboard shows the focus frame');
+    const picture = await savedPicture(tab);
+    h.check(h.compare(marked, 0, 0, picture, 0, 0, marked.width, marked.height) === null,
+            'the screen with the keyboard\'s focus on the radio button is the window\'s picture of it');
+  }
+  h.check(tab.errors.length === 0, 'drawn field: no errors on the console', tab.errors);
   await tab.close();
 }
 
@@ -494,13 +636,10 @@ async function viewsMenu(browser) {
   await h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
   const saved = h.readPng(file);
   const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference}, screen);
-  const viewport = await tab.evaluate(() => [innerWidth, innerHeight]);
-  h.check(saved.width === viewport[0] && saved.height === viewport[1], 'the saved picture is the window\'s client area',
-          [saved.width, saved.height, viewport]);
-  for (const v of await views(tab)) {
-    h.check(h.compare(saved, v.left, v.top, desktop, v.left, v.top, v.width, v.height) === null,
-            'Bild speichern …: the view at ' + v.left + ' in the PNG is the desktop export\'s');
-  }
+  h.check(saved.width === desktop.width && saved.height === desktop.height, 'the saved picture is the desktop window\'s size',
+          [saved.width, saved.height, desktop.width, desktop.height]);
+  h.check(h.compare(saved, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
+          'Bild speichern … after play and Anhalten: the PNG is the desktop export\'s, controls included');
   h.check(tab.errors.length === 0, 'views\' menu: no errors on the console', tab.errors);
   await tab.close();
 }
@@ -512,6 +651,7 @@ async function viewsMenu(browser) {
     await crispAtRatioTwo(browser);
     await keysAndClicks(browser);
     await escapeStaysInTheField(browser);
+    await drawnField(browser);
     await mouseAndTouch(browser);
     await viewportChanges(browser);
     await viewsMenu(browser);
