@@ -190,8 +190,10 @@ inline void Step(Walker& s, const Chain& c, double wHi, double wLo, bool lastWav
   const double sumX = s.x + sc.cos * c.a;
   const double sumY = s.y - sc.sin * c.a;
   const double err = c.a * 0x1p-50;
-  if (!(phaseDecided & DecideStore48(sumX, 0.0, err + std::fabs(sumX) * 0x1p-53, x1) &
-        DecideStore48(sumY, 0.0, err + std::fabs(sumY) * 0x1p-53, y1))) [[unlikely]] {
+  // Both stores are decided every time, without a branch between them.
+  const bool xDecided = DecideStore48(sumX, 0.0, err + std::fabs(sumX) * 0x1p-53, x1);
+  const bool yDecided = DecideStore48(sumY, 0.0, err + std::fabs(sumY) * 0x1p-53, y1);
+  if (!(phaseDecided && xDecided && yDecided)) [[unlikely]] {
     return ExactStep(s, c, lastWave);
   }
   s = {x1, y1, phi1};
