@@ -231,6 +231,9 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
     (first || m.el).focus();
   };
   function closeMenu(m, back) {
+    // Off the menu now: the browser would move the focus off a hidden item
+    // only at its next rendering, and keys until then would go to the menu.
+    if (m.el.contains(document.activeElement)) document.activeElement.blur();
     m.el.hidden = true;
     if (back && m.before && m.before.focus) m.before.focus();
   }

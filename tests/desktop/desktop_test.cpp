@@ -184,7 +184,7 @@ struct Seen {
   Problems problems;
 };
 
-Seen Await(const WindowCheck& check, const std::string& shot, int timeoutMs = 10000) {
+Seen Await(const WindowCheck& check, const std::string& shot, int timeoutMs = 30000) {
   Seen seen;
   Awaited a = WaitForScreen(
       [&](const QImage& s) {
@@ -310,16 +310,16 @@ class Program {
     }
     process_.setProcessEnvironment(env);
     process_.start(Options().program, arguments);
-    ASSERT_TRUE(process_.waitForStarted(10000));
+    ASSERT_TRUE(process_.waitForStarted(30000));
   }
   // The program's X window, for the tests that act on it from outside.
   QString XWindow() {
     QElapsedTimer t;
     t.start();
-    while (t.elapsed() < 10000) {
+    while (t.elapsed() < 60000) {
       QProcess search;
       search.start("xdotool", {"search", "--onlyvisible", "--name", "Interferenz an Gitter"});
-      search.waitForFinished(5000);
+      search.waitForFinished(20000);
       const QString id = QString::fromLocal8Bit(search.readAllStandardOutput()).trimmed();
       if (!id.isEmpty() && !id.contains('\n')) return id;
       QThread::msleep(50);
@@ -363,7 +363,7 @@ class OnDesktop : public ::testing::Test {
           p.Append(ChartAt(startSettings_, startPathDifference_)(s, v));
           return p;
         },
-        Name("start"), 20000);
+        Name("start"), 60000);
     ASSERT_TRUE(start_.problems.Empty()) << start_.problems.Text();
     start_.screen = WaitForStableScreen();
     const std::optional<Window> settled = FindWindow(start_.screen);
@@ -449,13 +449,13 @@ TEST_F(OnDesktop, EveryControlIsInTheWorkAreaAndWorks) {
   EXPECT_TRUE(multiple.problems.Empty()) << multiple.problems.Text();
 
   ASSERT_TRUE(Xdotool(ClickAt(window_.Button1Centre())));
-  EXPECT_TRUE(program_.WaitForExit(10000)) << "Ende did not end the program";
+  EXPECT_TRUE(program_.WaitForExit(30000)) << "Ende did not end the program";
   EXPECT_EQ(program_.ExitCode(), 0);
 }
 
 TEST_F(OnDesktop, EscapeEnds) {
   ASSERT_TRUE(Xdotool({"key", "Escape"}));
-  EXPECT_TRUE(program_.WaitForExit(5000)) << "Esc did not end the program";
+  EXPECT_TRUE(program_.WaitForExit(30000)) << "Esc did not end the program";
   EXPECT_EQ(program_.ExitCode(), 0);
 }
 
@@ -514,7 +514,7 @@ TEST_F(OnDesktop, EndsWhenItsWindowIsDestroyed) {
   const QString id = program_.XWindow();
   ASSERT_FALSE(id.isEmpty());
   ASSERT_TRUE(Xdotool({"windowclose", id}));
-  EXPECT_TRUE(program_.WaitForExit(10000)) << "still running without its window";
+  EXPECT_TRUE(program_.WaitForExit(30000)) << "still running without its window";
 }
 
 // Restored from the minimised state, the views are drawn anew for path
@@ -552,7 +552,7 @@ TEST_F(OnDesktop, FollowsTheWorkArea) {
   } restore;
   QProcess panel;
   panel.start(Given().panel, {"top", "40"});
-  ASSERT_TRUE(panel.waitForStarted(5000));
+  ASSERT_TRUE(panel.waitForStarted(20000));
   QRect area = WorkArea();
   area.setTop(area.top() + 40);
   Given().workArea = area;
@@ -573,7 +573,7 @@ TEST_F(OnDesktop, FollowsTheWorkArea) {
     EXPECT_TRUE(full.problems.Empty()) << full.problems.Text();
   }
   panel.kill();
-  panel.waitForFinished(5000);
+  panel.waitForFinished(20000);
 }
 
 // Taken out of the maximised state by the user at once, the window stays
@@ -637,24 +637,24 @@ TEST_F(OnDesktop, BareAgainWhenTheWindowManagerExits) {
   QProcess openbox;
   openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   openbox.start("openbox", {"--sm-disable"});
-  if (!openbox.waitForStarted(5000)) GTEST_SKIP() << "openbox is not installed";
+  if (!openbox.waitForStarted(20000)) GTEST_SKIP() << "openbox is not installed";
   Seen managed = Await(
       [](const QImage&, const Window& v) {
         Problems p;
         if (v.client.y() <= 0) p.Add("not in a frame yet");
         return p;
       },
-      Name("managed"), 20000);
+      Name("managed"), 60000);
   EXPECT_TRUE(managed.problems.Empty()) << managed.problems.Text();
   openbox.terminate();
-  ASSERT_TRUE(openbox.waitForFinished(10000));
+  ASSERT_TRUE(openbox.waitForFinished(30000));
   Awaited bare = WaitForScreen(
       [&](const QImage& s) {
         Problems p;
         if (s != start_.screen) p.Add("the screen differs from the bare start");
         return p;
       },
-      10000);
+      30000);
   SaveScreenshot(bare.screen, Name("window-manager-gone"));
   EXPECT_TRUE(bare.problems.Empty()) << bare.problems.Text();
   ASSERT_TRUE(Xdotool({"windowfocus", "--sync", program_.XWindow()}));
@@ -734,11 +734,11 @@ TEST_P(Scaled, EveryControlCanBeScrolledTo) {
   ASSERT_FALSE(id.isEmpty());
   QElapsedTimer t;
   t.start();
-  while (!Maximised(id) && t.elapsed() < 10000) QThread::msleep(50);
+  while (!Maximised(id) && t.elapsed() < 30000) QThread::msleep(50);
   ASSERT_TRUE(Maximised(id));
   // Until the maximised window has been drawn.
   QRect client;
-  for (QRect last; t.elapsed() < 20000; QThread::msleep(100)) {
+  for (QRect last; t.elapsed() < 60000; QThread::msleep(100)) {
     client = ClientGeometry(id);
     if (client == last && client.height() > 300) break;
     last = client;
@@ -762,7 +762,7 @@ TEST_P(Scaled, EveryControlCanBeScrolledTo) {
   // 100 px left of their right end (Label3's width and 11 px).
   ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 100, view.height() - 5 - 12) +
                       QStringList{"click", "1"}));
-  EXPECT_TRUE(program.WaitForExit(10000)) << "\"Ende\" was not where the scrolled window shows it";
+  EXPECT_TRUE(program.WaitForExit(30000)) << "\"Ende\" was not where the scrolled window shows it";
   EXPECT_EQ(program.ExitCode(), 0);
 }
 

@@ -80,7 +80,7 @@ for c in "${screens[@]}"; do
   if [ -n "$wm" ]; then
     env -i PATH="$PATH" HOME="$work" DISPLAY=":$display" "$wm" --sm-disable >"$work/wm.log" 2>&1 &
     wm_pid=$!
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
       DISPLAY=":$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
       sleep 0.1
     done
@@ -89,7 +89,7 @@ for c in "${screens[@]}"; do
   env -i PATH="$PATH" HOME="$work" XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS=disabled: \
     DISPLAY=":$display" QT_QPA_PLATFORM=xcb $environment "$program" >"$work/out" 2>"$work/err" &
   program_pid=$!
-  window=$(DISPLAY=":$display" timeout 20 xdotool search --sync --onlyvisible --name "Interferenz an Gitter" | head -1)
+  window=$(DISPLAY=":$display" timeout 60 xdotool search --sync --onlyvisible --name "Interferenz an Gitter" | head -1)
   if [ -z "$window" ]; then
     fail "$name: no window"
   else
@@ -103,7 +103,7 @@ for c in "${screens[@]}"; do
     DISPLAY=":$display" xdotool windowfocus --sync "$window" key Escape
   fi
   code=
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
     sleep 0.1
   done

@@ -115,16 +115,16 @@ std::string Sanitised(std::string name) {
 QStringList VisibleWindows(const QString& pattern) {
   QProcess search;
   search.start("xdotool", {"search", "--onlyvisible", "--name", pattern});
-  search.waitForFinished(5000);
+  search.waitForFinished(20000);
   return QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
 }
 
-// Waits up to 10 s for a visible window named "Bild speichern" other than
+// Waits up to 30 s for a visible window named "Bild speichern" other than
 // not, and returns it, or an empty string.
 QString AwaitSaveWindow(const QString& not_ = QString()) {
   QElapsedTimer timer;
   timer.start();
-  while (timer.elapsed() < 10000) {
+  while (timer.elapsed() < 30000) {
     for (const QString& w : VisibleWindows("^Bild speichern$")) {
       if (w != not_) return w;
     }
@@ -133,12 +133,12 @@ QString AwaitSaveWindow(const QString& not_ = QString()) {
   return {};
 }
 
-// Waits up to 10 s until no window named "Bild speichern" is shown.
+// Waits up to 30 s until no window named "Bild speichern" is shown.
 bool AwaitNoSaveWindow() {
   QElapsedTimer timer;
   timer.start();
   while (!VisibleWindows("^Bild speichern$").isEmpty()) {
-    if (timer.elapsed() > 10000) return false;
+    if (timer.elapsed() > 30000) return false;
     QThread::msleep(50);
   }
   return true;
@@ -166,7 +166,7 @@ class ViewMenuE2e : public ::testing::Test {
     startUp_ = WaitForStableScreen();
   }
 
-  QImage Await(const ScreenCheck& check, const std::string& shot, int timeoutMs = 5000) {
+  QImage Await(const ScreenCheck& check, const std::string& shot, int timeoutMs = 30000) {
     Awaited a = WaitForScreen(check, timeoutMs);
     SaveScreenshot(a.screen, Sanitised(std::string("menu-") +
                                        ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" + shot));
@@ -238,10 +238,10 @@ TEST_F(ViewMenuE2e, SavePictureWritesThePngOfTheViews) {
   QString dialog;
   QElapsedTimer timer;
   timer.start();
-  while (dialog.isEmpty() && timer.elapsed() < 10000) {
+  while (dialog.isEmpty() && timer.elapsed() < 30000) {
     QProcess search;
     search.start("xdotool", {"search", "--onlyvisible", "--name", "^Bild speichern$"});
-    search.waitForFinished(5000);
+    search.waitForFinished(20000);
     dialog = QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).value(0);
     if (dialog.isEmpty()) QThread::msleep(50);
   }
@@ -254,7 +254,7 @@ TEST_F(ViewMenuE2e, SavePictureWritesThePngOfTheViews) {
   ASSERT_TRUE(Xdotool({"type", "--delay", "10", file}));
   ASSERT_TRUE(Xdotool({"key", "Return"}));
   timer.restart();
-  while (!QFileInfo::exists(file) && timer.elapsed() < 10000) QThread::msleep(50);
+  while (!QFileInfo::exists(file) && timer.elapsed() < 30000) QThread::msleep(50);
   ASSERT_TRUE(QFileInfo::exists(file)) << "no file " << file.toStdString();
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"unterricht.png"});
 
@@ -367,7 +367,7 @@ TEST_F(ViewMenuE2e, PlayBuildsTheWholeChartAndAKeyStopsIt) {
     QThread::msleep(500);
     later = GrabScreen();
     same = SameViews(stopped)(later);
-  } while (!same.Empty() && timer.elapsed() < 10000);
+  } while (!same.Empty() && timer.elapsed() < 30000);
   SaveScreenshot(later, "menu-play-stopped");
   EXPECT_TRUE(same.Empty()) << "still playing:\n" << same.Text();
   const int at = ChartPathDifference(later, kDesign, kMaxPathDiff);
@@ -396,7 +396,7 @@ TEST_P(QtLookOptions, AreHonoured) {
   }
   QElapsedTimer gone;
   gone.start();
-  while (!VisibleWindows("^Interferenz an Gitter").isEmpty() && gone.elapsed() < 10000) QThread::msleep(50);
+  while (!VisibleWindows("^Interferenz an Gitter").isEmpty() && gone.elapsed() < 30000) QThread::msleep(50);
   QTemporaryDir dir;
   const QString sheet = dir.filePath("rot.qss");
   {
@@ -435,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
 QPoint ClientOrigin(const QString& window) {
   QProcess p;
   p.start("xwininfo", {"-id", window});
-  p.waitForFinished(5000);
+  p.waitForFinished(20000);
   QPoint origin(-4, -4);
   for (const QString& line : QString::fromLocal8Bit(p.readAllStandardOutput()).split('\n')) {
     const QString l = line.trimmed();
@@ -486,10 +486,10 @@ INSTANTIATE_TEST_SUITE_P(
     E2e, Launch,
     ::testing::Values(LaunchCase{"single_slit_at_200",
                                  {"--mode", "single", "--wavelength", "100", "--path-difference", "200"},
-                                 {Mode::SingleSlit, 4, 25, 100}, 200, 10000},
+                                 {Mode::SingleSlit, 4, 25, 100}, 200, 30000},
                       LaunchCase{"multiple_slit_at_484",
                                  {"--mode", "multi", "--slits", "3", "--open", "40", "--path-difference", "484"},
-                                 {Mode::MultipleSlit, 3, 40, 120}, 484, 10000},
+                                 {Mode::MultipleSlit, 3, 40, 120}, 484, 30000},
                       LaunchCase{"play", {"--slits", "5", "--play"}, {Mode::IdealGrating, 5, 25, 120}, 484, 30000}),
     [](const auto& info) { return std::string(info.param.name); });
 

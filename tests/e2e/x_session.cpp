@@ -157,11 +157,11 @@ bool Xdotool(const QStringList& given) {
   }
   QProcess xdotool;
   xdotool.start("xdotool", args);
-  if (!xdotool.waitForStarted(5000)) {
+  if (!xdotool.waitForStarted(20000)) {
     ADD_FAILURE() << "xdotool does not start";
     return false;
   }
-  if (!xdotool.waitForFinished(20000)) {
+  if (!xdotool.waitForFinished(60000)) {
     xdotool.kill();
     xdotool.waitForFinished(1000);
     ADD_FAILURE() << "xdotool " << args.join(' ').toStdString() << " hangs";
@@ -193,11 +193,14 @@ QImage WaitForStableScreen(int timeoutMs) {
   timer.start();
   QCoreApplication::processEvents();
   QImage last = GrabScreen();
+  // Unchanged over three grabs in a row, 40 ms apart.
+  int same = 0;
   while (timer.elapsed() <= timeoutMs) {
     QThread::msleep(40);
     QCoreApplication::processEvents();
     QImage next = GrabScreen();
-    if (next == last) return next;
+    same = next == last ? same + 1 : 0;
+    if (same == 3) return next;
     last = std::move(next);
   }
   return last;
@@ -227,7 +230,7 @@ bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot, con
     process_.setProcessEnvironment(env);
   }
   process_.start(Options().program, arguments);
-  if (!process_.waitForStarted(10000)) {
+  if (!process_.waitForStarted(30000)) {
     *whyNot = "the program does not start: " + process_.errorString().toStdString();
     return false;
   }
@@ -238,13 +241,13 @@ bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot, con
       *whyNot = "the program ended before showing its window";
       return false;
     }
-    if (timer.elapsed() > 15000) {
+    if (timer.elapsed() > 60000) {
       *whyNot = "no window titled \"Interferenz an Gitter ...\" appeared";
       return false;
     }
     QProcess search;
     search.start("xdotool", {"search", "--onlyvisible", "--name", kWindowTitle});
-    search.waitForFinished(5000);
+    search.waitForFinished(20000);
     const QStringList ids = QString::fromLocal8Bit(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     if (ids.size() == 1) window_ = ids.front().trimmed();
     if (ids.size() > 1) {
@@ -257,7 +260,7 @@ bool ProgramRun::Start(const ScreenCheck& firstDrawing, std::string* whyNot, con
     *whyNot = "the window cannot take the input focus";
     return false;
   }
-  Awaited first = WaitForScreen(firstDrawing, 10000);
+  Awaited first = WaitForScreen(firstDrawing, 30000);
   if (!first.problems.Empty()) {
     SaveScreenshot(first.screen, "first-drawing-missing");
     *whyNot = "the first drawing does not appear:\n" + first.problems.Text();

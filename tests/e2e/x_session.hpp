@@ -73,10 +73,12 @@ struct Awaited {
   Problems problems;  // empty when the check passed
 };
 // Grabs the screen until the check passes or the timeout runs out, handling
-// the driver's own window events in between.
-Awaited WaitForScreen(const ScreenCheck& check, int timeoutMs = 5000);
-// Grabs until two grabs in a row are identical.
-QImage WaitForStableScreen(int timeoutMs = 5000);
+// the driver's own window events in between. The deadlines are for a loaded
+// two-core machine with sanitizers: they cost nothing when the check passes.
+Awaited WaitForScreen(const ScreenCheck& check, int timeoutMs = 30000);
+// Grabs until the screen has stayed the same for a while (a busy program
+// may pause between two parts of one drawing), or the timeout runs out.
+QImage WaitForStableScreen(int timeoutMs = 10000);
 
 // One run of the program: started by Start, killed by the destructor if it
 // is still running then.

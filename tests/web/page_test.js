@@ -144,6 +144,15 @@ async function theMenu(browser) {
   await tab.keyboard.press('Escape');
   await h.until(async () => (await menuItems(tab)).length === 0, 'Esc to close the menu');
   h.check(true, 'Esc closes the menu');
+  // The focus leaves the closed menu with the Esc itself, not once the
+  // browser gets round to it: the very next key is the page's again.
+  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.until(async () => (await menuItems(tab)).length === 4, 'the menu again');
+  const inMenu = await tab.evaluate(() => {
+    document.activeElement.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true}));
+    return !!document.activeElement.closest('.interferenz-menu');
+  });
+  h.check(!inMenu && (await menuItems(tab)).length === 0, 'Esc takes the focus off the menu at once');
 
   // Shift+F10, then the arrows and Enter.
   await tab.keyboard.down('Shift');
