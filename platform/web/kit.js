@@ -233,9 +233,13 @@ var InterferenzKit = globalThis.InterferenzKit = (function () {
   function closeMenu(m, back) {
     // Off the menu now: the browser would move the focus off a hidden item
     // only at its next rendering, and keys until then would go to the menu.
-    if (m.el.contains(document.activeElement)) document.activeElement.blur();
+    // Back to the control that had it, straight from the item, so that the
+    // control keeps the keyboard's focus look; the page's body cannot take
+    // the focus, so from there it is only taken off the item.
+    var to = back && m.before && m.before !== document.body && m.before.focus ? m.before : null;
+    if (!to && m.el.contains(document.activeElement)) document.activeElement.blur();
     m.el.hidden = true;
-    if (back && m.before && m.before.focus) m.before.focus();
+    if (to) to.focus();
   }
   function choose(m, item) {
     closeMenu(m, true);
