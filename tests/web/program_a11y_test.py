@@ -76,7 +76,10 @@ def main():
         subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
         since = len(events(log))
         key("Tab")
-        e = focused_after(log, since, "the focus after Tab")
+        # The click's own focus event on the slider may come late on a busy
+        # machine; the Tab's is the first on another control.
+        e = wait_for(log, lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
+                     and e["role"] not in ("document web", "slider"), since, "the focus after Tab")
         check(e["name"] == "Anzahl der Spalte" and e["role"] == "spin button",
               "Tab: the focus is on the spin button Anzahl der Spalte (%s %r)" % (e["role"], e["name"]))
 
