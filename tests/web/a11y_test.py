@@ -70,7 +70,11 @@ def focused_after(log, since, what):
                     and e["role"] != "document web", since, what)
 
 
-def main():
+def open_page(what):
+    """Starts the recorder and Chromium with the page given on the command
+    line, as a screen reader meets it, and waits for the page's document on
+    the bus: (args, log, document or None, the processes to end), or 77 where
+    the page or Chromium is missing."""
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--work", required=True)
@@ -101,17 +105,36 @@ def main():
     browser = subprocess.Popen([args.program, *flags, "file://" + os.path.abspath(args.page)],
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     note_pid(args.work, browser)
+    deadline = time.monotonic() + 60
+    document = None
+    while document is None and time.monotonic() < deadline:
+        try:
+            document = page_document()
+        except Exception:
+            document = None
+        if document is None:
+            time.sleep(0.2)
+    check(document is not None, "Chromium publishes %s on the accessibility bus" % what)
+    return args, log, document, (browser, recorder)
+
+
+def end(processes):
+    for p in processes:
+        p.terminate()
+        try:
+            p.wait(10)
+        except subprocess.TimeoutExpired:
+            p.kill()
+            p.wait()
+
+
+def main():
+    opened = open_page("the page")
+    if opened == 77:
+        return 77
+    _, log, document, processes = opened
     try:
-        end = time.monotonic() + 60
-        document = None
-        while document is None and time.monotonic() < end:
-            try:
-                document = page_document()
-            except Exception:
-                document = None
-            if document is None:
-                time.sleep(0.2)
-        if not check(document is not None, "Chromium publishes the page on the accessibility bus"):
+        if document is None:
             return 1
         check(True, "the page's document carries its title: " + repr(document.name))
 
@@ -135,13 +158,7 @@ def main():
                      since, "the announcement")
         check(e["role"] == "status bar", "Enter: the status region announces 'Theoriekurve an' (%s)" % e["role"])
     finally:
-        for p in (browser, recorder):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        end(processes)
     if FAILURES:
         print("%d check(s) failed" % len(FAILURES))
         return 1

@@ -8,15 +8,12 @@ status region. Runs inside tests/a11y's run_on_atspi_bus.sh:
 
     run_on_atspi_bus.sh program_a11y_test.py /usr/bin/chromium --page=build-web/interferenz.html
 """
-import argparse
-import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 
-from a11y_test import RECORDER, FAILURES, check, note_pid, events, wait_for, page_document, focused_after
+from a11y_test import FAILURES, check, end, events, focused_after, open_page, wait_for
 
 
 def key(*keys):
@@ -31,44 +28,12 @@ def attributes(obj):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--page", required=True)
-    args = parser.parse_args()
-    if not os.path.isfile(args.page):
-        print("web: %s is not built (scripts/build-web builds it); skipping" % args.page, file=sys.stderr)
+    opened = open_page("the program's page")
+    if opened == 77:
         return 77
-    if not os.access(args.program, os.X_OK):
-        print("web: %s is not installed; skipping" % args.program, file=sys.stderr)
-        return 77
-
-    log = os.path.join(args.work, "events.jsonl")
-    recorder = subprocess.Popen(["/usr/bin/python3", RECORDER, log])
-    note_pid(args.work, recorder)
-    wait_for(log, lambda e: e["type"] == "recorder:ready", 0, "the recorder to listen")
-    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
-                    "org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status", "string:IsEnabled",
-                    "variant:boolean:true"], check=True, stdout=subprocess.DEVNULL)
-    flags = ["--force-renderer-accessibility", "--kiosk", "--test-type", "--no-first-run",
-             "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
-             "--password-store=basic", "--user-data-dir=" + os.path.join(args.work, "profile")]
-    if os.getuid() == 0:
-        flags.append("--no-sandbox")
-    browser = subprocess.Popen([args.program, *flags, "file://" + os.path.abspath(args.page)],
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    note_pid(args.work, browser)
+    _, log, document, processes = opened
     try:
-        end = time.monotonic() + 60
-        document = None
-        while document is None and time.monotonic() < end:
-            try:
-                document = page_document()
-            except Exception:
-                document = None
-            if document is None:
-                time.sleep(0.2)
-        if not check(document is not None, "Chromium publishes the program's page on the accessibility bus"):
+        if document is None:
             return 1
 
         # A click into the phasor view gives the page the keyboard and leaves
@@ -116,13 +81,7 @@ def main():
                      and (e.get("data") or "").startswith("Vielfachspalt gewählt."), since, "the mode announcement")
         check(e["role"] == "status bar", "Alt+V: the status region announces %r (%s)" % (e.get("data"), e["role"]))
     finally:
-        for p in (browser, recorder):
-            p.terminate()
-            try:
-                p.wait(10)
-            except subprocess.TimeoutExpired:
-                p.kill()
-                p.wait()
+        end(processes)
     if FAILURES:
         print("%d check(s) failed" % len(FAILURES))
         return 1
