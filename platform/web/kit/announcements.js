@@ -1,0 +1,24 @@
+  // --- Announcements: polite status regions that take no space.
+  var regions = {};
+  kit.liveRegionCreate = function () {
+    var id = nextId++;
+    var el = document.createElement('div');
+    el.className = 'interferenz-announcement';
+    el.setAttribute('role', 'status');
+    el.setAttribute('aria-live', 'polite');
+    document.body.appendChild(el);
+    regions[id] = el;
+    return id;
+  };
+  kit.liveRegionSay = function (id, text) {
+    var el = regions[id];
+    if (!el) return;
+    // The same text again is a new announcement too.
+    if (el.textContent === text) el.textContent = '';
+    el.textContent = text;
+  };
+  kit.liveRegionDestroy = function (id) {
+    if (regions[id]) regions[id].remove();
+    delete regions[id];
+  };
+

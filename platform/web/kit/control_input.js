@@ -1,0 +1,145 @@
+  // The modifiers as TShiftState.
+  function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
+  // The character a key types (0 for none); Enter, Esc and Backspace as their control characters.
+  function typed(e) {
+    if (e.key === 'Enter') return 13;
+    if (e.key === 'Escape') return 27;
+    if (e.key === 'Backspace') return 8;
+    if (e.key.length >= 1 && [...e.key].length === 1) {
+      var code = e.key.codePointAt(0);
+      return code >= 0x20 && code !== 0x7f ? code : 0;
+    }
+    return 0;
+  }
+  // The letter or digit of a key, or the letter held with Alt; 0 for none.
+  function letter(e) {
+    if ([...e.key].length === 1 && /[\p{L}\p{N}]/u.test(e.key)) return e.key.codePointAt(0);
+    if (e.altKey && /^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
+    if (e.altKey && /^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
+    return 0;
+  }
+  var keysWatched = false;
+  function watchKeys() {
+    if (keysWatched) return;
+    keysWatched = true;
+    // Keys not in a menu or a dialog: to the focused control, then the window.
+    document.addEventListener('keydown', function (e) {
+      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      var id = at ? Number(at.dataset.ifz) : 0;
+      if (Module._interferenz_key(id, e.keyCode, shift(e), typed(e), letter(e), e.repeat ? 1 : 0)) e.preventDefault();
+    });
+    document.addEventListener('keyup', function (e) {
+      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      if (at && Module._interferenz_key_up(Number(at.dataset.ifz), e.keyCode, shift(e))) e.preventDefault();
+    });
+    // A press where nothing takes the focus leaves it where it is, as on the desktop.
+    document.addEventListener('mousedown', function (e) {
+      if (e.target.closest && e.target.closest('.interferenz-menu, dialog, #interferenz-ended')) return;
+      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
+      var c = at ? controls[Number(at.dataset.ifz)] : null;
+      if (!c || ['paintbox', 'label', 'group'].indexOf(c.kind) >= 0) e.preventDefault();
+    });
+  }
+  // Presses that repeat while held, as the desktop's arrow buttons do.
+  function repeating(el, step) {
+    var timer = null;
+    function stop() {
+      if (timer) clearTimeout(timer);
+      timer = null;
+    }
+    el.addEventListener('pointerdown', function (e) {
+      if (e.button !== 0) return;
+      e.preventDefault();
+      el.setPointerCapture && el.setPointerCapture(e.pointerId);
+      stop();
+      if (step(e, true) === false) return;
+      (function again(wait) {
+        timer = setTimeout(function () {
+          if (step(e, false) !== false) again(50);
+        }, wait);
+      })(400);
+    });
+    el.addEventListener('pointerup', stop);
+    el.addEventListener('pointercancel', stop);
+    el.addEventListener('lostpointercapture', stop);
+  }
+  function listen(c) {
+    watchKeys();
+    var id = c.id;
+    c.focusEl.addEventListener('focus', function () { Module._interferenz_focus(id); });
+    if (c.kind === 'button') {
+      c.el.addEventListener('click', function () { Module._interferenz_click(id); });
+    } else if (c.kind === 'radio') {
+      c.el.addEventListener('mousedown', function () { c.el.focus(); });
+      c.el.addEventListener('click', function () { Module._interferenz_click(id); });
+    } else if (c.kind === 'spinedit') {
+      c.field.addEventListener('input', function () { Module._interferenz_field_changed(id); });
+      ['keyup', 'mouseup', 'select', 'blur'].forEach(function (type) {
+        c.field.addEventListener(type, function () { Module._interferenz_controls_changed(); });
+      });
+      [c.up, c.down].forEach(function (b) {
+        var delta = b === c.up ? 1 : -1;
+        repeating(b, function (e, first) {
+          if (first) Module._interferenz_spin_pressed(id);
+          Module._interferenz_spin_step(id, delta);
+        });
+      });
+    } else if (c.kind === 'scrollbar') {
+      c.el.style.touchAction = 'none';
+      c.el.addEventListener('pointerdown', function () { if (document.activeElement !== c.el) c.el.focus(); });
+      [c.back, c.forward].forEach(function (b) {
+        var delta = b === c.back ? -1 : 1;
+        repeating(b, function () { Module._interferenz_scroll_step(id, delta); });
+      });
+      // A press into the track moves the thumb towards the pointer, one step
+      // at a time while held, until the thumb is under it.
+      repeating(c.track, function (e) {
+        if (e.target === c.thumb) return false;
+        var x = e.clientX - c.track.getBoundingClientRect().left;
+        var left = c.thumb.offsetLeft;
+        if (x >= left && x < left + c.thumbLength) return false;
+        Module._interferenz_scroll_step(id, x < left ? -1 : 1);
+      });
+      var grab = null;
+      c.thumb.addEventListener('pointerdown', function (e) {
+        if (e.button !== 0) return;
+        e.preventDefault();
+        e.stopPropagation();
+        if (document.activeElement !== c.el) c.el.focus();
+        c.thumb.setPointerCapture && c.thumb.setPointerCapture(e.pointerId);
+        grab = {x: e.clientX, left: c.thumb.offsetLeft};
+      });
+      c.thumb.addEventListener('pointermove', function (e) {
+        if (!grab) return;
+        var free = c.trackLength - c.thumbLength;
+        if (free <= 0) return;
+        var left = Math.max(0, Math.min(free, grab.left + e.clientX - grab.x));
+        Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
+      });
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
+        c.thumb.addEventListener(n, function () { grab = null; });
+      });
+    } else if (c.kind === 'paintbox') {
+      c.el.addEventListener('contextmenu', function (e) {
+        e.preventDefault();
+        Module._interferenz_view_menu(id, Math.round(e.clientX), Math.round(e.clientY));
+      });
+      // A long press on a touch screen asks for the menu too.
+      var press = null;
+      c.el.addEventListener('pointerdown', function (e) {
+        if (e.pointerType !== 'touch') return;
+        var x = e.clientX, y = e.clientY;
+        press = setTimeout(function () { press = null; Module._interferenz_view_menu(id, Math.round(x), Math.round(y)); }, 600);
+      });
+      ['pointerup', 'pointercancel', 'pointermove'].forEach(function (n) {
+        c.el.addEventListener(n, function (e) {
+          if (press && (n !== 'pointermove' || Math.abs(e.movementX) + Math.abs(e.movementY) > 8)) {
+            clearTimeout(press);
+            press = null;
+          }
+        });
+      });
+    }
+  }

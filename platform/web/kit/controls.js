@@ -1,0 +1,316 @@
+  // --- The window and its controls. The page's viewport is the window's
+  // client area; every control is an element placed in it at the window's
+  // coordinates. What a control looks like is made in one place (look), so
+  // that a renderer of the desktop's look can take its place.
+  var controls = {};
+  var client = null;
+  function clientArea() {
+    if (!client) {
+      client = document.createElement('div');
+      client.id = 'interferenz-window';
+      client.hidden = true;
+      document.body.appendChild(client);
+    }
+    return client;
+  }
+  function control(id) { return controls[id]; }
+  // The accelerator of a caption: "&" marks it, "&&" is an ampersand.
+  function captionInto(el, text) {
+    el.textContent = '';
+    var marked = false;
+    for (var i = 0; i < text.length; ++i) {
+      if (text[i] === '&' && i + 1 < text.length) {
+        ++i;
+        if (text[i] !== '&' && !marked) {
+          var u = document.createElement('u');
+          u.textContent = text[i];
+          el.appendChild(u);
+          marked = true;
+          continue;
+        }
+      }
+      el.appendChild(document.createTextNode(text[i]));
+    }
+  }
+  var look = {
+    form: function () { return clientArea(); },
+    paintbox: function (c) {
+      var el = document.createElement('canvas');
+      el.className = 'ifz-view';
+      return el;
+    },
+    scrollbar: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-scrollbar';
+      el.setAttribute('role', 'slider');
+      el.setAttribute('aria-orientation', 'horizontal');
+      el.innerHTML = '<div class="ifz-arrow ifz-back"></div><div class="ifz-track"><div class="ifz-thumb"></div></div>' +
+                     '<div class="ifz-arrow ifz-forward"></div>';
+      c.back = el.children[0];
+      c.track = el.children[1];
+      c.thumb = c.track.children[0];
+      c.forward = el.children[2];
+      c.min = 0; c.max = 100; c.pos = 0;
+      return el;
+    },
+    spinedit: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-spinedit';
+      el.innerHTML = '<input class="ifz-field" type="text" inputmode="numeric" autocomplete="off" spellcheck="false">' +
+                     '<div class="ifz-spin ifz-up"></div><div class="ifz-spin ifz-down"></div>';
+      c.field = el.children[0];
+      c.field.setAttribute('role', 'spinbutton');
+      c.up = el.children[1];
+      c.down = el.children[2];
+      c.focusEl = c.field;
+      return el;
+    },
+    button: function (c) {
+      var el = document.createElement('button');
+      el.className = 'ifz-button';
+      el.type = 'button';
+      return el;
+    },
+    radio: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-radio';
+      el.setAttribute('role', 'radio');
+      el.setAttribute('aria-checked', 'false');
+      el.innerHTML = '<span class="ifz-dot"></span><span class="ifz-caption"></span>';
+      c.captionEl = el.children[1];
+      return el;
+    },
+    group: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-group';
+      el.setAttribute('role', 'group');
+      return el;
+    },
+    label: function (c) {
+      var el = document.createElement('div');
+      el.className = 'ifz-label';
+      return el;
+    },
+    // The controls in the desktop's look, drawn by the program under the
+    // elements, which then are see-through and only take input and speak.
+    look: function (c) {
+      var el = document.createElement('canvas');
+      el.className = 'ifz-look';
+      el.setAttribute('aria-hidden', 'true');
+      return el;
+    },
+    // The slider's thumb where its position puts it.
+    placeThumb: function (c) {
+      var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
+      var track = Math.max(0, w - 2 * h);
+      var range = Math.max(0, c.max - c.min);
+      // At least as long as the desktop's style makes a thumb.
+      var thumb = Math.min(track, Math.max(26, Math.round(track / (range + 1))));
+      var left = range > 0 ? Math.round((track - thumb) * (c.pos - c.min) / range) : 0;
+      c.thumbLength = thumb;
+      c.trackLength = track;
+      c.back.style.width = c.forward.style.width = h + 'px';
+      c.track.style.left = h + 'px';
+      c.track.style.width = track + 'px';
+      c.thumb.style.left = left + 'px';
+      c.thumb.style.width = thumb + 'px';
+    }
+  };
+  var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label', 'look'];
+  kit.controlCreate = function (kind) {
+    var id = nextId++;
+    var c = {id: id, kind: KINDS[kind]};
+    c.el = look[c.kind](c);
+    c.focusEl = c.focusEl || c.el;
+    controls[id] = c;
+    if (c.kind === 'look') {
+      c.el.id = 'ifz-' + id;
+      clientArea().prepend(c.el);
+    } else if (c.kind !== 'form') {
+      c.el.dataset.ifz = id;
+      c.el.id = c.el.id || 'ifz-' + id;
+      if (c.focusEl !== c.el) c.focusEl.dataset.ifz = id;
+      clientArea().appendChild(c.el);
+      listen(c);
+    }
+    return id;
+  };
+  kit.controlDestroy = function (id) {
+    var c = controls[id];
+    if (!c) return;
+    if (c.kind !== 'form') c.el.remove();
+    delete sources[c.el.id];
+    delete controls[id];
+  };
+  kit.controlBounds = function (id, left, top, width, height) {
+    var c = controls[id];
+    if (c.kind === 'form') return;
+    c.left = left; c.top = top; c.width = width; c.height = height;
+    var s = c.el.style;
+    s.left = left + 'px';
+    s.top = top + 'px';
+    // A label's size is its text's as the desktop measures it.
+    if (c.kind !== 'paintbox') {
+      s.width = width + 'px';
+      s.height = height + 'px';
+    }
+    if (c.kind === 'scrollbar') look.placeThumb(c);
+    fitClient();
+  };
+  kit.controlVisible = function (id, on) {
+    var c = controls[id];
+    if (c.kind === 'form') return;
+    c.el.hidden = !on;
+    fitClient();
+  };
+  kit.controlFont = function (id, px) {
+    var c = controls[id];
+    if (c.kind !== 'form') c.el.style.fontSize = px + 'px';
+  };
+  kit.controlCaption = function (id, text) {
+    var c = controls[id];
+    if (c.kind === 'form') {
+      document.title = text;
+    } else if (c.kind === 'radio') {
+      captionInto(c.captionEl, text);
+    } else if (c.kind === 'button') {
+      captionInto(c.el, text);
+    } else if (c.kind === 'label') {
+      c.el.textContent = text;
+    }
+  };
+  // A label's size [px], as its text takes it.
+  kit.controlMeasure = function (id) {
+    var c = controls[id];
+    var area = clientArea(), wasHidden = area.hidden;
+    area.hidden = false;
+    var w = c.el.offsetWidth, h = c.el.offsetHeight;
+    area.hidden = wasHidden;
+    return [w, h];
+  };
+  kit.controlFocus = function (id) {
+    var c = controls[id];
+    if (c && document.activeElement !== c.focusEl) c.focusEl.focus();
+  };
+  kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
+  kit.controlAccessible = function (id, name, description) {
+    var c = controls[id];
+    var el = c.kind === 'form' ? document.body : c.focusEl;
+    if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
+    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+    if (c.kind === 'paintbox') el.setAttribute('role', 'img');
+  };
+  kit.controlLabelFor = function (label, target) {
+    var l = controls[label];
+    var t = target ? controls[target] : null;
+    if (l.labelFor) l.labelFor.removeAttribute('aria-labelledby');
+    l.labelFor = null;
+    if (t && !t.focusEl.hasAttribute('aria-label')) {
+      t.focusEl.setAttribute('aria-labelledby', l.el.id);
+      l.labelFor = t.focusEl;
+    }
+  };
+  kit.scrollBarState = function (id, min, max, pos, unit) {
+    var c = controls[id];
+    c.min = min; c.max = max; c.pos = pos;
+    c.el.setAttribute('aria-valuemin', min);
+    c.el.setAttribute('aria-valuemax', max);
+    c.el.setAttribute('aria-valuenow', pos);
+    if (unit) c.el.setAttribute('aria-valuetext', pos + ' ' + unit); else c.el.removeAttribute('aria-valuetext');
+    look.placeThumb(c);
+  };
+  kit.radioChecked = function (id, on) {
+    var c = controls[id];
+    c.el.setAttribute('aria-checked', on ? 'true' : 'false');
+    c.el.classList.toggle('ifz-checked', !!on);
+  };
+  kit.fieldText = function (id) { return controls[id].field.value; };
+  // Where the field's caret stands (-1: at the end).
+  kit.fieldCursor = function (id) {
+    var f = controls[id].field;
+    return typeof f.selectionStart === 'number' ? f.selectionStart : -1;
+  };
+  // Whether the keyboard moved the focus last (the desktop then marks the
+  // focused button or radio button): a key before the focus came, not a
+  // press; the focus coming back from a menu changes nothing.
+  kit.keyboardFocus = false;
+  // The drawing has the desktop's pixels at a device pixel ratio of 1; at
+  // others the elements keep their own look, sharp at the screen's pixels.
+  kit.drawnLook = function () {
+    var on = (window.devicePixelRatio || 1) === 1;
+    clientArea().classList.toggle('ifz-drawn', on);
+    return on;
+  };
+  var keyLast = false;
+  document.addEventListener('keydown', function () { keyLast = true; }, true);
+  document.addEventListener('pointerdown', function () { keyLast = false; }, true);
+  document.addEventListener('mousedown', function () { keyLast = false; }, true);
+  document.addEventListener('focusin', function (e) {
+    var from = e.relatedTarget;
+    if (from && from.closest && from.closest('.interferenz-menu, dialog')) return;
+    if (!e.target.closest || !e.target.closest('[data-ifz]')) return;
+    kit.keyboardFocus = keyLast;
+    if (Module._interferenz_controls_changed) Module._interferenz_controls_changed();
+  }, true);
+  // A field's caret moves: its drawing follows.
+  document.addEventListener('selectionchange', function () {
+    var at = document.activeElement;
+    if (at && at.classList && at.classList.contains('ifz-field') && Module._interferenz_controls_changed) {
+      Module._interferenz_controls_changed();
+    }
+  });
+  // What a screen reader hears of a field: a spin button's value and range.
+  kit.fieldValue = function (id, value, min, max) {
+    var f = controls[id].field;
+    f.setAttribute('aria-valuenow', value);
+    if (min !== max) {
+      f.setAttribute('aria-valuemin', min);
+      f.setAttribute('aria-valuemax', max);
+    }
+  };
+  kit.fieldSetText = function (id, text) { controls[id].field.value = text; };
+  // Inserts text where the field's caret is, over what is selected; code 8 is a backspace.
+  kit.fieldInsert = function (id, code) {
+    var f = controls[id].field;
+    var a = f.selectionStart, b = f.selectionEnd;
+    if (code === 8) {
+      if (a === b && a > 0) --a;
+      f.setRangeText('', a, b, 'end');
+    } else {
+      f.setRangeText(String.fromCharCode(code), a, b, 'end');
+    }
+  };
+  kit.spinNames = function (id, up, down) {
+    var c = controls[id];
+    c.up.setAttribute('aria-label', up);
+    c.down.setAttribute('aria-label', down);
+  };
+  // The area x, y, w x h of a picture (0xAARRGGBB words at words, stride
+  // words a row, width x height) to the view's canvas.
+  kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
+    var c = controls[id];
+    var source = sources[c.el.id];
+    if (!source || source.width !== width || source.height !== height) {
+      source = document.createElement('canvas');
+      source.width = width;
+      source.height = height;
+      sources[c.el.id] = source;
+      x = 0; y = 0; w = width; h = height;
+    }
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(w, h);
+    var d = image.data;
+    var from = words >> 2;
+    for (var row = 0, o = 0; row < h; ++row) {
+      var at = from + (y + row) * stride + x;
+      for (var col = 0; col < w; ++col, o += 4) {
+        var v = HEAPU32[at + col];
+        d[o] = (v >>> 16) & 255;
+        d[o + 1] = (v >>> 8) & 255;
+        d[o + 2] = v & 255;
+        d[o + 3] = 255;
+      }
+    }
+    source.getContext('2d').putImageData(image, x, y);
+    fit(c.el);
+  };

@@ -1,0 +1,83 @@
+  // --- Pictures: a <canvas> shows a picture's pixels, each pixel a block of
+  // device pixels (crisp at every device pixel ratio), and keeps them for
+  // reading back exactly (pixels()).
+  var sources = {};
+  kit.showPixels = function (canvas, words, width, height) {
+    var source = sources[canvas.id];
+    if (!source || source.width !== width || source.height !== height) {
+      source = document.createElement('canvas');
+      source.width = width;
+      source.height = height;
+      sources[canvas.id] = source;
+    }
+    var image = new ImageData(width, height);
+    var d = image.data;
+    for (var i = 0, n = width * height; i < n; ++i) {
+      var c = words[i];
+      d[4 * i] = (c >>> 16) & 255;
+      d[4 * i + 1] = (c >>> 8) & 255;
+      d[4 * i + 2] = c & 255;
+      d[4 * i + 3] = (c >>> 24) & 255;
+    }
+    source.getContext('2d').putImageData(image, 0, 0);
+    fit(canvas);
+  };
+  // The canvas in device pixels, each picture pixel a block of them: its
+  // backing store has the picture's size times the device pixel ratio, and
+  // its CSS size is that store's, so that the browser does not resample it.
+  function fit(canvas) {
+    var source = sources[canvas.id];
+    var ratio = window.devicePixelRatio || 1;
+    var w = Math.round(source.width * ratio), hgt = Math.round(source.height * ratio);
+    if (canvas.width !== w || canvas.height !== hgt) {
+      canvas.width = w;
+      canvas.height = hgt;
+    }
+    canvas.style.width = (w / ratio) + 'px';
+    canvas.style.height = (hgt / ratio) + 'px';
+    var g = canvas.getContext('2d');
+    if (w % source.width === 0 && hgt % source.height === 0) {
+      // Whole blocks: the browser's own nearest-pixel scaling is exact.
+      g.imageSmoothingEnabled = false;
+      g.drawImage(source, 0, 0, w, hgt);
+      return;
+    }
+    // Blocks of unequal size: each device pixel takes the picture pixel its
+    // centre lies in, written out here, since the browser's sampling rule
+    // for scaled pictures is its own.
+    var from = source.getContext('2d').getImageData(0, 0, source.width, source.height).data;
+    var to = g.createImageData(w, hgt);
+    var d = to.data;
+    var columns = new Int32Array(w);
+    for (var x = 0; x < w; ++x) columns[x] = Math.min(source.width - 1, Math.floor((x + 0.5) * source.width / w));
+    for (var y = 0; y < hgt; ++y) {
+      var row = Math.min(source.height - 1, Math.floor((y + 0.5) * source.height / hgt)) * source.width;
+      for (var x2 = 0, o = y * w * 4; x2 < w; ++x2, o += 4) {
+        var i = (row + columns[x2]) * 4;
+        d[o] = from[i];
+        d[o + 1] = from[i + 1];
+        d[o + 2] = from[i + 2];
+        d[o + 3] = from[i + 3];
+      }
+    }
+    g.putImageData(to, 0, 0);
+  }
+  // Again on another device pixel ratio (a zoom, another screen).
+  (function watchRatio() {
+    if (typeof matchMedia !== 'function') return;
+    matchMedia('(resolution: ' + (window.devicePixelRatio || 1) + 'dppx)').addEventListener('change', function () {
+      for (var id in sources) {
+        var canvas = document.getElementById(id);
+        if (canvas) fit(canvas);
+      }
+      if (Module._interferenz_controls_changed) Module._interferenz_controls_changed();
+      watchRatio();
+    }, {once: true});
+  })();
+  // The picture a canvas shows, as RGBA bytes (for the tests).
+  kit.pixels = function (id) {
+    var s = sources[id];
+    return s ? {width: s.width, height: s.height,
+                data: Array.from(s.getContext('2d').getImageData(0, 0, s.width, s.height).data)} : null;
+  };
+

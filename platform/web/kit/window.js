@@ -1,0 +1,46 @@
+  // The page scrolls where the controls reach beyond the viewport.
+  function fitClient() {
+    if (!client) return;
+    var right = 0, bottom = 0;
+    for (var id in controls) {
+      var c = controls[id];
+      if (c.kind === 'form' || c.el.hidden || c.left === undefined) continue;
+      right = Math.max(right, c.left + (c.kind === 'label' ? c.el.offsetWidth : c.width));
+      bottom = Math.max(bottom, c.top + (c.kind === 'label' ? c.el.offsetHeight : c.height));
+    }
+    client.style.width = right + 'px';
+    client.style.height = bottom + 'px';
+  }
+  kit.formShow = function () {
+    clientArea().hidden = false;
+    fitClient();
+    for (var id in controls) if (controls[id].kind === 'scrollbar') look.placeThumb(controls[id]);
+  };
+  kit.viewport = function () { return [window.innerWidth, window.innerHeight]; };
+  kit.scrolled = function () { return [Math.round(window.scrollX), Math.round(window.scrollY)]; };
+  var viewportWatched = false;
+  kit.watchViewport = function () {
+    if (viewportWatched) return;
+    viewportWatched = true;
+    window.addEventListener('resize', function () { Module._interferenz_viewport_changed(); });
+  };
+  // The end: the page closes where the browser lets it, else it says that the
+  // program has ended and offers to start it again.
+  kit.formClose = function (ended, again) {
+    if (client) client.hidden = true;
+    try { window.close(); } catch (e) {}
+    var box = document.createElement('div');
+    box.id = 'interferenz-ended';
+    box.setAttribute('role', 'alert');
+    var p = document.createElement('p');
+    p.textContent = ended;
+    var b = document.createElement('button');
+    b.type = 'button';
+    b.textContent = again;
+    b.addEventListener('click', function () { location.reload(); });
+    box.append(p, b);
+    document.body.appendChild(box);
+    b.focus();
+    kit.ended = true;
+  };
+
