@@ -13,7 +13,6 @@
     }
     return client;
   }
-  function control(id) { return controls[id]; }
   // The accelerator of a caption: "&" marks it, "&&" is an ampersand.
   function captionInto(el, text) {
     el.textContent = '';
@@ -178,15 +177,6 @@
     } else if (c.kind === 'label') {
       c.el.textContent = text;
     }
-  };
-  // A label's size [px], as its text takes it.
-  kit.controlMeasure = function (id) {
-    var c = controls[id];
-    var area = clientArea(), wasHidden = area.hidden;
-    area.hidden = false;
-    var w = c.el.offsetWidth, h = c.el.offsetHeight;
-    area.hidden = wasHidden;
-    return [w, h];
   };
   kit.controlFocus = function (id) {
     var c = controls[id];

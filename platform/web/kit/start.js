@@ -1,6 +1,8 @@
 // The kit's page side: what the C++ of platform/web/ asks of the DOM
 // (through EM_JS) and what the page hands back to it (through the exported
 // functions Module._interferenz_*). Every element it makes lives in the body.
+// The files of kit/ are parts of this one closure, by concern, which the
+// build joins in the order platform/web/CMakeLists.txt gives.
 var InterferenzKit = globalThis.InterferenzKit = (function () {
   'use strict';
   var kit = {};
