@@ -1,0 +1,122 @@
+#pragma once
+// What the files of the page's window and controls share: the element behind
+// each control (TControlWidget), the calls into the page's kit that make and
+// set the elements (defined in control.cpp), and the state and helpers more
+// than one of these files uses.
+#include <emscripten.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/types.hpp"
+
+class TControl;
+class TForm;
+class TPaintBox;
+class TScrollBar;
+class TWinControl;
+
+// The calls into kit/ (InterferenzKit).
+extern "C" {
+int ifz_create(int kind) EM_IMPORT(ifz_create);
+void ifz_destroy(int id) EM_IMPORT(ifz_destroy);
+void ifz_bounds(int id, int l, int t, int w, int h) EM_IMPORT(ifz_bounds);
+void ifz_visible(int id, int on) EM_IMPORT(ifz_visible);
+void ifz_font(int id, int px) EM_IMPORT(ifz_font);
+void ifz_caption(int id, const char* text) EM_IMPORT(ifz_caption);
+void ifz_focus(int id) EM_IMPORT(ifz_focus);
+void ifz_tab_index(int id, int index) EM_IMPORT(ifz_tab_index);
+void ifz_accessible(int id, const char* name, const char* description) EM_IMPORT(ifz_accessible);
+void ifz_label_for(int label, int target) EM_IMPORT(ifz_label_for);
+void ifz_scroll_state(int id, int min, int max, int pos, const char* unit) EM_IMPORT(ifz_scroll_state);
+void ifz_radio_checked(int id, int on) EM_IMPORT(ifz_radio_checked);
+char* ifz_field_text(int id) EM_IMPORT(ifz_field_text);
+void ifz_field_set_text(int id, const char* text) EM_IMPORT(ifz_field_set_text);
+void ifz_field_value(int id, int value, int min, int max) EM_IMPORT(ifz_field_value);
+void ifz_field_insert(int id, int code) EM_IMPORT(ifz_field_insert);
+void ifz_spin_names(int id, const char* up, const char* down) EM_IMPORT(ifz_spin_names);
+void ifz_view_show(int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h)
+    EM_IMPORT(ifz_view_show);
+int ifz_drawn_look() EM_IMPORT(ifz_drawn_look);
+int ifz_keyboard_focus() EM_IMPORT(ifz_keyboard_focus);
+int ifz_field_cursor(int id) EM_IMPORT(ifz_field_cursor);
+void ifz_form_show() EM_IMPORT(ifz_form_show);
+void ifz_watch_viewport() EM_IMPORT(ifz_watch_viewport);
+int ifz_viewport_width() EM_IMPORT(ifz_viewport_width);
+int ifz_viewport_height() EM_IMPORT(ifz_viewport_height);
+int ifz_scrolled_x() EM_IMPORT(ifz_scrolled_x);
+int ifz_scrolled_y() EM_IMPORT(ifz_scrolled_y);
+void ifz_form_close(const char* ended, const char* again) EM_IMPORT(ifz_form_close);
+void ifz_queue_flush() EM_IMPORT(ifz_queue_flush);
+void ifz_ready() EM_IMPORT(ifz_ready);
+}
+
+namespace web_controls {
+// The kinds of elements, as kit/controls.js numbers them.
+enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel, kLook };
+
+// The frame the classic desktop draws around the client area: 4 px on each
+// side and a 19 px caption; the page's window is its viewport with it.
+constexpr int kFrameWidth = 8, kFrameHeight = 27;
+}  // namespace web_controls
+
+class TControlWidget {
+ public:
+  explicit TControlWidget(web_controls::Kind k) : kind(k), id(ifz_create(k)) {}
+  ~TControlWidget() { ifz_destroy(id); }
+
+  web_controls::Kind kind;
+  int id;
+  TControl* owner = nullptr;
+  TRect bounds;
+  bool visible = true;
+  std::string caption, accessibleName, accessibleDescription;
+  // Sliders.
+  int min = 0, max = 100, position = 0;
+  bool tabStop = true;
+  // Radio buttons.
+  bool checked = false;
+  // Paint boxes: the picture and the layer over it, and what changed since
+  // they were shown.
+  std::vector<std::uint32_t> picture, overlay;
+  int pictureWidth = 0, pictureHeight = 0;
+  std::unique_ptr<TCanvas> canvas, overlayCanvas;
+  TFont font;
+  TRect changed;
+  std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it
+  // Value fields: how far the text is scrolled in the field's last picture.
+  int fieldScroll = 0;
+
+  TPixels PixelsOf(std::vector<std::uint32_t>& words, bool alpha) {
+    return TPixels{words.data(), pictureWidth, pictureHeight, pictureWidth, alpha};
+  }
+};
+
+namespace web_controls {
+// Every control's element, for finding it by its number on the page.
+std::vector<TControlWidget*>& AllWidgets();
+TControlWidget* WidgetById(int id);
+std::unique_ptr<TControlWidget> NewWidget(Kind kind);
+// The program's window (the first made), and the views to flush.
+extern TForm* TheForm;
+extern std::vector<TPaintBox*> ViewsToFlush;
+
+void ShowAccessible(TControlWidget& w);
+// Whether the controls' look is to be drawn anew (drawn_look.cpp).
+extern bool ControlsChanged;
+void ControlsLookChanged();
+void DrawLook(TForm& form);
+void ShowScrollBar(TScrollBar& s);
+void FitLabel(TControlWidget& w);
+void FitPicture(TControlWidget& w);
+void QueueFlush(TPaintBox* box);
+std::uint32_t Composed(std::uint32_t under, std::uint32_t over);
+// The tab chain (tab_chain.cpp).
+std::vector<TWinControl*>& TabChain();
+bool IsTabStop(TWinControl* c);
+void ShowTabStops();
+TWinControl* NextTabStop(TWinControl* from, bool back);
+}  // namespace web_controls
