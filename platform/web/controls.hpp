@@ -1,5 +1,5 @@
 #pragma once
-// What the page's other parts ask of its controls (controls.cpp).
+// What the page's other parts ask of its controls (control_input.cpp).
 class TWinControl;
 
 // The control that can hold the focus with the page's number id, or null

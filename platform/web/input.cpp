@@ -1,5 +1,5 @@
 // Keys and clicks on the page, seen before any control: the shortcuts and
-// the input watches listen on the document in its capture phase (kit.js),
+// the input watches listen on the document in its capture phase (kit/input.js),
 // which hands each key or button here first.
 #include <emscripten.h>
 

@@ -1,6 +1,6 @@
 // The views' menu in the page: a DOM menu (role menu, its items menuitem or
 // menuitemcheckbox) that the arrow keys, Enter, Esc, the items' accelerator
-// letters and the mouse work; kit.js shows it.
+// letters and the mouse work; kit/menu.js shows it.
 #include <emscripten.h>
 
 #include <map>
@@ -114,7 +114,7 @@ void TPopupMenu::Popup(int x, int y) {
 }
 
 extern "C" {
-// The user chose item in menu (kit.js closed the menu first).
+// The user chose item in menu (kit/menu.js closed the menu first).
 EMSCRIPTEN_KEEPALIVE void interferenz_menu_chosen(int menu, int item) {
   const auto m = Menus().find(menu);
   if (m == Menus().end()) return;
