@@ -1,7 +1,10 @@
 #include "platform/web/png.hpp"
 
 #include <array>
+#include <cstdlib>
 #include <string>
+
+#include "platform/web/deflate.hpp"
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -31,44 +34,63 @@ void Chunk(Bytes& out, const char* type, const Bytes& data) {
   out.insert(out.end(), data.begin(), data.end());
   Put32(out, Crc(out.data() + start, out.size() - start) ^ 0xFFFFFFFFu);
 }
+
+// The filter of one row (PNG's types 0 to 4) whose bytes, taken as signed,
+// sum to the least: libpng's choice, which the desktop's files are made with.
+void FilterRow(const std::uint8_t* row, const std::uint8_t* above, std::size_t n, int bpp, Bytes& out) {
+  std::array<Bytes, 5> tried;
+  std::size_t bestSum = ~std::size_t{0};
+  int best = 0;
+  for (int type = 0; type < 5; ++type) {
+    Bytes& f = tried[type];
+    f.resize(n);
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+      const int a = i >= static_cast<std::size_t>(bpp) ? row[i - bpp] : 0;
+      const int b = above ? above[i] : 0;
+      const int c = above && i >= static_cast<std::size_t>(bpp) ? above[i - bpp] : 0;
+      int predicted = 0;
+      if (type == 1) predicted = a;
+      if (type == 2) predicted = b;
+      if (type == 3) predicted = (a + b) / 2;
+      if (type == 4) {
+        const int p = a + b - c, pa = std::abs(p - a), pb = std::abs(p - b), pc = std::abs(p - c);
+        predicted = pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      f[i] = static_cast<std::uint8_t>(row[i] - predicted);
+      sum += f[i] < 128 ? f[i] : 256 - f[i];
+    }
+    if (sum < bestSum) {
+      bestSum = sum;
+      best = type;
+    }
+  }
+  out.push_back(static_cast<std::uint8_t>(best));
+  out.insert(out.end(), tried[best].begin(), tried[best].end());
+}
 }  // namespace
 
 std::vector<std::uint8_t> EncodePng(const TPixels& p) {
   const int channels = p.Alpha ? 4 : 3;
-  // The rows, each after its filter byte (0: none).
+  const std::size_t stride = static_cast<std::size_t>(p.Width) * channels;
+  // The rows, each after its filter byte.
   Bytes raw;
-  raw.reserve(static_cast<std::size_t>(p.Height) * (1 + static_cast<std::size_t>(p.Width) * channels));
+  raw.reserve(static_cast<std::size_t>(p.Height) * (1 + stride));
+  Bytes row(stride), above(stride);
   for (int y = 0; y < p.Height; ++y) {
-    raw.push_back(0);
-    const std::uint32_t* row = p.Row(y);
+    const std::uint32_t* pixels = p.Row(y);
+    std::uint8_t* at = row.data();
     for (int x = 0; x < p.Width; ++x) {
-      const std::uint32_t c = row[x];
-      raw.push_back(static_cast<std::uint8_t>(c >> 16));
-      raw.push_back(static_cast<std::uint8_t>(c >> 8));
-      raw.push_back(static_cast<std::uint8_t>(c));
-      if (p.Alpha) raw.push_back(static_cast<std::uint8_t>(c >> 24));
+      const std::uint32_t c = pixels[x];
+      *at++ = static_cast<std::uint8_t>(c >> 16);
+      *at++ = static_cast<std::uint8_t>(c >> 8);
+      *at++ = static_cast<std::uint8_t>(c);
+      if (p.Alpha) *at++ = static_cast<std::uint8_t>(c >> 24);
     }
+    FilterRow(row.data(), y > 0 ? above.data() : nullptr, stride, channels, raw);
+    std::swap(row, above);
   }
-  // zlib: its header, stored blocks of at most 65535 bytes, Adler-32.
-  Bytes z = {0x78, 0x01};
-  std::size_t at = 0;
-  do {
-    const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-    const bool last = at + n == raw.size();
-    z.push_back(last ? 1 : 0);
-    z.push_back(static_cast<std::uint8_t>(n));
-    z.push_back(static_cast<std::uint8_t>(n >> 8));
-    z.push_back(static_cast<std::uint8_t>(~n));
-    z.push_back(static_cast<std::uint8_t>(~n >> 8));
-    z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
-    at += n;
-  } while (at < raw.size());
-  std::uint32_t a = 1, b = 0;
-  for (const std::uint8_t byte : raw) {
-    a = (a + byte) % 65521;
-    b = (b + a) % 65521;
-  }
-  Put32(z, (b << 16) | a);
+  const Bytes z = ZlibCompress(raw.data(), raw.size());
 
   Bytes out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   Bytes header;

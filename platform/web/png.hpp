@@ -1,6 +1,6 @@
 #pragma once
-// PNG files of the kit's pictures, written without any library: stored
-// (uncompressed) deflate blocks, so that every pixel is exactly the picture's.
+// PNG files of the kit's pictures, written without any library: filtered
+// rows compressed with our own deflate, lossless, as small as the desktop's.
 #include <cstdint>
 #include <vector>
 

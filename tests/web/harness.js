@@ -112,7 +112,8 @@ function readPng(file) {
     out[4 * i + 2] = rows[i * bpp + 2];
     out[4 * i + 3] = bpp === 4 ? rows[i * bpp + 3] : 255;
   }
-  return {width, height, data: out};
+  // The file's size [bytes] beside its pixels.
+  return {width, height, data: out, bytes: data.length};
 }
 
 // 0xRRGGBB of a picture's pixel.
