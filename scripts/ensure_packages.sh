@@ -32,8 +32,9 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
                 qt6-tools-dev qt6-l10n-tools qt6-translations-l10n)
 
 # What building the page for the browser needs besides (scripts/build-web):
-# emscripten, Python for its table of texts, fontconfig to find the font it embeds.
-WEB_BUILD_PACKAGES=(emscripten python3 fontconfig)
+# emscripten, Python for its table of texts, fontconfig to find the font it embeds
+# and fontTools to cut it to the characters the page shows.
+WEB_BUILD_PACKAGES=(emscripten python3 fontconfig fonttools)
 # What the page's tests need: Debian's Chromium, Node.js for the harness
 # (puppeteer-core drives the Chromium installed here), ImageMagick's import
 # for screenshots, and the desktop of the accessibility tests. npm comes

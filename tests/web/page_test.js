@@ -76,7 +76,7 @@ async function textsMatchTheDesktop(browser) {
       await document.fonts.load('11px "Liberation Sans"');
       const rule = Array.from(document.styleSheets[0].cssRules).find((r) => r.constructor.name === 'CSSFontFaceRule');
       return {loaded: document.fonts.check('11px "Liberation Sans"'),
-              embedded: !!rule && rule.cssText.includes('url("data:font/ttf;base64,'),
+              embedded: !!rule && rule.cssText.includes('url("data:font/woff;base64,'),
               licence: document.head.innerHTML.includes('SIL OPEN FONT LICENSE Version 1.1')};
     });
     h.check(font.loaded && font.embedded && font.licence, label + ': Liberation Sans is embedded with its licence', font);
