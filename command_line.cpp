@@ -193,13 +193,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   StartOptions& o = result.options;
   if (parser.isSet(mode)) {
     const QString v = parser.value(mode);
-    if (v == "grating") {
-      o.mode = StartMode::Grating;
-    } else if (v == "single") {
-      o.mode = StartMode::SingleSlit;
-    } else if (v == "multi") {
-      o.mode = StartMode::MultipleSlit;
-    } else {
+    o.mode = StartModeNamed(v.toStdString());
+    if (!o.mode) {
       return Bad(say, say(TR_NOOP("CommandLine", "--mode %1: erlaubt sind grating, single und multi")).arg(v));
     }
   }

@@ -121,12 +121,8 @@ PageAddress ReadPageAddress(std::string_view query) {
   StartOptions& o = result.options;
   for (const Parameter& p : Parameters(query)) {
     if (p.name == "mode") {
-      if (p.value == "grating") {
-        o.mode = StartMode::Grating;
-      } else if (p.value == "single") {
-        o.mode = StartMode::SingleSlit;
-      } else if (p.value == "multi") {
-        o.mode = StartMode::MultipleSlit;
+      if (const std::optional<StartMode> mode = StartModeNamed(p.value)) {
+        o.mode = mode;
       } else {
         result.problems.push_back(BadValue(p, Translate("CommandLine", TR_NOOP("CommandLine", "grating, single oder multi"))));
       }

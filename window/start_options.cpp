@@ -21,6 +21,13 @@ const StartNumber kStartNumbers[4] = {
     {"path-difference", TR_NOOP("CommandLine", "ganze Zahlen ab 0 (Pixel)"), 0, -1, &StartOptions::pathDifference},
 };
 
+std::optional<StartMode> StartModeNamed(std::string_view name) {
+  if (name == "grating") return StartMode::Grating;
+  if (name == "single") return StartMode::SingleSlit;
+  if (name == "multi") return StartMode::MultipleSlit;
+  return std::nullopt;
+}
+
 namespace {
 std::string Tr(const char* german) { return Translate("StartOptions", german); }
 

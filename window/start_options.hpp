@@ -4,10 +4,15 @@
 // page's address), and putting them into the window.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/screen.hpp"
 
 enum class StartMode { Grating, SingleSlit, MultipleSlit };
+
+// The start modes as the desktop's command line and the page's address name
+// them; none for any other name.
+std::optional<StartMode> StartModeNamed(std::string_view name);
 
 struct StartOptions {
   std::optional<StartMode> mode;
