@@ -171,20 +171,8 @@ void LabelFieldsForMode(TForm1& f) {
 }  // namespace
 
 namespace {
-// The screen [px] the layout is made for: one that the formulas do not fit
-// (narrower than 640, where the controls overlap, or lower than 300, where the
-// chart has no room and the paint boxes become empty) is taken as 640 x 480,
-// or as wide as it is when only its height is too small.
-struct ScreenSize {
-  int width, height;
-};
-ScreenSize LayoutScreen(int width, int height) {
-  if (width >= 640 && height >= 300) return {width, height};
-  return {std::max(width, 640), std::max(height, 480)};
-}
-
 // Places every control for a window of outer size w x h [px], as the classic
-// desktop gives it: a 4 px frame and a 19 px caption around the client area.
+// desktop gives it: TClassicFrame around the client area.
 void LayOut(TForm1& f, int w, int h) {
   f.ScrollBar1->SetLeft(8);
   f.ScrollBar1->SetTop(h - 108);
@@ -231,8 +219,8 @@ void LayOut(TForm1& f, int w, int h) {
 
 // Lays the window out for the bare screen, as at the start.
 void LayOutForScreen(TForm1& f) {
-  const ScreenSize s = LayoutScreen(TScreen::Width(), TScreen::Height());
-  f.SetBounds(-4, -4, s.width + 8, s.height + 8);
+  const TSize s = LayoutScreen({TScreen::Width(), TScreen::Height()});
+  f.SetBounds(-TClassicFrame::Border, -TClassicFrame::Border, s.Width + TClassicFrame::Width, s.Height + TClassicFrame::Width);
   LayOut(f, f.OuterBounds().Width, f.OuterBounds().Height);
 }
 
@@ -244,10 +232,10 @@ void FormResize(TForm1& f) {
   if (!f.Managed()) {
     LayOutForScreen(f);
   } else {
-    // The classic desktop's screen is the outer size less 8 px.
-    const ScreenSize s = LayoutScreen(std::min(f.ClientWidth(), TScreen::Width()),
-                                      std::min(f.ClientHeight() + 19, TScreen::Height()));
-    LayOut(f, s.width + 8, s.height + 8);
+    // The classic desktop's screen is the outer size less the borders.
+    const TSize s = LayoutScreen({std::min(f.ClientWidth(), TScreen::Width()),
+                                  std::min(f.ClientHeight() + TClassicFrame::Caption, TScreen::Height())});
+    LayOut(f, s.Width + TClassicFrame::Width, s.Height + TClassicFrame::Width);
   }
   // The pictures follow the new sizes of the paint boxes; the paint events
   // that the window sends next draw from them.

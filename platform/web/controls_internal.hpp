@@ -57,10 +57,6 @@ void ifz_ready() EM_IMPORT(ifz_ready);
 namespace web_controls {
 // The kinds of elements, as kit/controls.js numbers them.
 enum Kind { kForm, kPaintBox, kScrollBar, kSpinEdit, kButton, kRadio, kGroup, kLabel, kLook };
-
-// The frame the classic desktop draws around the client area: 4 px on each
-// side and a 19 px caption; the page's window is its viewport with it.
-constexpr int kFrameWidth = 8, kFrameHeight = 27;
 }  // namespace web_controls
 
 class TControlWidget {

@@ -14,6 +14,7 @@
 #include "platform/picture_file.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/radio_group.hpp"
+#include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "platform/web/controls_internal.hpp"
@@ -107,17 +108,12 @@ void DrawLook(TForm& form) {
 // The window as the desktop's export paints it: the views with their layers
 // and the controls in the desktop's look, in the window's order, with the
 // focus where the page has it. Its size is the desktop window's on a screen
-// of the viewport's size and caption, which is 8 px larger than that screen
-// each way (the classic window hangs over the edges), and has the layout's
-// floor below 640 x 300, where the page scrolls.
+// of the viewport's size and caption, whose borders hang over that screen's
+// edges, with the layout's floor (where the page scrolls).
 void GetFormImage(TForm& form, TBitmap& picture) {
-  int width = form.ClientWidth(), height = form.ClientHeight() + kFrameHeight - kFrameWidth;
-  if (width < 640 || height < 300) {
-    width = std::max(width, 640);
-    height = std::max(height, 480);
-  }
-  picture.SetWidth(width + kFrameWidth);
-  picture.SetHeight(height + kFrameWidth);
+  const TSize screen = LayoutScreen({form.ClientWidth(), form.ClientHeight() + TClassicFrame::Caption});
+  picture.SetWidth(screen.Width + TClassicFrame::Width);
+  picture.SetHeight(screen.Height + TClassicFrame::Width);
   const TPixels out = picture.Pixels();
   look::FillWindow(out);
   const bool keyboard = ifz_keyboard_focus() != 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/form.hpp"
+#include "platform/screen.hpp"
 #include "platform/texts.hpp"
 #include "platform/web/controls_internal.hpp"
 
@@ -21,7 +22,7 @@ std::string Tr(const char* german) { return Translate("WebPage", german); }
 
 TForm::TForm() : TControl(nullptr, NewWidget(kForm)) {
   if (!TheForm) TheForm = this;
-  Widget()->bounds = {0, 0, ifz_viewport_width() + kFrameWidth, ifz_viewport_height() + kFrameHeight};
+  Widget()->bounds = {0, 0, ifz_viewport_width() + TClassicFrame::Width, ifz_viewport_height() + TClassicFrame::Height};
   ifz_watch_viewport();
 }
 
@@ -39,7 +40,7 @@ void TForm::SetCaption(const std::string& caption) {
 // The browser decides the window's size: the bounds asked for change nothing.
 void TForm::SetBounds(int, int, int, int) {}
 TRect TForm::OuterBounds() const {
-  return {0, 0, ClientWidth() + kFrameWidth, ClientHeight() + kFrameHeight};
+  return {0, 0, ClientWidth() + TClassicFrame::Width, ClientHeight() + TClassicFrame::Height};
 }
 void TForm::SetClientSize(int, int) {}
 void TForm::SetFixedFrame(bool) {}
