@@ -25,5 +25,21 @@ add_custom_command(OUTPUT ${text_patch_table}
   VERBATIM)
 add_custom_target(interferenz_text_patch_table DEPENDS ${text_patch_table})
 
+# The build fails where the views draw a text that this table will not hold
+# (the page would show an empty cell): each text the views pass to the
+# canvas must be one of INTERFERENZ_CANVAS_TEXTS or of context Backgrounds.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB view_sources ${PROJECT_SOURCE_DIR}/drawing/*.cpp ${PROJECT_SOURCE_DIR}/window/*.cpp)
+set(canvas_text_check ${CMAKE_BINARY_DIR}/generated/canvas_texts_checked)
+add_custom_command(OUTPUT ${canvas_text_check}
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/check_canvas_texts.py ${text_patch_ts} -- ${INTERFERENZ_CANVAS_TEXTS}
+          -- ${view_sources}
+  COMMAND ${CMAKE_COMMAND} -E touch ${canvas_text_check}
+  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/check_canvas_texts.py ${text_patch_ts} ${view_sources}
+  COMMENT "Checking that the page has every text the views draw"
+  VERBATIM)
+add_custom_target(interferenz_canvas_text_check ALL DEPENDS ${canvas_text_check})
+add_dependencies(interferenz_text_patch_table interferenz_canvas_text_check)
+
 add_library(interferenz_text_patches STATIC ${CMAKE_CURRENT_LIST_DIR}/text_patches.cpp ${text_patch_table})
 target_include_directories(interferenz_text_patches PUBLIC ${PROJECT_SOURCE_DIR})

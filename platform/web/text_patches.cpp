@@ -5,28 +5,10 @@
 #include <set>
 #include <utility>
 
+#include "platform/web/look/coverage.hpp"
+
 namespace {
 using Word = std::uint32_t;
-
-// x * a / 255 for each of the four bytes of x, rounded as Qt's BYTE_MUL does.
-Word ByteMul(Word x, Word a) {
-  Word t = (x & 0xFF00FFu) * a;
-  t = (t + ((t >> 8) & 0xFF00FFu) + 0x800080u) >> 8;
-  t &= 0xFF00FFu;
-  x = ((x >> 8) & 0xFF00FFu) * a;
-  x = x + ((x >> 8) & 0xFF00FFu) + 0x800080u;
-  x &= 0xFF00FF00u;
-  return x | t;
-}
-
-// One pixel of a glyph with coverage a over dst, as Qt's alpha-map blit
-// blends it into an opaque picture.
-Word Blend(Word dst, Word src, Word a) {
-  if (a == 0) return dst;
-  if (a == 255) return src;
-  const Word s = ByteMul(src, a);
-  return s + ByteMul(dst, (~s) >> 24);
-}
 
 std::set<std::pair<std::string, std::string>>& Missing() {
   static std::set<std::pair<std::string, std::string>> missing;
@@ -69,7 +51,7 @@ TRect DrawTextPatch(const TPixels& pixels, int x, int y, const TTextPatch& patch
     for (int row = area.Top; row < area.Bottom(); ++row) {
       Word* line = pixels.Row(row);
       const std::uint8_t* cover = g.Coverage + (row - y - g.Top) * g.Width - (x + g.Left);
-      for (int col = area.Left; col < area.Right(); ++col) line[col] = Blend(line[col], src, cover[col]);
+      for (int col = area.Left; col < area.Right(); ++col) line[col] = look::Covered(line[col], src, cover[col]);
     }
   }
   // Glyphs may reach a pixel or two beyond their cell, as on the desktop.

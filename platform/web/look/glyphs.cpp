@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/web/look/coverage.hpp"
+
 namespace look {
 namespace {
 
@@ -19,18 +21,10 @@ int Kerning(const TFaceData& face, char32_t a, char32_t b) {
   return at != end && at->First == a && at->Second == b ? at->Adjust64 : 0;
 }
 
-// Qt's mix of two 8-bit values by a coverage, rounded as its raster engine does.
-std::uint32_t Mix(std::uint32_t src, std::uint32_t dst, std::uint32_t coverage) {
-  const std::uint32_t t = src * coverage + dst * (255 - coverage);
-  return (t + (t >> 8) + 0x80) >> 8;
-}
-
 void Cover(const TPixels& pixels, const TRect& clip, int x, int y, std::uint32_t colour, std::uint32_t coverage) {
   if (coverage == 0 || x < clip.Left || y < clip.Top || x >= clip.Right() || y >= clip.Bottom()) return;
   std::uint32_t& p = pixels.Row(y)[x];
-  std::uint32_t mixed = 0xFF000000u;
-  for (int shift : {0, 8, 16}) mixed |= Mix((colour >> shift) & 0xFF, (p >> shift) & 0xFF, coverage) << shift;
-  p = mixed;
+  p = Covered(p, 0xFF000000u | colour, coverage);
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+// A view that draws a text of its own.
+void DrawMark(TCanvas* c, int x) {
+  c->TextOut(x, 2, "2\u03BB");
+}
