@@ -171,11 +171,11 @@ async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false)
     h.check(copied.width === desktop.width && copied.height === desktop.height &&
             h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
             what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
-    h.check(copied.bytes <= 1.5 * desktop.bytes, what + ': the copied PNG is at most 1.5 times the export\'s size',
-            [copied.bytes, desktop.bytes]);
+    h.check(copied.bytes <= 1.5 * desktop.bytes, what + ': the copied PNG (' + copied.bytes +
+            ' bytes) is at most 1.5 times the export\'s (' + desktop.bytes + ')');
   }
-  h.check(saved.bytes <= 1.5 * desktop.bytes, what + ': the saved PNG is at most 1.5 times the export\'s size',
-          [saved.bytes, desktop.bytes]);
+  h.check(saved.bytes <= 1.5 * desktop.bytes, what + ': the saved PNG (' + saved.bytes +
+          ' bytes) is at most 1.5 times the export\'s (' + desktop.bytes + ')');
   const same = saved.width === desktop.width && saved.height === desktop.height;
   h.check(same, what + ': the saved picture has the export\'s size', [saved.width, saved.height, desktop.width, desktop.height]);
   if (same) {
