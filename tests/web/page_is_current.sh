@@ -12,21 +12,21 @@ for page in "$@"; do
     exit 77
   fi
 done
-stale() {
-  echo "$1 is not the page of this tree: its build would still run"
-  sed -n '2,6p' <<<"$2"
+stale() {  # stale PAGE BUILD_FOLDER NINJA_OUTPUT
+  echo "$1 is not the page of this tree: the build in $2 would still run"
+  sed -n '2,6p' <<<"$3"
   echo "(scripts/build-web builds it again)"
   exit 1
 }
 for page in "$@"; do
   dir=$(dirname "$page")
-  out=$(ninja -C "$dir" -n 2>&1) || stale "$page" "$out"
-  grep -q "no work to do" <<<"$out" || stale "$page" "$out"
+  out=$(ninja -C "$dir" -n 2>&1) || stale "$page" "$dir" "$out"
+  grep -q "no work to do" <<<"$out" || stale "$page" "$dir" "$out"
   patches=$(sed -n 's/^INTERFERENZ_TEXT_PATCH_TABLE:FILEPATH=//p' "$dir/CMakeCache.txt")
   native=${patches%/generated/text_patch_table.cpp}
   if [ -n "$patches" ] && [ "$native" != "$patches" ]; then
-    out=$(ninja -C "$native" -n interferenz_text_patch_table interferenz_look 2>&1) || stale "$page" "$out"
-    grep -q "no work to do" <<<"$out" || stale "$page" "$out"
+    out=$(ninja -C "$native" -n interferenz_text_patch_table interferenz_look 2>&1) || stale "$page" "$native" "$out"
+    grep -q "no work to do" <<<"$out" || stale "$page" "$native" "$out"
   fi
 done
 echo "the pages are this tree's: $*"

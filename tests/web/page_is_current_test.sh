@@ -36,10 +36,10 @@ make_build() {  # make_build DIR NATIVE
 }
 make_build "$work/web" "$work/native"
 expect "a page built from its sources passes" 0 "are this tree's" "$work/web/page.html"
-touch -d '+1 minute' "$work/web/source.txt"
-expect "a page older than its source fails naming it" 1 "$work/web/page.html is not the page of this tree" "$work/web/page.html"
+touch -d '-5 minutes' "$work/web/page.html"
+expect "a page older than its source fails naming it" 1 "$work/web/page.html is not the page of this tree: the build in $work/web " "$work/web/page.html"
 ninja -C "$work/web" >/dev/null
-touch -d '+2 minutes' "$work/native/patches.txt"
-expect "a page older than its desktop pieces fails naming it" 1 "$work/web/page.html is not the page of this tree" "$work/web/page.html"
+touch -d '-5 minutes' "$work/native/generated/text_patch_table.cpp"
+expect "a page older than its desktop pieces fails naming it" 1 "$work/web/page.html is not the page of this tree: the build in $work/native " "$work/web/page.html"
 expect "a page not built at all is a skip" 77 "is not built" "$work/web/none.html"
 [ "$failures" -eq 0 ]
