@@ -12,7 +12,8 @@ constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
 constexpr int kHashBits = 15;
 // How far back along one hash chain a match is looked for, and the length
-// that is good enough to stop looking: the speed of zlib's level 6.
+// of a match that is taken without trying one byte later (lazy matching);
+// about zlib's level 6.
 constexpr int kMaxChain = 128;
 constexpr int kGoodEnough = 128;
 // Symbols per block: each block gets codes fitted to its own part.
