@@ -23,6 +23,7 @@ QString Allowed(const CommandLineTexts& say, const QString& name, const QString&
   if (name == "lang") return say(TR_NOOP("CommandLine", "de oder en"));
   if (name == "screen") return say(TR_NOOP("CommandLine", "BREITExHÖHE, etwa 1024x768"));
   if (name == "export") return say(TR_NOOP("CommandLine", "ein Dateiname, etwa bild.png"));
+  if (name == "table") return say(TR_NOOP("CommandLine", "ein Dateiname, etwa werte.csv"));
   if (name == "platform") return say(TR_NOOP("CommandLine", "ein Fenstersystem von Qt, etwa xcb oder wayland"));
   if (name == "display") return say(TR_NOOP("CommandLine", "ein X-Bildschirm, etwa :0"));
   return valueName;
@@ -88,7 +89,8 @@ QString HelpText(const CommandLineTexts& say, const QList<QCommandLineOption>& o
                        "-platformpluginpath, -plugin, -session, -style, -stylesheet, -reverse und -widgetcount.\n"));
   text += say(TR_NOOP("CommandLine",
                        "\nBeispiel: interferenz --mode multi --slits 4 --open 25 --theory\n"
-                       "          interferenz --mode single --export einzelspalt.png --path-difference 400\n"));
+                       "          interferenz --mode single --export einzelspalt.png --path-difference 400\n"
+                       "          interferenz --mode multi --slits 3 --export arbeitsblatt.svg --table werte.csv\n"));
   return text;
 }
 }  // namespace
@@ -133,12 +135,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption theory("theory", say(TR_NOOP("CommandLine", "Zeigt die Theoriekurve über dem Diagramm.")));
   const QCommandLineOption play("play", say(TR_NOOP("CommandLine", "Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.")));
   const QCommandLineOption exportFile(
-      "export", say(TR_NOOP("CommandLine", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.")),
+      "export",
+      say(TR_NOOP("CommandLine", "Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm; "
+                                 "mit .svg oder .pdf die beiden Ansichten als Vektorbild, ohne die Bedienelemente.")),
       say(TR_NOOP("CommandLine", "DATEI.png")));
+  const QCommandLineOption tableFile(
+      "table", say(TR_NOOP("CommandLine", "Speichert die Messwerte des Diagramms ohne Bildschirm als CSV-Datei und beendet das Programm; mit --export zusammen möglich.")),
+      say(TR_NOOP("CommandLine", "DATEI.csv")));
   const QCommandLineOption screen("screen", say(TR_NOOP("CommandLine", "Bildschirmgröße für --export, Vorgabe 1024x768.")), say(TR_NOOP("CommandLine", "BxH")));
   const QCommandLineOption language("lang", say(TR_NOOP("CommandLine", "Sprache der Oberfläche: de oder en.")), "de|en");
   QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
-                                    pathDifference, theory, play, exportFile, screen, language};
+                                    pathDifference, theory, play, exportFile, tableFile, screen, language};
   for (const QtOption& q : kQtOptions) {
     QCommandLineOption o(q.name, QString(), q.valued ? "value" : QString());
     o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -214,6 +221,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     o.exportFile = parser.value(exportFile).toStdString();
     if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
   }
+  if (parser.isSet(tableFile)) {
+    o.tableFile = parser.value(tableFile).toStdString();
+    if (o.tableFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--table braucht einen Dateinamen")));
+  }
+  // Without a display either way: the table is drawn as the export is.
+  const bool offscreen = !o.exportFile.empty() || !o.tableFile.empty();
   if (parser.isSet(screen)) {
     const QString v = parser.value(screen);
     const QRegularExpressionMatch m = QRegularExpression("^(\\d{1,5})x(\\d{1,5})$").match(v);
@@ -222,14 +235,17 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (w < 320 || w > 7680 || h < 240 || h > 4320) {
       return Bad(say, say(TR_NOOP("CommandLine", "--screen %1: erlaubt ist BREITExHÖHE von 320x240 bis 7680x4320")).arg(v));
     }
-    if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--screen gilt nur zusammen mit --export")));
+    if (!offscreen) return Bad(say, say(TR_NOOP("CommandLine", "--screen gilt nur zusammen mit --export oder --table")));
     o.screen = {w, h};
   }
-  if (o.play && !o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit --export")));
+  if (o.play && offscreen) {
+    return Bad(say, say(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit %1")).arg(o.exportFile.empty() ? "--table" : "--export"));
+  }
   // The export draws without any window system.
   for (const char* windowSystem : {"platform", "display", "session"}) {
-    if (parser.isSet(windowSystem) && !o.exportFile.empty()) {
-      return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit --export")).arg(Written(arguments, windowSystem)));
+    if (parser.isSet(windowSystem) && offscreen) {
+      return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit %2"))
+                          .arg(Written(arguments, windowSystem), o.exportFile.empty() ? "--table" : "--export"));
     }
   }
   result.platform = parser.value("platform");

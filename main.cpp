@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
   // system cannot be reached) goes by them too.
   if (!commandLine.platform.isEmpty()) qputenv("QT_QPA_PLATFORM", QFile::encodeName(commandLine.platform));
   if (!commandLine.display.isEmpty()) qputenv("DISPLAY", QFile::encodeName(commandLine.display));
-  if (!options.exportFile.empty()) {
+  if (!options.exportFile.empty() || !options.tableFile.empty()) {
     // Qt's offscreen platform: an export needs no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
   } else if (!HaveDisplay()) {

@@ -29,6 +29,8 @@ void CreateBackgrounds() {
   TBitmap& chart = *State.ChartBackground;
   chart.SetWidth(Form1->PaintBox1->Width());
   chart.SetHeight(Form1->PaintBox1->Height());
+  // Kept as strokes too, for the views' vector picture.
+  chart.KeepRecording();
   TCanvas& c = *chart.Canvas();
   SetUpCanvas(c);
   const int w = chart.Width();
@@ -48,6 +50,7 @@ void CreateBackgrounds() {
   TBitmap& phasors = *State.PhasorBackground;
   phasors.SetWidth(Form1->PaintBox2->Width());
   phasors.SetHeight(Form1->PaintBox2->Height());
+  phasors.KeepRecording();
   SetUpCanvas(*phasors.Canvas());
   phasors.Canvas()->TextOut(5, 0, Caption(TR_NOOP("Backgrounds", "Zeigerbild")));
 }

@@ -62,7 +62,7 @@ void PlotColumnOfHeight(std::int32_t x, std::int32_t h) {
 std::vector<std::int32_t> ColumnHeights(std::int32_t from, std::int32_t to) {
   const std::int32_t count = to - from + 1;
   std::vector<std::int32_t> heights(static_cast<std::size_t>(count));
-  const auto column = [&](std::int32_t i) { heights[static_cast<std::size_t>(i)] = RoundPx(Intensity(from + i)); };
+  const auto column = [&](std::int32_t i) { heights[static_cast<std::size_t>(i)] = ColumnHeight(from + i); };
   const std::int64_t steps = static_cast<std::int64_t>(count) * State.SlitCount * State.WavesPerSlit;
   if (steps >= kStepsWorthSharing) {
     Form1->Workers.ForEach(count, column);
@@ -90,4 +90,6 @@ void UpdatePlot() {
   }
 }
 
-void PlotColumn(std::int32_t x) { PlotColumnOfHeight(x, RoundPx(Intensity(x))); }
+std::int32_t ColumnHeight(std::int32_t x) { return RoundPx(Intensity(x)); }
+
+void PlotColumn(std::int32_t x) { PlotColumnOfHeight(x, ColumnHeight(x)); }

@@ -8,5 +8,8 @@ void RedrawChart();
 // Brings both views from PrevPathDiff to PathDiff, column by column.
 void UpdatePlot();
 
+// The height [chart px] of the column for path difference x [px].
+std::int32_t ColumnHeight(std::int32_t x);
+
 // Draws the column for path difference x [px] in the current pen (column 0 always black).
 void PlotColumn(std::int32_t x);

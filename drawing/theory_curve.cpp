@@ -32,7 +32,10 @@ void UpdateTheoryCurve() {
   TPaintBox& box = *Form1->PaintBox1;
   box.ClearOverlay();
   if (!State.TheoryCurve) return;
-  TCanvas& c = *box.OverlayCanvas();
+  DrawTheoryCurve(*box.OverlayCanvas());
+}
+
+void DrawTheoryCurve(TCanvas& c) {
   const std::int32_t max = Form1->ScrollBar1->Max();
   // The envelope first, so that the curve of the mode lies on top where they meet.
   if (State.WavesPerSlit > 1 && State.SlitCount > 1) {

@@ -8,6 +8,11 @@ constexpr std::uint32_t kWhite = 0xFFFFFFFFu;
 
 TBitmap::TBitmap() : canvas_([this] { return Pixels(); }) {}
 
+void TBitmap::KeepRecording() {
+  if (!recording_) recording_ = std::make_unique<TCanvasRecording>();
+  canvas_.SetRecording(recording_.get());
+}
+
 void TBitmap::SetWidth(int w) { Resize(w, height_); }
 void TBitmap::SetHeight(int h) { Resize(width_, h); }
 
@@ -29,4 +34,8 @@ void TBitmap::Resize(int w, int h) {
   pixels_ = std::move(next);
   width_ = w;
   height_ = h;
+  if (recording_) {
+    recording_->Width = w;
+    recording_->Height = h;
+  }
 }

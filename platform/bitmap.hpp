@@ -1,9 +1,11 @@
 #pragma once
 // TBitmap: an off-screen picture, white when new, with its canvas.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/canvas_recording.hpp"
 
 class TBitmap {
  public:
@@ -21,6 +23,12 @@ class TBitmap {
   // The picture's pixels, opaque, valid until it is resized.
   TPixels Pixels() const;
 
+  // From now on the canvas also keeps what is drawn as strokes (a picture
+  // drawn once, such as a view's background), for the vector pictures that
+  // copy it; null until then.
+  void KeepRecording();
+  const TCanvasRecording* Recording() const { return recording_.get(); }
+
  private:
   void Resize(int w, int h);
 
@@ -28,4 +36,5 @@ class TBitmap {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   TCanvas canvas_;
+  std::unique_ptr<TCanvasRecording> recording_;
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/bitmap.hpp"
+#include "platform/canvas_recording.hpp"
 
 namespace {
 using Word = std::uint32_t;
@@ -33,6 +34,67 @@ void TCanvas::Changed(const TRect& r) {
 
 void TCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
 
+void TCanvas::SetRecording(TCanvasRecording* recording) {
+  recording_ = recording;
+  if (!recording_) return;
+  const TPixels p = pixels_();
+  recording_->Width = p.Width;
+  recording_->Height = p.Height;
+}
+
+void TCanvas::CopyTo(TBitmap& picture) const {
+  const TPixels src = pixels_();
+  picture.SetWidth(src.Width);
+  picture.SetHeight(src.Height);
+  const TPixels dst = picture.Pixels();
+  for (int row = 0; row < src.Height; ++row) {
+    const std::uint32_t* from = src.Row(row);
+    std::uint32_t* to = dst.Row(row);
+    for (int x = 0; x < src.Width; ++x) to[x] = from[x] | 0xFF000000u;
+  }
+}
+
+void TCanvas::RecordText(const std::string& text, const TRect& cell, int ascent) {
+  if (!recording_) return;
+  if (Brush.Style == bsSolid) recording_->AddFill(cell, Brush.Color);
+  TCanvasOp op;
+  op.kind = TCanvasOp::Text;
+  op.x0 = cell.Left;
+  op.y0 = cell.Top;
+  op.x1 = cell.Width;
+  op.y1 = cell.Height;
+  op.colour = Font.Color;
+  op.text = text;
+  op.pixelHeight = Font.PixelHeight();
+  op.ascent = ascent;
+  recording_->Ops.push_back(std::move(op));
+}
+
+void TCanvasRecording::AddFill(TRect r, TColor colour) {
+  r = r.Intersected({0, 0, Width, Height});
+  if (r.Empty()) return;
+  TCanvasOp op;
+  op.kind = TCanvasOp::Fill;
+  op.x0 = r.Left;
+  op.y0 = r.Top;
+  op.x1 = r.Right();
+  op.y1 = r.Bottom();
+  op.colour = colour;
+  Ops.push_back(std::move(op));
+}
+
+void TCanvasRecording::Append(const TCanvasRecording& other, int dx, int dy) {
+  for (TCanvasOp op : other.Ops) {
+    op.x0 += dx;
+    op.y0 += dy;
+    if (op.kind != TCanvasOp::Text) {
+      op.x1 += dx;
+      op.y1 += dy;
+    }
+    Ops.push_back(std::move(op));
+  }
+}
+
 void TCanvas::LineTo(int x1, int y1) {
   int x = pen_.x;
   int y = pen_.y;
@@ -43,6 +105,15 @@ void TCanvas::LineTo(int x1, int y1) {
   // A line that misses the picture sets nothing; skipping it is exact.
   if ((x < 0 && x1 < 0) || (y < 0 && y1 < 0) || (x >= w && x1 >= w) || (y >= h && y1 >= h)) return;
   if (x == x1 && y == y1) return;
+  if (recording_) {
+    TCanvasOp op;
+    op.x0 = x;
+    op.y0 = y;
+    op.x1 = x1;
+    op.y1 = y1;
+    op.colour = Pen.Color;
+    recording_->Ops.push_back(std::move(op));
+  }
 
   const Word colour = ToRgb(Pen.Color);
   const TRect box = TRect::Spanning(std::min(x, x1), std::min(y, y1), std::max(x, x1), std::max(y, y1))
@@ -97,6 +168,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& picture) {
   const TPixels src = picture.Pixels();
   const TPixels dst = pixels_();
   const TRect target = TRect{x, y, src.Width, src.Height}.Intersected(Whole(dst));
+  if (recording_) {
+    // What is covered whole is gone; a picture without strokes kept is
+    // recorded as nothing.
+    if (target == Whole(dst)) recording_->Clear();
+    if (const TCanvasRecording* strokes = picture.Recording()) recording_->Append(*strokes, x, y);
+  }
   if (target.Empty()) return;
   const std::size_t rowBytes = static_cast<std::size_t>(target.Width) * sizeof(Word);
   for (int row = target.Top; row < target.Bottom(); ++row) {
@@ -131,6 +208,7 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
   }
   const bool allFilled = unlikeFill == 0;
   if (!anyBorder) {
+    if (recording_) recording_->AddFill(Whole(p), Brush.Color);
     if (!allFilled) {
       for (int py = 0; py < h; ++py) std::fill(pixels(py), pixels(py) + w, fill);
     }
@@ -157,6 +235,7 @@ void TCanvas::FloodFill(int x, int y, TColor border, TFillStyle) {
     while (right + 1 < w && fillable(right + 1)) ++right;
     std::fill(done + left, done + right + 1, 1);
     std::fill(line + left, line + right + 1, fill);
+    if (recording_) recording_->AddFill({left, q.y, right - left + 1, 1}, Brush.Color);
     for (const int ny : {q.y - 1, q.y + 1}) {
       if (ny < 0 || ny >= h) continue;
       const Word* next = pixels(ny);

@@ -8,6 +8,7 @@
 #include "platform/types.hpp"
 
 class TBitmap;
+class TCanvasRecording;
 
 struct TPen {
   TColor Color = clBlack;
@@ -66,14 +67,26 @@ class TCanvas {
   // is not of the border colour.
   void FloodFill(int x, int y, TColor border, TFillStyle style);
 
+  // From now on every stroke, fill and text is also kept in recording (null:
+  // none), which must outlive the canvas's use; copying a picture that keeps
+  // a recording of its own adds that recording, and one that covers the whole
+  // canvas replaces everything kept before.
+  void SetRecording(TCanvasRecording* recording);
+  TCanvasRecording* Recording() const { return recording_; }
+  // Copies the picture's pixels into picture, which takes the canvas's size.
+  void CopyTo(TBitmap& picture) const;
+
   TColor Pixel(int x, int y) const;  // clWhite outside the picture
   int Width() const { return pixels_().Width; }
   int Height() const { return pixels_().Height; }
 
  private:
   void Changed(const TRect& r);
+  // The backends' TextOut: the text's cell [px] and baseline [px below its top].
+  void RecordText(const std::string& text, const TRect& cell, int ascent);
 
   std::function<TPixels()> pixels_;
   std::function<void(const TRect&)> changed_;
   TPoint pen_;
+  TCanvasRecording* recording_ = nullptr;
 };

@@ -101,16 +101,6 @@ The program passes Qt&apos;s own options on to Qt: -platform, -display, -platfor
 </translation>
     </message>
     <message>
-        <source>
-Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
-          interferenz --mode single --export einzelspalt.png --path-difference 400
-</source>
-        <translation>
-Example:  interferenz --mode multi --slits 4 --open 25 --theory
-          interferenz --mode single --export single-slit.png --path-difference 400
-</translation>
-    </message>
-    <message>
         <source>Zeigt diese Hilfe und beendet das Programm.</source>
         <translation>Shows this help and ends the program.</translation>
     </message>
@@ -145,10 +135,6 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
     <message>
         <source>Lässt die Wegdifferenz nach dem Start bis zum Ende durchlaufen.</source>
         <translation>Plays the path difference through to its end after the start.</translation>
-    </message>
-    <message>
-        <source>Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm.</source>
-        <translation>Draws the window without a display, saves it as a PNG file and ends the program.</translation>
     </message>
     <message>
         <source>DATEI.png</source>
@@ -203,18 +189,6 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <translation>--screen %1: allowed is WIDTHxHEIGHT from 320x240 to 7680x4320</translation>
     </message>
     <message>
-        <source>--screen gilt nur zusammen mit --export</source>
-        <translation>--screen applies only together with --export</translation>
-    </message>
-    <message>
-        <source>--play gilt nicht zusammen mit --export</source>
-        <translation>--play does not apply together with --export</translation>
-    </message>
-    <message>
-        <source>%1 gilt nicht zusammen mit --export</source>
-        <translation>%1 does not apply together with --export</translation>
-    </message>
-    <message>
         <source>--lang %1: erlaubt sind de und en</source>
         <translation>--lang %1: allowed are de and en</translation>
     </message>
@@ -229,6 +203,50 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
 </source>
         <translation>interferenz: no display found (DISPLAY and WAYLAND_DISPLAY are not set); start it in a desktop session or on a virtual display: xvfb-run -s &apos;-screen 0 1024x768x24&apos; %1 (Debian package xvfb); a picture without a display: --export FILE.png
 </translation>
+    </message>
+    <message>
+        <source>ein Dateiname, etwa werte.csv</source>
+        <translation>a file name, such as values.csv</translation>
+    </message>
+    <message>
+        <source>
+Beispiel: interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export einzelspalt.png --path-difference 400
+          interferenz --mode multi --slits 3 --export arbeitsblatt.svg --table werte.csv
+</source>
+        <translation>
+Example:  interferenz --mode multi --slits 4 --open 25 --theory
+          interferenz --mode single --export single-slit.png --path-difference 400
+          interferenz --mode multi --slits 3 --export worksheet.svg --table values.csv
+</translation>
+    </message>
+    <message>
+        <source>Zeichnet das Fenster ohne Bildschirm, speichert es als PNG-Datei und beendet das Programm; mit .svg oder .pdf die beiden Ansichten als Vektorbild, ohne die Bedienelemente.</source>
+        <translation>Draws the window without a display, saves it as a PNG file and ends the program; with .svg or .pdf the two views as a vector picture, without the controls.</translation>
+    </message>
+    <message>
+        <source>Speichert die Messwerte des Diagramms ohne Bildschirm als CSV-Datei und beendet das Programm; mit --export zusammen möglich.</source>
+        <translation>Saves the chart&apos;s values without a display as a CSV file and ends the program; may be given together with --export.</translation>
+    </message>
+    <message>
+        <source>DATEI.csv</source>
+        <translation>FILE.csv</translation>
+    </message>
+    <message>
+        <source>--table braucht einen Dateinamen</source>
+        <translation>--table needs a file name</translation>
+    </message>
+    <message>
+        <source>--screen gilt nur zusammen mit --export oder --table</source>
+        <translation>--screen applies only together with --export or --table</translation>
+    </message>
+    <message>
+        <source>--play gilt nicht zusammen mit %1</source>
+        <translation>--play does not apply together with %1</translation>
+    </message>
+    <message>
+        <source>%1 gilt nicht zusammen mit %2</source>
+        <translation>%1 does not apply together with %2</translation>
     </message>
 </context>
 <context>
@@ -260,6 +278,14 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <source>Das ist ein Ordner.</source>
         <translation>That is a folder.</translation>
     </message>
+    <message>
+        <source>Die Seite schreibt kein PDF.</source>
+        <translation>The page writes no PDF.</translation>
+    </message>
+    <message>
+        <source>Die Verweise auf diese Datei bilden eine Schleife.</source>
+        <translation>The links to this file form a loop.</translation>
+    </message>
 </context>
 <context>
     <name>RunProgram</name>
@@ -288,6 +314,14 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
     <message>
         <source>Der Browser erlaubt dieser Seite nicht, ein Bild in die Zwischenablage zu legen. Mit »Bild speichern …« lässt es sich als Datei sichern.</source>
         <translation>The browser does not allow this page to put a picture on the clipboard. With “Save picture …” it can be kept as a file.</translation>
+    </message>
+    <message>
+        <source>Messwerte kopieren</source>
+        <translation>Copy values</translation>
+    </message>
+    <message>
+        <source>Der Browser erlaubt dieser Seite nicht, Text in die Zwischenablage zu legen. Mit »Messwerte speichern …« lassen sich die Werte als Datei sichern.</source>
+        <translation>The browser does not allow this page to put text on the clipboard. “Save values …” saves them as a file.</translation>
     </message>
 </context>
 <context>
@@ -512,6 +546,79 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
 %1
 
 %2</translation>
+    </message>
+    <message>
+        <source>Bild als SVG speichern …</source>
+        <translation>Save picture as SVG …</translation>
+    </message>
+    <message>
+        <source>Messwerte kopieren</source>
+        <translation>Copy values</translation>
+    </message>
+    <message>
+        <source>Messwerte speichern …</source>
+        <translation>Save values …</translation>
+    </message>
+    <message>
+        <source>Bild als SVG speichern</source>
+        <translation>Save picture as SVG</translation>
+    </message>
+    <message>
+        <source>SVG-Bilder (*.svg)</source>
+        <translation>SVG pictures (*.svg)</translation>
+    </message>
+    <message>
+        <source>Messwerte speichern</source>
+        <translation>Save values</translation>
+    </message>
+    <message>
+        <source>CSV-Dateien (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Die Messwerte konnten nicht gespeichert werden:
+%1
+
+%2</source>
+        <translation>The values could not be saved:
+%1
+
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>ValueTable</name>
+    <message>
+        <source>Einzelspalt</source>
+        <translation>Single slit</translation>
+    </message>
+    <message>
+        <source>Vielfachspalt</source>
+        <translation>Multiple slit</translation>
+    </message>
+    <message>
+        <source>Ideales Gitter</source>
+        <translation>Ideal grating</translation>
+    </message>
+    <message>
+        <source>Wegdifferenz [px]</source>
+        <translation>Path difference [px]</translation>
+    </message>
+    <message>
+        <source>Wegdifferenz [Wellenlängen]</source>
+        <translation>Path difference [wavelengths]</translation>
+    </message>
+    <message>
+        <source>Amplitudenquadrat [Anteil am Hauptmaximum]</source>
+        <translation>Amplitude square [fraction of the principal maximum]</translation>
+    </message>
+    <message>
+        <source>Säulenhöhe [px]</source>
+        <translation>Column height [px]</translation>
+    </message>
+    <message>
+        <source># %1, %2 Spalte, offener Anteil %3 %, Wellenlänge %4 px</source>
+        <translation># %1, %2 slits, open fraction %3 %, wavelength %4 px</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,9 @@
 #include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/texts.hpp"
+#include "platform/vector_picture.hpp"
 #include "window/unit1.hpp"
+#include "window/value_table.hpp"
 #include "window/window_picture.hpp"
 
 namespace {
@@ -21,8 +23,25 @@ std::string Tr(const char* german) { return Translate("RunProgram", german); }
 
 void Warn(const std::string& line) { std::fprintf(stderr, "interferenz: %s\n", line.c_str()); }
 
+bool EndsWith(const std::string& text, const char* suffix) {
+  const std::string end(suffix);
+  if (text.size() < end.size()) return false;
+  for (std::size_t i = 0; i < end.size(); ++i) {
+    const char c = text[text.size() - end.size() + i];
+    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[i]) return false;
+  }
+  return true;
+}
+
+// The window's picture to file: an SVG or a PDF by the name's suffix, a PNG otherwise.
+bool WritePicture(const std::string& file, std::string* reason) {
+  if (EndsWith(file, ".svg")) return WriteFileBytes(SvgText(WindowVectorPicture()), file, "image/svg+xml", reason);
+  if (EndsWith(file, ".pdf")) return WritePdf(WindowVectorPicture(), file, reason);
+  return WritePng(*WindowPicture(), file, reason);
+}
+
 // The window drawn offscreen once its first paint has run and the path
-// difference is reached, then written [exit code].
+// difference is reached, then the picture and the table written [exit code].
 int Export(TApplication& application, const StartOptions& o) {
   // No frame, as under a bare X server: the client area is the whole window.
   Form1->SetNoFrame();
@@ -35,17 +54,22 @@ int Export(TApplication& application, const StartOptions& o) {
     Warn(Tr(TR_NOOP("RunProgram", "das Fenster wurde nicht gezeichnet; kein Bild geschrieben")));
     return 1;
   }
+  int code = 0;
   std::string reason;
-  if (!WritePng(*WindowPicture(), o.exportFile, &reason)) {
+  if (!o.exportFile.empty() && !WritePicture(o.exportFile, &reason)) {
     Warn(FormatText(Tr(TR_NOOP("RunProgram", "%1 lässt sich nicht schreiben: %2")), {o.exportFile, reason}));
-    return 1;
+    code = 1;
   }
-  return 0;
+  if (!o.tableFile.empty() && !WriteFileBytes(ValueTable(TTableForm::File), o.tableFile, "text/csv", &reason)) {
+    Warn(FormatText(Tr(TR_NOOP("RunProgram", "%1 lässt sich nicht schreiben: %2")), {o.tableFile, reason}));
+    code = 1;
+  }
+  return code;
 }
 }  // namespace
 
 int RunProgram(int& argc, char** argv, const StartOptions& options, const std::function<void()>& beforeRun) {
-  const bool exporting = !options.exportFile.empty();
+  const bool exporting = !options.exportFile.empty() || !options.tableFile.empty();
   if (exporting) TScreen::OverrideSize(options.screen.Width, options.screen.Height);
   int code = 0;
   {

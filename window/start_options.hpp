@@ -22,8 +22,9 @@ struct StartOptions {
   std::optional<int> pathDifference;  // [px] ScrollBar1, 0 up to its Max (clamped there)
   bool theory = false;                // the theory curve over the chart
   bool play = false;                  // play the path difference through after the start
-  std::string exportFile;             // (UTF-8) draw without a display, write a PNG, end; empty: none
-  TSize screen{1024, 768};            // [px] the screen the export is laid out for
+  std::string exportFile;             // (UTF-8) draw without a display, write a PNG (an SVG or a PDF by its suffix), end; empty: none
+  std::string tableFile;              // (UTF-8) the same, writing the chart's values as CSV; with exportFile both
+  TSize screen{1024, 768};            // [px] the screen the export (and the table) is laid out for
   std::string language = "de";        // of the interface: "de" or "en"
 };
 

@@ -14,6 +14,7 @@
 #include "platform/user_input.hpp"
 #include "window/spoken_views.hpp"
 #include "window/unit1.hpp"
+#include "window/value_table.hpp"
 #include "window/window_picture.hpp"
 
 namespace {
@@ -38,6 +39,10 @@ TPopupMenu* TViewMenu::Menu() {
   menu_ = std::make_unique<TPopupMenu>(form_);
   menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild kopieren")))->OnClick = [this](TObject*) { CopyPicture(); };
   menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild speichern \u2026")))->OnClick = [this](TObject*) { SavePicture(); };
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild als SVG speichern \u2026")))->OnClick = [this](TObject*) { SaveVectorPicture(); };
+  menu_->Add("-");
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte kopieren")))->OnClick = [this](TObject*) { CopyValues(); };
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte speichern \u2026")))->OnClick = [this](TObject*) { SaveValues(); };
   menu_->Add("-");
   theory_ = menu_->Add(Tr(TR_NOOP("TViewMenu", "Theoriekurve")));
   theory_->SetAutoCheck(true);
@@ -70,20 +75,44 @@ void TViewMenu::CopyPicture() { Clipboard()->Assign(*WindowPicture()); }
 
 void TViewMenu::SavePicture() {
   const std::unique_ptr<TBitmap> picture = WindowPicture();
+  SaveFile(TR_NOOP("TViewMenu", "Bild speichern"), TR_NOOP("TViewMenu", "PNG-Bilder (*.png)"), "png", "interferenz.png",
+           TR_NOOP("TViewMenu", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2"),
+           [&](const std::string& file, std::string* reason) { return WritePng(*picture, file, reason); });
+}
+
+void TViewMenu::SaveFile(const char* title, const char* filter, const char* extension, const std::string& name,
+                         const char* failure, const std::function<bool(const std::string&, std::string*)>& write) {
   TSavePictureDialog dialog(form_);
-  dialog.Title = Tr(TR_NOOP("TViewMenu", "Bild speichern"));
-  dialog.Filter = Tr(TR_NOOP("TViewMenu", "PNG-Bilder (*.png)"));
-  dialog.DefaultExt = "png";
+  dialog.Title = Tr(title);
+  dialog.Filter = Tr(filter);
+  dialog.DefaultExt = extension;
   dialog.InitialDir = PicturesFolder();
-  dialog.FileName = "interferenz.png";
+  dialog.FileName = name;
   if (!dialog.Execute()) return;
   std::string reason;
-  if (!WritePng(*picture, dialog.FileName, &reason)) {
-    std::string text = Tr(TR_NOOP("TViewMenu", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2"));
+  if (!write(dialog.FileName, &reason)) {
+    std::string text = Tr(failure);
     text.replace(text.find("%1"), 2, dialog.FileName);
     text.replace(text.find("%2"), 2, reason);
-    ShowWarning(form_, Tr(TR_NOOP("TViewMenu", "Bild speichern")), text);
+    ShowWarning(form_, Tr(title), text);
   }
+}
+
+void TViewMenu::SaveVectorPicture() {
+  // Taken before the dialog opens, as the picture is.
+  const std::string svg = SvgText(WindowVectorPicture());
+  SaveFile(TR_NOOP("TViewMenu", "Bild als SVG speichern"), TR_NOOP("TViewMenu", "SVG-Bilder (*.svg)"), "svg",
+           "interferenz.svg", TR_NOOP("TViewMenu", "Das Bild konnte nicht gespeichert werden:\n%1\n\n%2"),
+           [&](const std::string& file, std::string* reason) { return WriteFileBytes(svg, file, "image/svg+xml", reason); });
+}
+
+void TViewMenu::CopyValues() { Clipboard()->AssignText(ValueTable(TTableForm::Clipboard)); }
+
+void TViewMenu::SaveValues() {
+  const std::string table = ValueTable(TTableForm::File);
+  SaveFile(TR_NOOP("TViewMenu", "Messwerte speichern"), TR_NOOP("TViewMenu", "CSV-Dateien (*.csv)"), "csv",
+           "interferenz-messwerte.csv", TR_NOOP("TViewMenu", "Die Messwerte konnten nicht gespeichert werden:\n%1\n\n%2"),
+           [&](const std::string& file, std::string* reason) { return WriteFileBytes(table, file, "text/csv", reason); });
 }
 
 void TViewMenu::SetTheoryCurve(bool on) {

@@ -1,7 +1,10 @@
 #pragma once
-// The context menu of the two views: copy and save the picture, the theory
-// curve, and playing the path difference through by itself.
+// The context menu of the two views: copy and save the picture, save it as
+// SVG, copy and save the chart's values, the theory curve, and playing the
+// path difference through by itself.
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/timer.hpp"
 #include "platform/types.hpp"
@@ -30,6 +33,12 @@ class TViewMenu : public TObject {
   // "Bild speichern …": a file dialog, then the picture taken before it
   // opened; a failure is shown in a message box.
   void SavePicture();
+  // "Bild als SVG speichern …": the views as a vector picture, the same way.
+  void SaveVectorPicture();
+  // "Messwerte kopieren": the values as tab-separated text on the clipboard.
+  void CopyValues();
+  // "Messwerte speichern …": the values as a CSV file, the same way.
+  void SaveValues();
 
   // "Theoriekurve".
   void SetTheoryCurve(bool on);
@@ -52,6 +61,9 @@ class TViewMenu : public TObject {
   // The user's input to the window: the Menu key opens the menu over the
   // chart; while playing, a key or a click on a control stops.
   bool Seen(const TUserInput& input);
+  // A file dialog, then writing the file; a failure is shown in a message box.
+  void SaveFile(const char* title, const char* filter, const char* extension, const std::string& name, const char* failure,
+                const std::function<bool(const std::string& file, std::string* reason)>& write);
   void PopupOverChart();
   void UpdateTexts();
 

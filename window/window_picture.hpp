@@ -5,6 +5,13 @@
 #include <memory>
 
 #include "platform/bitmap.hpp"
+#include "platform/vector_picture.hpp"
 
 // The client area of Form1 [px of the screen's resolution].
 std::unique_ptr<TBitmap> WindowPicture();
+
+// The client area's views as a vector picture, drawn by the views' own
+// routines for the current settings as the window draws them (from path
+// difference 0 to the current one), with the theory curve when it shows;
+// the controls are left out. What the window shows is left as it is.
+TVectorPicture WindowVectorPicture();

@@ -33,6 +33,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     painter.setPen(QColor::fromRgb(0xFF000000u | Font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), s);
   }
+  RecordText(text, cell, metrics.ascent());
   pen_ = {x + cell.Width, y};
   // Glyphs may reach a pixel or two beyond their cell.
   Changed(cell.Grown(2).Intersected({0, 0, pixels.Width, pixels.Height}));

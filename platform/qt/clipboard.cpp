@@ -6,6 +6,10 @@
 
 void TClipboard::Assign(const TBitmap& picture) { QGuiApplication::clipboard()->setImage(ImageOf(picture)); }
 
+void TClipboard::AssignText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
 TClipboard* Clipboard() {
   // Stateless: the session's clipboard is Qt's.
   static TClipboard clipboard;

@@ -2,8 +2,12 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPixmap>
 #include <QSaveFile>
+#include <cerrno>
 #include <sys/stat.h>
 
 #include "platform/bitmap.hpp"
@@ -11,6 +15,7 @@
 #include "platform/qt/widgets.hpp"
 #include "platform/qt/images.hpp"
 #include "platform/texts.hpp"
+#include "platform/vector_picture.hpp"
 
 void GetFormImage(TForm& form, TBitmap& picture) {
   const QImage image = QtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -46,17 +51,16 @@ bool WriteAll(QFileDevice& out, const QByteArray& data) {
   return true;
 }
 
-bool WriteQtPng(const QImage& picture, const QString& file, QString* reason) {
-  QByteArray png;
-  {
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) {
-      *reason = Tr(TR_NOOP("PictureFile", "Das Bild ließ sich nicht als PNG schreiben."));
-      return false;
-    }
-  }
+bool WriteBytes(const QByteArray& data, const QString& file, QString* reason) {
   struct stat node {};
-  if (::stat(QFile::encodeName(file).constData(), &node) == 0 && !S_ISREG(node.st_mode)) {
+  const int found = ::stat(QFile::encodeName(file).constData(), &node);
+  if (found != 0 && errno == ELOOP) {
+    // Links that lead round in a circle: a file put in the first one's place
+    // would break the circle the user made.
+    *reason = Tr(TR_NOOP("PictureFile", "Die Verweise auf diese Datei bilden eine Schleife."));
+    return false;
+  }
+  if (found == 0 && !S_ISREG(node.st_mode)) {
     if (S_ISDIR(node.st_mode)) {
       *reason = Tr(TR_NOOP("PictureFile", "Das ist ein Ordner."));
       return false;
@@ -68,7 +72,7 @@ bool WriteQtPng(const QImage& picture, const QString& file, QString* reason) {
       *reason = out.errorString();
       return false;
     }
-    if (!WriteAll(out, png)) {
+    if (!WriteAll(out, data)) {
       *reason = Failure(out);
       return false;
     }
@@ -81,7 +85,7 @@ bool WriteQtPng(const QImage& picture, const QString& file, QString* reason) {
     *reason = out.errorString();
     return false;
   }
-  if (!WriteAll(out, png)) {
+  if (!WriteAll(out, data)) {
     *reason = Failure(out);
     out.cancelWriting();
     out.commit();  // removes the temporary file
@@ -96,8 +100,76 @@ bool WriteQtPng(const QImage& picture, const QString& file, QString* reason) {
 }  // namespace
 
 bool WritePng(const TBitmap& picture, const std::string& file, std::string* reason) {
+  QByteArray png;
+  {
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !ImageOf(picture).save(&buffer, "PNG")) {
+      *reason = Tr(TR_NOOP("PictureFile", "Das Bild ließ sich nicht als PNG schreiben.")).toStdString();
+      return false;
+    }
+  }
   QString why;
-  const bool written = WriteQtPng(ImageOf(picture), QString::fromStdString(file), &why);
+  const bool written = WriteBytes(png, QString::fromStdString(file), &why);
+  if (!written) *reason = why.toStdString();
+  return written;
+}
+
+bool WriteFileBytes(const std::string& bytes, const std::string& file, const char*, std::string* reason) {
+  QString why;
+  const bool written = WriteBytes(QByteArray::fromStdString(bytes), QString::fromStdString(file), &why);
+  if (!written) *reason = why.toStdString();
+  return written;
+}
+
+bool WritePdf(const TVectorPicture& picture, const std::string& file, std::string* reason) {
+  QByteArray pdf;
+  {
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setCreator(QStringLiteral("interferenz"));
+    // One device pixel is one pixel of the window: 1/96 inch.
+    writer.setResolution(96);
+    writer.setPageSize(QPageSize(QSizeF(picture.Width * 0.75, picture.Height * 0.75), QPageSize::Point, QString(),
+                                 QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    painter.fillRect(QRect(0, 0, picture.Width, picture.Height), Qt::white);
+    for (const TVectorView& view : picture.Views) {
+      painter.save();
+      painter.translate(view.Left, view.Top);
+      painter.setClipRect(QRect(0, 0, view.Strokes.Width, view.Strokes.Height));
+      for (const TCanvasOp* shown : ShownOps(view.Strokes)) {
+        const TCanvasOp& op = *shown;
+        const TVectorShape s = VectorShapeOf(op);
+        const QColor colour = QColor::fromRgb(0xFF000000u | s.colour);
+        switch (s.kind) {
+          case TVectorShape::Rect:
+            painter.fillRect(QRectF(s.x0, s.y0, s.x1 - s.x0, s.y1 - s.y0), colour);
+            break;
+          case TVectorShape::Band: {
+            QPolygonF band;
+            for (const auto& p : s.points) band << QPointF(p[0], p[1]);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(colour);
+            painter.drawPolygon(band);
+            break;
+          }
+          case TVectorShape::Text: {
+            QFont font(QStringLiteral("Liberation Sans"));
+            font.setPixelSize(op.pixelHeight);
+            painter.setFont(font);
+            painter.setPen(colour);
+            painter.drawText(QPointF(s.x0, s.y0), QString::fromStdString(op.text));
+            break;
+          }
+        }
+      }
+      painter.restore();
+    }
+  }
+  QString why;
+  const bool written = WriteBytes(pdf, QString::fromStdString(file), &why);
   if (!written) *reason = why.toStdString();
   return written;
 }

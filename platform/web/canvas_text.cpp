@@ -22,6 +22,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     return;
   }
   const TRect changed = DrawTextPatch(pixels, x, y, *p, Brush, Font.Color);
+  // Liberation Sans rises 0.905 of its size above the baseline, which the
+  // desktop's font rendering rounds up to whole pixels.
+  RecordText(text, {x, y, p->Advance, p->Height}, (p->PixelHeight * 905 + 999) / 1000);
   pen_ = {x + p->Advance, y};
   Changed(changed);
 }

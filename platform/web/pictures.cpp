@@ -15,8 +15,21 @@
 EM_JS(void, interferenz_copy_png, (const std::uint8_t* data, int size), {
   InterferenzKit.copyPng(HEAPU8.slice(data, data + size));
 });
-EM_JS(void, interferenz_download, (const std::uint8_t* data, int size, const char* name), {
-  InterferenzKit.download(HEAPU8.slice(data, data + size), UTF8ToString(name), 'image/png');
+EM_JS(void, interferenz_download, (const std::uint8_t* data, int size, const char* name, const char* type), {
+  InterferenzKit.download(HEAPU8.slice(data, data + size), UTF8ToString(name), UTF8ToString(type));
+});
+// Text goes on the clipboard as the user's click allows it; a browser that
+// refuses says so as for a picture.
+EM_JS(void, interferenz_copy_text, (const char* text), {
+  var refused = function () { Module._interferenz_text_refused(); };
+  try {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return refused();
+    navigator.clipboard.writeText(UTF8ToString(text)).then(function () {
+      InterferenzKit.copied = (InterferenzKit.copied || 0) + 1;
+    }, refused);
+  } catch (e) {
+    refused();
+  }
 });
 EM_JS(void, interferenz_show_warning, (const char* caption, const char* text, const char* ok), {
   InterferenzKit.showWarning(UTF8ToString(caption), UTF8ToString(text), UTF8ToString(ok));
@@ -26,6 +39,8 @@ void TClipboard::Assign(const TBitmap& picture) {
   const std::vector<std::uint8_t> png = EncodePng(picture.Pixels());
   interferenz_copy_png(png.data(), static_cast<int>(png.size()));
 }
+
+void TClipboard::AssignText(const std::string& text) { interferenz_copy_text(text.c_str()); }
 
 TClipboard* Clipboard() {
   static TClipboard clipboard;
@@ -49,18 +64,41 @@ void ShowWarning(TForm*, const std::string& caption, const std::string& text) {
   interferenz_show_warning(caption.c_str(), text.c_str(), "OK");
 }
 
+namespace {
+// The file's last part.
+std::string DownloadName(const std::string& file) {
+  const std::size_t slash = file.find_last_of("/\\");
+  return slash == std::string::npos ? file : file.substr(slash + 1);
+}
+}  // namespace
+
 // The picture as a download named as the file's last part.
 bool WritePng(const TBitmap& picture, const std::string& file, std::string*) {
-  const std::size_t slash = file.find_last_of("/\\");
-  const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
   const std::vector<std::uint8_t> png = EncodePng(picture.Pixels());
-  interferenz_download(png.data(), static_cast<int>(png.size()), name.c_str());
+  interferenz_download(png.data(), static_cast<int>(png.size()), DownloadName(file).c_str(), "image/png");
   return true;
+}
+
+bool WriteFileBytes(const std::string& bytes, const std::string& file, const char* mediaType, std::string*) {
+  interferenz_download(reinterpret_cast<const std::uint8_t*>(bytes.data()), static_cast<int>(bytes.size()),
+                       DownloadName(file).c_str(), mediaType);
+  return true;
+}
+
+// The page writes no PDF; its menu does not offer one.
+bool WritePdf(const TVectorPicture&, const std::string&, std::string* reason) {
+  *reason = Translate("PictureFile", TR_NOOP("PictureFile", "Die Seite schreibt kein PDF."));
+  return false;
 }
 
 extern "C" {
 // The browser refused the picture on the clipboard (no permission, no
 // secure context, or no support for pictures).
+EMSCRIPTEN_KEEPALIVE void interferenz_text_refused() {
+  ShowWarning(nullptr, Translate("TClipboard", TR_NOOP("TClipboard", "Messwerte kopieren")),
+              Translate("TClipboard", TR_NOOP("TClipboard", "Der Browser erlaubt dieser Seite nicht, Text in die Zwischenablage zu legen. Mit »Messwerte speichern …« lassen sich die Werte als Datei sichern.")));
+}
+
 EMSCRIPTEN_KEEPALIVE void interferenz_clipboard_refused() {
   ShowWarning(nullptr, Translate("TClipboard", TR_NOOP("TClipboard", "Bild kopieren")),
               Translate("TClipboard", TR_NOOP("TClipboard", "Der Browser erlaubt dieser Seite nicht, ein Bild in die Zwischenablage zu legen. Mit »Bild speichern …« lässt es sich als Datei sichern.")));

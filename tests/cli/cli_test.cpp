@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <optional>
@@ -330,6 +331,371 @@ TEST(CommandLine, ExportWithTheTheoryCurveAddsOnlyTheCurve) {
 }
 
 // ---------------------------------------------------------------------------
+// The views as vector pictures, and the chart's values as a table.
+
+// The views in the client area laid out for 1024 x 768.
+const QRect kChartView(8, 8, 516, 636);
+const QRect kPhasorView(532, 8, 486, 636);
+// The chart's baseline in the client area, and the column of path difference 0.
+constexpr int kBaseline = 8 + 636 - 37;
+constexpr int kColumnZero = 8 + 16;
+
+// The SVG as rsvg-convert (librsvg) rasterises it at zoom.
+QImage Rasterised(const QString& svg, int zoom) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("raster.png");
+  const Outcome r = RunProcess({"-z", QString::number(zoom), "-o", png, svg}, NoDisplay(), "rsvg-convert");
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  return QImage(png).convertToFormat(QImage::Format_RGB32);
+}
+
+// The SVG without its texts.
+QString WithoutTexts(const QString& svg, const QString& into) {
+  QFile in(svg);
+  EXPECT_TRUE(in.open(QIODevice::ReadOnly));
+  QString text = QString::fromUtf8(in.readAll());
+  text.remove(QRegularExpression("<text [^>]*>[^<]*</text>"));
+  QFile out(into);
+  EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(text.toUtf8());
+  return into;
+}
+
+// The pixels the captions may touch: where the picture with its texts
+// differs from the one without, two pixels around that, in either raster.
+QImage CaptionMask(const QImage& with, const QImage& without) {
+  QImage mask(with.size(), QImage::Format_Grayscale8);
+  mask.fill(0);
+  for (int y = 0; y < with.height(); ++y) {
+    for (int x = 0; x < with.width(); ++x) {
+      if (with.pixel(x, y) == without.pixel(x, y)) continue;
+      for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+          if (mask.rect().contains(x + dx, y + dy)) mask.setPixel(x + dx, y + dy, 255);
+        }
+      }
+    }
+  }
+  return mask;
+}
+
+bool Masked(const QImage& mask, int x, int y) { return qGray(mask.pixel(x, y)) != 0; }
+
+struct VectorCase {
+  const char* name;
+  QStringList args;
+};
+void PrintTo(const VectorCase& c, std::ostream* os) { *os << c.name; }
+
+class VectorExport : public ::testing::TestWithParam<VectorCase> {};
+
+// The SVG draws the views as the PNG shows them: at scale 1 every stroke
+// pixel is there in its colour and at most 1 % of the views' pixels differ
+// (the captions' anti-aliasing, the slanted strokes' edges); at scale 4 the
+// strokes are 4 px wide lines of their colour, no grey at their edges, and
+// those along a row or a column of pixels are solid blocks.
+TEST_P(VectorExport, SvgDrawsTheViewsOfThePng) {
+  const VectorCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString png = dir.filePath("bild.png");
+  const QString svg = dir.filePath("bild.svg");
+  ASSERT_EQ(Start(QStringList{"--export", png} + c.args).exitCode, 0);
+  const Outcome r = Start(QStringList{"--export", svg} + c.args);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  EXPECT_TRUE(OwnLines(r.err).isEmpty()) << r.err.toStdString();
+  const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+  const QImage vector = Rasterised(svg, 1);
+  ASSERT_EQ(vector.size(), picture.size());
+  const QImage mask = CaptionMask(vector, Rasterised(WithoutTexts(svg, dir.filePath("ohne.svg")), 1));
+  const QImage vector4 = Rasterised(svg, 4);
+  ASSERT_EQ(vector4.size(), picture.size() * 4);
+  const QList<QRgb> palette{0xFFFFFF, 0x000000, 0xFF0000, 0x0000FF, 0x00A000};
+  for (const QRect& view : {kChartView, kPhasorView}) {
+    int differ = 0;
+    int strokes = 0;
+    int otherColour = 0;
+    for (int y = view.top(); y <= view.bottom(); ++y) {
+      for (int x = view.left(); x <= view.right(); ++x) {
+        const QRgb p = picture.pixel(x, y) & 0xFFFFFF;
+        const QRgb v = vector.pixel(x, y) & 0xFFFFFF;
+        if (p != v) ++differ;
+        if (p == 0xFFFFFF || Masked(mask, x, y)) continue;
+        ++strokes;
+        // Present; in another colour only where the next stroke's band, a
+        // pixel wider where the line passes between two, covers it.
+        ASSERT_NE(ColourName(v), ColourName(0xFFFFFF)) << "stroke pixel (" << x << ", " << y << ") at scale 1";
+        if (v != p) ++otherColour;
+        // Its block at scale 4 is crossed by the stroke, and nothing in it
+        // is a blend.
+        bool crossed = false;
+        for (int dy = 0; dy < 4; ++dy) {
+          for (int dx = 0; dx < 4; ++dx) {
+            const QRgb q = vector4.pixel(4 * x + dx, 4 * y + dy) & 0xFFFFFF;
+            ASSERT_TRUE(palette.contains(q)) << "a blend at (" << 4 * x + dx << ", " << 4 * y + dy << ") at scale 4";
+            crossed = crossed || q == v;
+          }
+        }
+        ASSERT_TRUE(crossed) << "(" << x << ", " << y << ") at scale 4";
+      }
+    }
+    EXPECT_GT(strokes, 100);
+    EXPECT_LE(otherColour * 100, strokes) << otherColour << " stroke pixels in another colour";
+    EXPECT_LE(differ * 100, view.width() * view.height()) << differ << " pixels differ";
+  }
+  // The columns (strokes along a column of pixels) are exact blocks at
+  // scale 4, where no slanted line of the theory curve crosses their block.
+  const auto besideColour = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QRgb q = vector.pixel(x + dx, y + dy) & 0xFFFFFF;
+        if (q != 0x000000 && q != 0xFFFFFF) return true;
+      }
+    }
+    return false;
+  };
+  int blocks = 0;
+  for (int x = kColumnZero + 1; x < kChartView.right() - 12; ++x) {
+    for (int y = kChartView.top() + 14; y < kBaseline; ++y) {
+      const QRgb p = picture.pixel(x, y) & 0xFFFFFF;
+      if (p != 0x000000 || Masked(mask, x, y) || besideColour(x, y)) continue;
+      ++blocks;
+      for (int dy = 0; dy < 4; ++dy) {
+        for (int dx = 0; dx < 4; ++dx) {
+          ASSERT_EQ(vector4.pixel(4 * x + dx, 4 * y + dy) & 0xFFFFFF, 0x000000u) << "column at (" << x << ", " << y << ")";
+        }
+      }
+    }
+  }
+  if (!c.args.isEmpty()) EXPECT_GT(blocks, 1000) << "columns drawn";
+}
+
+// The PDF is one page of the picture's size, and shows the views as the SVG does.
+TEST_P(VectorExport, PdfIsOnePageOfTheViews) {
+  const VectorCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString svg = dir.filePath("bild.svg");
+  const QString pdf = dir.filePath("bild.pdf");
+  ASSERT_EQ(Start(QStringList{"--export", svg} + c.args).exitCode, 0);
+  const Outcome r = Start(QStringList{"--export", pdf} + c.args);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const Outcome info = RunProcess({pdf}, NoDisplay(), "pdfinfo");
+  ASSERT_EQ(info.exitCode, 0) << info.err.toStdString();
+  EXPECT_TRUE(info.out.contains(QRegularExpression("Pages:\\s+1\n"))) << info.out.toStdString();
+  EXPECT_TRUE(info.out.contains(QRegularExpression("Page size:\\s+774 x 582 pts"))) << info.out.toStdString();
+  const Outcome ppm = RunProcess({"-r", "96", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", pdf, dir.filePath("seite")}, NoDisplay(), "pdftoppm");
+  ASSERT_EQ(ppm.exitCode, 0) << ppm.err.toStdString();
+  const QImage page = QImage(dir.filePath("seite.png")).convertToFormat(QImage::Format_RGB32);
+  const QImage vector = Rasterised(svg, 1);
+  ASSERT_EQ(page.size(), vector.size());
+  const QImage mask = CaptionMask(vector, Rasterised(WithoutTexts(svg, dir.filePath("ohne.svg")), 1));
+  // The columns and the axes (the strokes along a row or a column of
+  // pixels) are where the SVG has them, as whole pixels; beside a slanted
+  // line of another colour the PDF's line may be a pixel wider.
+  const auto besideColour = [&](int x, int y) {
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QRgb q = vector.pixel(x + dx, y + dy) & 0xFFFFFF;
+        if (q != 0x000000 && q != 0xFFFFFF) return true;
+      }
+    }
+    return false;
+  };
+  int same = 0;
+  for (int y = kChartView.top() + 1; y < kChartView.bottom(); ++y) {
+    for (int x = kColumnZero + 1; x < kChartView.right() - 12; ++x) {
+      if (Masked(mask, x, y) || (vector.pixel(x, y) & 0xFFFFFF) != 0x000000 || besideColour(x, y)) continue;
+      ASSERT_EQ(ColourName(page.pixel(x, y) & 0xFFFFFF), ColourName(0x000000)) << "(" << x << ", " << y << ")";
+      ++same;
+    }
+  }
+  EXPECT_GT(same, 400);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, VectorExport,
+    ::testing::Values(VectorCase{"plain", {}},
+                      VectorCase{"grating_7_slits", {"--slits", "7", "--wavelength", "90", "--path-difference", "200"}},
+                      VectorCase{"multiple_slit_with_theory",
+                                 {"--mode", "multi", "--slits", "3", "--open", "40", "--path-difference", "350", "--theory"}},
+                      VectorCase{"single_slit_in_english", {"--mode", "single", "--path-difference", "484", "--lang", "en"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A German locale of the test's own, for the spreadsheet (localedef from
+// Debian's locales); empty where it cannot be made.
+QString GermanLocales(const QTemporaryDir& dir) {
+  const Outcome r = RunProcess({"-i", "de_DE", "-f", "UTF-8", dir.filePath("de_DE.UTF-8")}, NoDisplay(), "localedef");
+  return QFileInfo(dir.filePath("de_DE.UTF-8")).isDir() ? dir.path() : QString();
+}
+
+// The cells of a table as Gnumeric's ssconvert reads the file in locale:
+// per row, per column, the text and whether it is a number.
+struct Cell {
+  QString text;
+  bool number = false;
+};
+std::vector<std::vector<Cell>> Spreadsheet(const QString& file, const QString& locale, const QString& locales) {
+  QTemporaryDir dir;
+  const QString out = dir.filePath("tabelle.gnumeric");
+  QProcessEnvironment env = NoDisplay();
+  env.insert("LC_ALL", locale);
+  if (!locales.isEmpty()) env.insert("LOCPATH", locales);
+  const Outcome r = RunProcess({file, out}, env, "ssconvert");
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QByteArray xml;
+  RunProcess({"-dc", out}, NoDisplay(), "gzip", &xml);
+  std::vector<std::vector<Cell>> rows;
+  const QRegularExpression cell("<gnm:Cell Row=\"(\\d+)\" Col=\"(\\d+)\" ValueType=\"(\\d+)\"[^>]*>([^<]*)</gnm:Cell>");
+  for (auto m = cell.globalMatch(QString::fromUtf8(xml)); m.hasNext();) {
+    const auto c = m.next();
+    const auto row = static_cast<std::size_t>(c.captured(1).toInt());
+    const auto col = static_cast<std::size_t>(c.captured(2).toInt());
+    if (rows.size() <= row) rows.resize(row + 1);
+    if (rows[row].size() <= col) rows[row].resize(col + 1);
+    // 40: a floating-point number, 30: an integer; 60 is text.
+    rows[row][col] = {c.captured(4), c.captured(3) == "40" || c.captured(3) == "30"};
+  }
+  return rows;
+}
+
+QByteArray ReadAll(const QString& file) {
+  QFile in(file);
+  EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+  return in.readAll();
+}
+
+// The table beside the picture: its heights are the drawn columns, read off
+// the PNG's pixels, and its numbers are those of the model's formula.
+TEST(CommandLine, TableHoldsTheColumnsThePictureDraws) {
+  QTemporaryDir dir;
+  const QString png = dir.filePath("bild.png");
+  const QString csv = dir.filePath("werte.csv");
+  const QStringList settings{"--mode", "multi", "--slits", "3", "--open", "40", "--wavelength", "70", "--path-difference", "9999"};
+  const Outcome r = Start(QStringList{"--export", png, "--table", csv, "--lang", "en"} + settings);
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
+  const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2 + 485);
+  EXPECT_EQ(lines[0], "Path difference [px],Path difference [wavelengths],Amplitude square [fraction of the principal maximum],Column height [px]");
+  EXPECT_EQ(lines[1], "\"# Multiple slit, 3 slits, open fraction 40 %, wavelength 70 px\"");
+  const std::vector<int> model = ColumnHeights({Mode::MultipleSlit, 3, 40, 70});
+  int maxHeight = 0;
+  for (int d = 0; d <= 484; ++d) {
+    const QStringList f = lines[2 + d].split(',');
+    ASSERT_EQ(f.size(), 4) << lines[2 + d].toStdString();
+    EXPECT_EQ(f[0].toInt(), d);
+    EXPECT_EQ(f[1], QString::number(d / 70.0, 'f', 3));
+    const int height = f[3].toInt();
+    maxHeight = std::max(maxHeight, height);
+    ASSERT_LT(static_cast<std::size_t>(d), model.size());
+    EXPECT_EQ(height, model[static_cast<std::size_t>(d)]) << "d = " << d;
+    EXPECT_NEAR(f[2].toDouble() * (636 - 37 - 20), height, 0.5) << "d = " << d;
+    if (d == 0) continue;  // on the axis
+    int drawn = 0;
+    while (drawn < kBaseline && (picture.pixel(kColumnZero + d, kBaseline - 1 - drawn) & 0xFFFFFF) == 0) ++drawn;
+    // A tick on the axis reaches 4 pixels above it.
+    const bool tick = (2 * d) % 70 == 0 || (2 * d + 1) % 70 == 0;
+    if (tick && height < 4) {
+      EXPECT_EQ(drawn, 4) << "d = " << d;
+    } else {
+      EXPECT_EQ(drawn, height) << "d = " << d;
+    }
+  }
+  EXPECT_EQ(maxHeight, 636 - 37 - 20) << "the principal maximum reaches the scale's mark";
+}
+
+// A spreadsheet reads the numbers as numbers, not as text: the CSV file
+// in English, and what the clipboard gets in both languages (tabs between
+// the fields; in German with a decimal comma, in a German locale).
+struct SpreadsheetCase {
+  const char* name;
+  const char* lang;
+  bool clipboard;  // the German file's fields, as the clipboard has them
+  const char* locale;
+  double fraction;  // the amplitude square at path difference 1
+};
+void PrintTo(const SpreadsheetCase& c, std::ostream* os) { *os << c.name; }
+class TableInASpreadsheet : public ::testing::TestWithParam<SpreadsheetCase> {};
+
+TEST_P(TableInASpreadsheet, GivesNumbers) {
+  const SpreadsheetCase& c = GetParam();
+  QTemporaryDir dir;
+  const QString csv = dir.filePath("werte.csv");
+  const Outcome r = Start({"--table", csv, "--lang", c.lang, "--wavelength", "80"});
+  ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QByteArray bytes = ReadAll(csv);
+  ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 with its mark";
+  QString file = csv;
+  QString locales;
+  if (c.clipboard) {
+    // The German fields are split at ";" and hold a decimal comma.
+    bytes.replace(';', '\t');
+    file = dir.filePath("zwischenablage.txt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(bytes);
+    out.close();
+    locales = GermanLocales(dir);
+    ASSERT_FALSE(locales.isEmpty()) << "no German locale from localedef (Debian's locales)";
+  }
+  const auto rows = Spreadsheet(file, c.locale, locales);
+  ASSERT_EQ(rows.size(), 2u + 485u);
+  ASSERT_EQ(rows[0].size(), 4u);
+  EXPECT_FALSE(rows[0][0].number);
+  EXPECT_TRUE(rows[0][0].text.startsWith(QString(c.lang) == "en" ? "Path difference" : "Wegdifferenz")) << rows[0][0].text.toStdString();
+  EXPECT_TRUE(rows[1][0].text.startsWith("# ")) << rows[1][0].text.toStdString();
+  for (std::size_t row = 2; row < rows.size(); ++row) {
+    ASSERT_EQ(rows[row].size(), 4u) << row;
+    for (const Cell& cell : rows[row]) ASSERT_TRUE(cell.number) << "row " << row << ": " << cell.text.toStdString();
+  }
+  EXPECT_DOUBLE_EQ(rows[3][1].text.toDouble(), 0.013) << "1/80 with three decimals";
+  EXPECT_DOUBLE_EQ(rows[3][2].text.toDouble(), c.fraction) << "six decimals";
+  EXPECT_EQ(rows[2][2].text, "1") << "the principal maximum at 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, TableInASpreadsheet,
+                         ::testing::Values(SpreadsheetCase{"english_file", "en", false, "C.UTF-8", 0.992312},
+                                           SpreadsheetCase{"german_fields_pasted", "de", true, "de_DE.UTF-8", 0.992312}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A folder, and a loop of links, are no target for a table or a picture:
+// a line, exit 1, and what was there stays as it was.
+class BadTarget : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadTarget, IsRefusedAndLeftAsItWas) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QDir(dir.path()).mkdir("ordner"));
+  ASSERT_EQ(symlink("schleife2", QFile::encodeName(dir.filePath("schleife1")).constData()), 0);
+  ASSERT_EQ(symlink("schleife1", QFile::encodeName(dir.filePath("schleife2")).constData()), 0);
+  for (const char* target : {"ordner", "schleife1"}) {
+    const Outcome r = Start({GetParam(), dir.filePath(target)});
+    EXPECT_EQ(r.exitCode, 1) << target;
+    const QStringList own = OwnLines(r.err);
+    ASSERT_EQ(own.size(), 1) << target << ": " << r.err.toStdString();
+    EXPECT_TRUE(own[0].contains(dir.filePath(target))) << own[0].toStdString();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+              (QStringList{"ordner", "schleife1", "schleife2"}));
+    EXPECT_TRUE(QDir(dir.filePath("ordner")).isEmpty());
+    EXPECT_TRUE(QFileInfo(dir.filePath("schleife1")).isSymLink());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLine, BadTarget, ::testing::Values("--table", "--export"),
+                         [](const auto& info) { return std::string(info.param).substr(2); });
+
+// The German file: ";" between the fields, a decimal comma, the settings quoted.
+TEST(CommandLine, GermanTableUsesSemicolonsAndDecimalCommas) {
+  QTemporaryDir dir;
+  const QString csv = dir.filePath("werte.csv");
+  ASSERT_EQ(Start({"--table", csv, "--mode", "single", "--wavelength", "80"}).exitCode, 0);
+  const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+  ASSERT_GE(lines.size(), 4);
+  EXPECT_EQ(lines[0], "Wegdifferenz [px];Wegdifferenz [Wellenlängen];Amplitudenquadrat [Anteil am Hauptmaximum];Säulenhöhe [px]");
+  EXPECT_EQ(lines[1], "# Einzelspalt, 1 Spalte, offener Anteil 25 %, Wellenlänge 80 px");
+  EXPECT_EQ(lines[2], "0;0,000;1,000000;579");
+  EXPECT_TRUE(lines[3].startsWith("1;0,013;0,99")) << lines[3].toStdString();
+}
+
+// ---------------------------------------------------------------------------
 // A file that cannot be written: a clear line, exit 1, nothing left behind.
 
 TEST(CommandLine, ExportIntoAMissingDirectoryFails) {
@@ -552,7 +918,18 @@ INSTANTIATE_TEST_SUITE_P(
         NamespaceCase{"link_to_a_device",
                       "mknod \"$2/full\" c 1 7 || exit 98; ln -s full \"$2/verweis.png\"; "
                       "\"$1\" --export \"$2/verweis.png\"; echo \"rc=$?\"; ls -A \"$2\"; stat -c %F \"$2/verweis.png\" \"$2/full\"",
-                      "rc=1\nfull\nverweis.png\nsymbolic link\ncharacter special file\n", true}),
+                      "rc=1\nfull\nverweis.png\nsymbolic link\ncharacter special file\n", true},
+        NamespaceCase{"table_full_disk_keeps_the_old_file",
+                      "printf alt > \"$2/werte.csv\"; \"$1\" --table \"$2/werte.csv\" --screen 4000x3000; echo \"rc=$?\"; "
+                      "ls -A \"$2\"; cat \"$2/werte.csv\"",
+                      "rc=1\nwerte.csv\nalt", true},
+        NamespaceCase{"svg_full_disk_new_file",
+                      "\"$1\" --export \"$2/bild.svg\" --screen 4000x3000 --path-difference 1900; echo \"rc=$?\"; ls -A \"$2\"",
+                      "rc=1\n", true},
+        NamespaceCase{"table_full_device",
+                      "mknod \"$2/full\" c 1 7 || exit 98; \"$1\" --table \"$2/full\"; echo \"rc=$?\"; ls -A \"$2\"; "
+                      "stat -c %F \"$2/full\"",
+                      "rc=1\nfull\ncharacter special file\n", true}),
     [](const auto& info) { return std::string(info.param.name); });
 }  // namespace
 
