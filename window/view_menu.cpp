@@ -39,10 +39,6 @@ TPopupMenu* TViewMenu::Menu() {
   menu_ = std::make_unique<TPopupMenu>(form_);
   menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild kopieren")))->OnClick = [this](TObject*) { CopyPicture(); };
   menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild speichern \u2026")))->OnClick = [this](TObject*) { SavePicture(); };
-  menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild als SVG speichern \u2026")))->OnClick = [this](TObject*) { SaveVectorPicture(); };
-  menu_->Add("-");
-  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte kopieren")))->OnClick = [this](TObject*) { CopyValues(); };
-  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte speichern \u2026")))->OnClick = [this](TObject*) { SaveValues(); };
   menu_->Add("-");
   theory_ = menu_->Add(Tr(TR_NOOP("TViewMenu", "Theoriekurve")));
   theory_->SetAutoCheck(true);
@@ -50,6 +46,12 @@ TPopupMenu* TViewMenu::Menu() {
   menu_->Add("-");
   play_ = menu_->Add(std::string());
   play_->OnClick = [this](TObject*) { Playing() ? Stop() : Play(); };
+  // For worksheets and spreadsheets; last, so that the entries above keep
+  // their places.
+  menu_->Add("-");
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Bild als SVG speichern \u2026")))->OnClick = [this](TObject*) { SaveVectorPicture(); };
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte kopieren")))->OnClick = [this](TObject*) { CopyValues(); };
+  menu_->Add(Tr(TR_NOOP("TViewMenu", "Messwerte speichern \u2026")))->OnClick = [this](TObject*) { SaveValues(); };
   UpdateTexts();
   return menu_.get();
 }

@@ -340,6 +340,12 @@ const QRect kPhasorView(532, 8, 486, 636);
 constexpr int kBaseline = 8 + 636 - 37;
 constexpr int kColumnZero = 8 + 16;
 
+QByteArray ReadAll(const QString& file) {
+  QFile in(file);
+  EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
+  return in.readAll();
+}
+
 // The SVG as rsvg-convert (librsvg) rasterises it at zoom.
 QImage Rasterised(const QString& svg, int zoom) {
   QTemporaryDir dir;
@@ -467,6 +473,21 @@ TEST_P(VectorExport, SvgDrawsTheViewsOfThePng) {
     }
   }
   if (!c.args.isEmpty()) EXPECT_GT(blocks, 1000) << "columns drawn";
+  // The controls are left out: beside the views the picture is white.
+  for (int y = 0; y < vector.height(); ++y) {
+    for (int x = 0; x < vector.width(); ++x) {
+      if (kChartView.contains(x, y) || kPhasorView.contains(x, y)) continue;
+      ASSERT_EQ(vector.pixel(x, y) & 0xFFFFFF, 0xFFFFFFu) << "(" << x << ", " << y << ") beside the views";
+    }
+  }
+  // The captions are text in Liberation Sans at the window's size.
+  const QString text = QString::fromUtf8(ReadAll(svg));
+  const bool english = c.args.contains("en");
+  for (const QString& caption : english ? QStringList{"Squared amplitude", "Phasor diagram"} : QStringList{"Amplitudenquadrat", "Zeigerbild"}) {
+    EXPECT_TRUE(text.contains(QRegularExpression("<text x=\"\\d+\" y=\"10\" font-family=\"Liberation Sans\" font-size=\"11px\" "
+                                                 "fill=\"#000000\">" + caption + "</text>")))
+        << caption.toStdString();
+  }
 }
 
 // The PDF is one page of the picture's size, and shows the views as the SVG does.
@@ -555,12 +576,6 @@ std::vector<std::vector<Cell>> Spreadsheet(const QString& file, const QString& l
     rows[row][col] = {c.captured(4), c.captured(3) == "40" || c.captured(3) == "30"};
   }
   return rows;
-}
-
-QByteArray ReadAll(const QString& file) {
-  QFile in(file);
-  EXPECT_TRUE(in.open(QIODevice::ReadOnly)) << file.toStdString();
-  return in.readAll();
 }
 
 // The table beside the picture: its heights are the drawn columns, read off

@@ -116,10 +116,11 @@ TEST_F(Language, TheViewsMenuInEnglish) {
   TPopupMenu* menu = Form1->ViewMenu->Menu();
   std::vector<std::string> entries;
   for (int i = 0; i < menu->Count(); ++i) entries.push_back(menu->Items(i)->IsLine() ? "--" : menu->Items(i)->Caption());
-  EXPECT_EQ(entries, (std::vector<std::string>{"Copy picture", "Save picture \u2026", "--", "Theory curve", "--", "Play"}));
+  EXPECT_EQ(entries, (std::vector<std::string>{"Copy picture", "Save picture \u2026", "--", "Theory curve", "--", "Play", "--",
+                                               "Save picture as SVG \u2026", "Copy values", "Save values \u2026"}));
   Form1->ViewMenu->Play();
   Form1->ViewMenu->Popup(0, 0);
-  EXPECT_EQ(menu->Items(menu->Count() - 1)->Caption(), "Stop");
+  EXPECT_EQ(menu->Items(5)->Caption(), "Stop");
   Form1->ViewMenu->Stop();
   QtMenu(menu)->close();
 }

@@ -36,6 +36,8 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "platform/stepped_clock.hpp"
+#include "platform/vector_picture.hpp"
+#include "window/value_table.hpp"
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
 #include "window_fixture.hpp"
@@ -94,7 +96,8 @@ class SteppedPlay {
 
 TEST(ViewMenu, HasItsEntriesInOrder) {
   FormUnderTest form;
-  EXPECT_EQ(Entries(), (QStringList{"Bild kopieren", "Bild speichern \u2026", "--", "Theoriekurve", "--", "Abspielen"}));
+  EXPECT_EQ(Entries(), (QStringList{"Bild kopieren", "Bild speichern \u2026", "--", "Theoriekurve", "--", "Abspielen", "--",
+                                    "Bild als SVG speichern \u2026", "Messwerte kopieren", "Messwerte speichern \u2026"}));
   EXPECT_TRUE(Entry("Theoriekurve")->isCheckable());
   EXPECT_FALSE(Entry("Theoriekurve")->isChecked());
 }
@@ -143,6 +146,35 @@ TEST(ViewMenu, CopiesTheWindowsClientArea) {
   }
 }
 
+// "Messwerte kopieren": the values as text, tabs between the fields, one
+// line per path difference from 0 to the slider's end; the heights are the
+// columns the chart has drawn up to the slider.
+TEST(ViewMenu, CopiesTheValuesAsTabSeparatedText) {
+  FormUnderTest form;
+  Form1->RadioButton3->SetChecked(true);
+  Form1->ScrollBar1->SetPosition(Form1->ScrollBar1->Max());
+  const QImage chart = ComposedOf(*Form1->PaintBox1).convertToFormat(QImage::Format_RGB32);
+  Entry("Messwerte kopieren")->trigger();
+  const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+  ASSERT_EQ(lines.size(), 2 + Form1->ScrollBar1->Max() + 1);
+  EXPECT_EQ(lines[0], "Wegdifferenz [px]\tWegdifferenz [Wellenlängen]\tAmplitudenquadrat [Anteil am Hauptmaximum]\tSäulenhöhe [px]");
+  EXPECT_TRUE(lines[1].startsWith("# Vielfachspalt, 4 Spalte, offener Anteil 25 %, Wellenlänge 120 px")) << lines[1].toStdString();
+  int tall = 0;
+  for (int d = 1; d <= Form1->ScrollBar1->Max(); ++d) {
+    const QStringList f = lines[2 + d].split('\t');
+    ASSERT_EQ(f.size(), 4);
+    EXPECT_EQ(f[0].toInt(), d);
+    const int height = f[3].toInt();
+    int drawn = 0;
+    while ((chart.pixel(16 + d, State.ChartBaseline - 1 - drawn) & 0xFFFFFF) == 0) ++drawn;
+    if (height >= 4) {
+      EXPECT_EQ(drawn, height) << "d = " << d;
+      ++tall;
+    }
+  }
+  EXPECT_GT(tall, 50);
+}
+
 TEST(WindowPicture, WritesAWholePngOrNothing) {
   FormUnderTest form;
   QTemporaryDir dir;
@@ -159,15 +191,25 @@ TEST(WindowPicture, WritesAWholePngOrNothing) {
             (QStringList{"bild.png", "ordner.png"}));
 }
 
-// "Bild speichern …" through its dialog: the dialog is answered with a file
-// name, as a user types it; a file that cannot be written is reported in a
-// message box and leaves nothing behind.
+// "Bild speichern …", "Bild als SVG speichern …" and "Messwerte speichern …"
+// through their dialog: the dialog is answered with a file name, as a user
+// types it; a file that cannot be written is reported in a message box and
+// leaves nothing behind.
+enum class Saved { Png, Svg, Table };
 struct SaveCase {
   const char* name;
   const char* file;  // in a fresh directory
   bool written;
   bool fullDisk = false;  // the directory is a full file system
+  Saved what = Saved::Png;
 };
+const char* EntryOf(Saved what) {
+  return what == Saved::Png ? "Bild speichern \u2026" : what == Saved::Svg ? "Bild als SVG speichern \u2026" : "Messwerte speichern \u2026";
+}
+QByteArray Contents(const QString& file) {
+  QFile in(file);
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+}
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.name; }
 
 // A 16 KiB tmpfs over dir, seen by this thread only: it gets a mount
@@ -198,7 +240,10 @@ class SavePicture : public ::testing::TestWithParam<SaveCase> {};
 TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
   FormUnderTest form;
   Form1->ScrollBar1->SetPosition(150);
+  const Saved what = GetParam().what;
   const QImage expected = ImageOf(*WindowPicture());
+  const QByteArray expectedBytes = QByteArray::fromStdString(
+      what == Saved::Svg ? SvgText(WindowVectorPicture()) : what == Saved::Table ? ValueTable(TTableForm::File) : std::string());
   QTemporaryDir dir;
   std::optional<FullDisk> full;
   if (GetParam().fullDisk) {
@@ -243,15 +288,21 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
     }
   });
   answer.start();
-  Entry("Bild speichern \u2026")->trigger();
+  Entry(EntryOf(what))->trigger();
   answer.stop();
   qputenv("HOME", realHome);
-  EXPECT_EQ(dialogTitle, "Bild speichern");
+  EXPECT_EQ(dialogTitle, QString(EntryOf(what)).chopped(2));
   if (GetParam().written) {
     EXPECT_TRUE(message.isEmpty()) << message.toStdString();
-    EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+    if (what == Saved::Png) {
+      EXPECT_EQ(QImage(file).convertToFormat(QImage::Format_RGB32), expected);
+    } else {
+      EXPECT_EQ(Contents(file), expectedBytes);
+    }
   } else {
-    EXPECT_TRUE(message.startsWith("Das Bild konnte nicht gespeichert werden")) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(what == Saved::Table ? "Die Messwerte konnten nicht gespeichert werden"
+                                                        : "Das Bild konnte nicht gespeichert werden"))
+        << message.toStdString();
     EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
   }
   if (GetParam().fullDisk) {
@@ -265,7 +316,11 @@ TEST_P(SavePicture, AsksForAFileAndWritesThePicture) {
 INSTANTIATE_TEST_SUITE_P(Window, SavePicture,
                          ::testing::Values(SaveCase{"written", "bild.png", true},
                                            SaveCase{"missing_directory", "fehlt/bild.png", false},
-                                           SaveCase{"full_disk", "bild.png", false, true}),
+                                           SaveCase{"full_disk", "bild.png", false, true},
+                                           SaveCase{"svg_written", "bild.svg", true, false, Saved::Svg},
+                                           SaveCase{"svg_missing_directory", "fehlt/bild.svg", false, false, Saved::Svg},
+                                           SaveCase{"table_written", "werte.csv", true, false, Saved::Table},
+                                           SaveCase{"table_missing_directory", "fehlt/werte.csv", false, false, Saved::Table}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where the save dialog starts: the picture folder, else the home folder,
