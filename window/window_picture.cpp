@@ -19,8 +19,12 @@ std::unique_ptr<TBitmap> WindowPicture() {
 TVectorPicture WindowVectorPicture() {
   TForm1& f = *Form1;
   TVectorPicture picture;
-  picture.Width = f.ClientWidth();
-  picture.Height = f.ClientHeight();
+  // The size of the window's picture, as each platform takes it.
+  {
+    const std::unique_ptr<TBitmap> pixels = WindowPicture();
+    picture.Width = pixels->Width();
+    picture.Height = pixels->Height();
+  }
   TCanvas& chart = *f.PaintBox1->Canvas();
   TCanvas& phasors = *f.PaintBox2->Canvas();
   // The views' pixels come back afterwards: a redraw may differ from what an

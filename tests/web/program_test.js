@@ -31,14 +31,20 @@ const runtime = path.join(work, 'runtime');
 fs.mkdirSync(runtime, {recursive: true, mode: 0o700});
 // The desktop program's picture of the window for these settings.
 function exportPicture(settings, screen) {
-  const file = path.join(work, 'export-' + exportCount++ + '.png');
-  const args = ['--export', file, '--screen', screen.width + 'x' + screen.height];
+  return h.readPng(exportFile(settings, screen, '--export', '.png'));
+}
+
+// The file the desktop writes with option (--export, --table) for settings
+// on screen, without a display: its name.
+function exportFile(settings, screen, option, suffix) {
+  const file = path.join(work, 'export-' + exportCount++ + suffix);
+  const args = [option, file, '--screen', screen.width + 'x' + screen.height];
   for (const [name, value] of Object.entries(settings)) {
     if (value === true) args.push('--' + name); else args.push('--' + name, String(value));
   }
   execFileSync(opt.program, args, {env: Object.assign({}, process.env,
     {QT_QPA_PLATFORM: 'offscreen', HOME: work, XDG_RUNTIME_DIR: runtime}), stdio: ['ignore', 'ignore', 'pipe']});
-  return h.readPng(file);
+  return file;
 }
 
 // The page at the viewport whose window is the desktop's on screen; its
@@ -129,7 +135,7 @@ async function savedPicture(tab) {
   await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
   const entries = await h.until(async () => {
     const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
-    return l.length === 4 ? l : null;
+    return l.length === 7 ? l : null;
   }, 'the menu');
   await entries[1].click();
   const file = path.join(downloads, 'interferenz.png');
@@ -152,7 +158,7 @@ async function copiedPicture(tab) {
   await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
   const entries = await h.until(async () => {
     const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
-    return l.length === 4 ? l : null;
+    return l.length === 7 ? l : null;
   }, 'the menu');
   await entries[0].click();
   const bytes = await h.until(() => tab.evaluate(() => window.copiedPng || null), 'the copy');
@@ -582,7 +588,8 @@ async function viewsMenu(browser) {
   const phasors = await tab.$eval('canvas.ifz-view:last-of-type', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
   await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
   let list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu');
-  h.check(list.join('|') === 'Bild kopieren|Bild speichern …|Theoriekurve|Abspielen', 'a right click opens the views\' menu', list);
+  h.check(list.join('|') === 'Bild kopieren|Bild speichern …|Theoriekurve|Abspielen|Bild als SVG speichern …|Messwerte kopieren|Messwerte speichern …',
+          'a right click opens the views\' menu', list);
   await tab.keyboard.press('Escape');
   await h.until(async () => (await items()).length === 0, 'the menu closed');
   let c = await controls(tab);
@@ -591,19 +598,19 @@ async function viewsMenu(browser) {
   // The Menu key, and a long press on a touch screen.
   await key(tab, 'ContextMenu');
   list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by the Menu key');
-  h.check(list.length === 4, 'the Menu key opens the views\' menu', list);
+  h.check(list.length === 7, 'the Menu key opens the views\' menu', list);
   await tab.keyboard.press('Escape');
   await h.until(async () => (await items()).length === 0, 'the menu closed');
   await tab.touchscreen.touchStart(phasors.x + 150, phasors.y + 150);
   list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by a long press');
   await tab.touchscreen.touchEnd();
-  h.check(list.length === 4, 'a long press on a view opens the views\' menu', list);
+  h.check(list.length === 7, 'a long press on a view opens the views\' menu', list);
   await tab.keyboard.press('Escape');
   await h.until(async () => (await items()).length === 0, 'the menu closed');
 
   // Theoriekurve from the keyboard.
   await key(tab, 'F10', ['Shift']);
-  await h.until(async () => (await items()).length === 4, 'the menu by Shift+F10');
+  await h.until(async () => (await items()).length === 7, 'the menu by Shift+F10');
   await key(tab, 'ArrowDown');
   await key(tab, 'ArrowDown');
   await key(tab, 'Enter');
@@ -613,7 +620,7 @@ async function viewsMenu(browser) {
 
   // Abspielen: the path difference runs on with the display; Anhalten stops it.
   await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
-  await h.until(async () => (await items()).length === 4, 'the menu');
+  await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(3);
   await tab.waitForFunction(() => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) >= 30,
                             {timeout: 20000});
@@ -634,7 +641,7 @@ async function viewsMenu(browser) {
   const cdp = await tab.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
-  await h.until(async () => (await items()).length === 4, 'the menu');
+  await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(1);
   const file = path.join(downloads, 'interferenz.png');
   await h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
@@ -644,6 +651,43 @@ async function viewsMenu(browser) {
           [saved.width, saved.height, desktop.width, desktop.height]);
   h.check(h.compare(saved, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
           'Bild speichern … after play and Anhalten: the PNG is the desktop export\'s, controls included');
+
+  // For worksheets: the SVG and the values as downloads, the values as text
+  // on the clipboard, each what the desktop writes for the same settings.
+  const played = {mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference};
+  const downloaded = async (n, name) => {
+    await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+    await h.until(async () => (await items()).length === 7, 'the menu');
+    await choose(n);
+    const f = path.join(downloads, name);
+    return h.until(() => { try { return fs.statSync(f).size > 0 ? fs.readFileSync(f) : null; } catch (e) { return null; } },
+                   'the download of ' + name);
+  };
+  const svg = await downloaded(4, 'interferenz.svg');
+  const desktopSvg = fs.readFileSync(exportFile(played, screen, '--export', '.svg'));
+  const firstDiffering = (a, b) => {
+    const la = a.toString('utf8').split('\n');
+    const lb = b.toString('utf8').split('\n');
+    const i = la.findIndex((l, n) => l !== lb[n]);
+    return i < 0 ? null : {line: i + 1, page: la[i], desktop: lb[i]};
+  };
+  h.check(svg.equals(desktopSvg), 'Bild als SVG speichern … downloads the desktop\'s SVG of the same views, byte for byte',
+          firstDiffering(svg, desktopSvg));
+  const table = fs.readFileSync(exportFile(played, screen, '--table', '.csv'));
+  const csv = await downloaded(6, 'interferenz-messwerte.csv');
+  h.check(csv.equals(table), 'Messwerte speichern … downloads the desktop\'s table, byte for byte', csv.toString().slice(0, 200));
+  const clip = await tab.createCDPSession();
+  await clip.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted'});
+  await tab.evaluate(() => {
+    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+    navigator.clipboard.writeText = (text) => { window.copiedText = text; return write(text); };
+  });
+  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.until(async () => (await items()).length === 7, 'the menu');
+  await choose(5);
+  const copied = await h.until(() => tab.evaluate(() => window.copiedText || null), 'the copied values');
+  const asText = table.toString('utf8').replace(/^\uFEFF/, '').replace(/\r\n/g, '\n').replace(/;/g, '\t');
+  h.check(copied === asText, 'Messwerte kopieren: the table as tab-separated text', copied.slice(0, 200));
   h.check(tab.errors.length === 0, 'views\' menu: no errors on the console', tab.errors);
   await tab.close();
 }
