@@ -142,7 +142,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   const QCommandLineOption tableFile(
       "table", say(TR_NOOP("CommandLine", "Speichert die Messwerte des Diagramms ohne Bildschirm als CSV-Datei und beendet das Programm; mit --export zusammen möglich.")),
       say(TR_NOOP("CommandLine", "DATEI.csv")));
-  const QCommandLineOption screen("screen", say(TR_NOOP("CommandLine", "Bildschirmgröße für --export, Vorgabe 1024x768.")), say(TR_NOOP("CommandLine", "BxH")));
+  const QCommandLineOption screen("screen", say(TR_NOOP("CommandLine", "Bildschirmgröße für --export und --table, Vorgabe 1024x768.")), say(TR_NOOP("CommandLine", "BxH")));
   const QCommandLineOption language("lang", say(TR_NOOP("CommandLine", "Sprache der Oberfläche: de oder en.")), "de|en");
   QList<QCommandLineOption> options{help,  version, mode, slits,      open,   wavelength,
                                     pathDifference, theory, play, exportFile, tableFile, screen, language};

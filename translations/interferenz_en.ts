@@ -141,8 +141,8 @@ The program passes Qt&apos;s own options on to Qt: -platform, -display, -platfor
         <translation>FILE.png</translation>
     </message>
     <message>
-        <source>Bildschirmgröße für --export, Vorgabe 1024x768.</source>
-        <translation>Screen size for --export, 1024x768 unless given.</translation>
+        <source>Bildschirmgröße für --export und --table, Vorgabe 1024x768.</source>
+        <translation>Screen size for --export and --table, 1024x768 unless given.</translation>
     </message>
     <message>
         <source>BxH</source>
