@@ -25,4 +25,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>ValueTable</name>
+    <message numerus="yes">
+        <source>%n Spalte</source>
+        <translation>
+            <numerusform>%n Spalt</numerusform>
+            <numerusform>%n Spalte</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -617,8 +617,15 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <translation>Column height [px]</translation>
     </message>
     <message>
-        <source># %1, %2 Spalte, offener Anteil %3 %, Wellenlänge %4 px</source>
-        <translation># %1, %2 slits, open fraction %3 %, wavelength %4 px</translation>
+        <source># %1, %2, offener Anteil %3 %, Wellenlänge %4 px</source>
+        <translation># %1, %2, open fraction %3 %, wavelength %4 px</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Spalte</source>
+        <translation>
+            <numerusform>%n slit</numerusform>
+            <numerusform>%n slits</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -51,9 +51,9 @@ std::string ValueTable(TTableForm form) {
         Tr(TR_NOOP("ValueTable", "Amplitudenquadrat [Anteil am Hauptmaximum]")),
         Tr(TR_NOOP("ValueTable", "Säulenhöhe [px]"))});
   const std::int32_t lambda = State.WavelengthPx;
-  line({FormatText(Tr(TR_NOOP("ValueTable", "# %1, %2 Spalte, offener Anteil %3 %, Wellenlänge %4 px")),
-                   {ModeName(), std::to_string(State.SlitCount), std::to_string(Form1->SpinEdit2->Value()),
-                    std::to_string(lambda)})});
+  line({FormatText(Tr(TR_NOOP("ValueTable", "# %1, %2, offener Anteil %3 %, Wellenlänge %4 px")),
+                   {ModeName(), TranslatePlural("ValueTable", TR_N_NOOP("ValueTable", "%n Spalte"), State.SlitCount),
+                    std::to_string(Form1->SpinEdit2->Value()), std::to_string(lambda)})});
   const std::int32_t max = Form1->ScrollBar1->Max();
   const double scale = State.ChartScale > 0 ? State.ChartScale : 1;
   for (std::int32_t d = 0; d <= max; ++d) {
