@@ -620,6 +620,10 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <source># %1, %2, offener Anteil %3 %, Wellenlänge %4 px</source>
         <translation># %1, %2, open fraction %3 %, wavelength %4 px</translation>
     </message>
+    <message>
+        <source># %1, %2, Wellenlänge %3 px</source>
+        <translation># %1, %2, wavelength %3 px</translation>
+    </message>
     <message numerus="yes">
         <source>%n Spalte</source>
         <translation>

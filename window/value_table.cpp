@@ -1,5 +1,6 @@
 #include "window/value_table.hpp"
 
+#include <cmath>
 #include <cstdint>
 
 #include "drawing/intensity_chart.hpp"
@@ -51,9 +52,16 @@ std::string ValueTable(TTableForm form) {
         Tr(TR_NOOP("ValueTable", "Amplitudenquadrat [Anteil am Hauptmaximum]")),
         Tr(TR_NOOP("ValueTable", "Säulenhöhe [px]"))});
   const std::int32_t lambda = State.WavelengthPx;
-  line({FormatText(Tr(TR_NOOP("ValueTable", "# %1, %2, offener Anteil %3 %, Wellenlänge %4 px")),
-                   {ModeName(), TranslatePlural("ValueTable", TR_N_NOOP("ValueTable", "%n Spalte"), State.SlitCount),
-                    std::to_string(Form1->SpinEdit2->Value()), std::to_string(lambda)})});
+  // The settings the numbers were worked out with, not a field's value that
+  // has not been applied yet; the open fraction only where it counts.
+  const std::string slits = TranslatePlural("ValueTable", TR_N_NOOP("ValueTable", "%n Spalte"), State.SlitCount);
+  if (Form1->RadioButton3->Checked()) {
+    const long open = std::lround(static_cast<double>(static_cast<Extended>(State.OpenFraction)) * 100);
+    line({FormatText(Tr(TR_NOOP("ValueTable", "# %1, %2, offener Anteil %3 %, Wellenlänge %4 px")),
+                     {ModeName(), slits, std::to_string(open), std::to_string(lambda)})});
+  } else {
+    line({FormatText(Tr(TR_NOOP("ValueTable", "# %1, %2, Wellenlänge %3 px")), {ModeName(), slits, std::to_string(lambda)})});
+  }
   const std::int32_t max = Form1->ScrollBar1->Max();
   const double scale = State.ChartScale > 0 ? State.ChartScale : 1;
   for (std::int32_t d = 0; d <= max; ++d) {

@@ -15,7 +15,8 @@ enum class TTableForm {
 };
 
 // The table in the interface's language: a line naming the columns, a line
-// naming the settings (mode, slits, open fraction, wavelength), then per
+// naming the settings the views use (mode, slits, the open fraction of the
+// multiple slit, wavelength), then per
 // path difference d [px]: d, d in wavelengths (3 decimals), the amplitude
 // square as a fraction of the principal maximum (6 decimals) and the
 // column's height [px], as ColumnHeight gives it.

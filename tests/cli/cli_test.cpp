@@ -714,7 +714,7 @@ TEST(CommandLine, GermanTableUsesSemicolonsAndDecimalCommas) {
   const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
   ASSERT_GE(lines.size(), 4);
   EXPECT_EQ(lines[0], "Wegdifferenz [px];Wegdifferenz [Wellenlängen];Amplitudenquadrat [Anteil am Hauptmaximum];Säulenhöhe [px]");
-  EXPECT_EQ(lines[1], "# Einzelspalt, 1 Spalt, offener Anteil 25 %, Wellenlänge 80 px");
+  EXPECT_EQ(lines[1], "# Einzelspalt, 1 Spalt, Wellenlänge 80 px");
   EXPECT_EQ(lines[2], "0;0,000;1,000000;579");
   EXPECT_TRUE(lines[3].startsWith("1;0,013;0,99")) << lines[3].toStdString();
 }

@@ -173,6 +173,13 @@ TEST(ViewMenu, CopiesTheValuesAsTabSeparatedText) {
     }
   }
   EXPECT_GT(tall, 50);
+  // A value typed into a field counts once it applies, and so in the table.
+  Form1->SpinEdit2->SetValue(40);
+  Entry("Messwerte kopieren")->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\n# Vielfachspalt, 4 Spalte, offener Anteil 25 %,"));
+  Form1->SpinEdit2Exit(Form1->SpinEdit2);
+  Entry("Messwerte kopieren")->trigger();
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains("\n# Vielfachspalt, 4 Spalte, offener Anteil 40 %,"));
 }
 
 TEST(WindowPicture, WritesAWholePngOrNothing) {
