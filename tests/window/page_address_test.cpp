@@ -41,6 +41,7 @@ void ExpectSame(const StartOptions& got, const StartOptions& expected, const std
   EXPECT_EQ(got.play, expected.play) << query;
   EXPECT_EQ(got.language, expected.language) << query;
   EXPECT_TRUE(got.exportFile.empty()) << query;
+  EXPECT_TRUE(got.tableFile.empty()) << query;
 }
 
 using M = StartMode;
@@ -98,6 +99,7 @@ const BadCase kBad[] = {
     {"?colour=red&play", "„colour“ in der Adresse ist keine Einstellung des Programms.", Options({}, {}, {}, {}, {}, false, true)},
     // The desktop's export has no place in a page.
     {"?export=bild.png", "„export“ in der Adresse ist keine Einstellung des Programms.", Options({}, {}, {}, {}, {})},
+    {"?table=werte.csv", "„table“ in der Adresse ist keine Einstellung des Programms.", Options({}, {}, {}, {}, {})},
     // What the address says is quoted as text, short, without control characters.
     {"?mode=%3Cb%3E%0A", "„mode=<b>?“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.", Options({}, {}, {}, {}, {})},
     {"?mode=%C3%A4%FF", "„mode=ä?“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.", Options({}, {}, {}, {}, {})},
