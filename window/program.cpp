@@ -13,6 +13,7 @@
 #include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/texts.hpp"
+#include "window/start_options.hpp"
 #include "window/unit1.hpp"
 #include "window/window_picture.hpp"
 
@@ -28,8 +29,8 @@ int Export(TApplication& application, const StartOptions& o) {
   Form1->SetNoFrame();
   Form1->Show();
   const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
-  application.ProcessMessagesUntil([target] { return State.WavelengthPx >= 20 && State.PathDiff == target; },
-                                   10000);
+  application.ProcessMessagesUntil(
+      [target] { return State.WavelengthPx >= 20 && State.PathDiff == target && StartOptionsApplied(); }, 10000);
   application.ProcessMessages();
   if (State.WavelengthPx < 20 || State.PathDiff != target) {
     Warn(Tr(TR_NOOP("RunProgram", "das Fenster wurde nicht gezeichnet; kein Bild geschrieben")));
