@@ -97,7 +97,7 @@
       // at a time while held, until the thumb is under it.
       repeating(c.track, function (e) {
         if (e.target === c.thumb) return false;
-        var x = e.clientX - c.track.getBoundingClientRect().left;
+        var x = kit.toProgram(e.clientX - c.track.getBoundingClientRect().left);
         var left = c.thumb.offsetLeft;
         if (x >= left && x < left + c.thumbLength) return false;
         Module._interferenz_scroll_step(id, x < left ? -1 : 1);
@@ -115,7 +115,7 @@
         if (!grab) return;
         var free = c.trackLength - c.thumbLength;
         if (free <= 0) return;
-        var left = Math.max(0, Math.min(free, grab.left + e.clientX - grab.x));
+        var left = Math.max(0, Math.min(free, grab.left + kit.toProgram(e.clientX - grab.x)));
         Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
       });
       ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
