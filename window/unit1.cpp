@@ -261,13 +261,19 @@ class TKeptPathDifference : public TObject {
           if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
               input.Kind == TUserInputKind::Wheel) {
             kept_.reset();
+            lost_ = 0;
           }
           return false;
         }) {}
   // Before the layout. A size after another one, with no input between,
-  // keeps the value kept for the first.
+  // keeps the value kept for the first; so does a size that a window manager
+  // sends after it has moved the window, whose exposure came first.
   void Keep() {
-    if (!kept_ && State.PathDiff > 0) kept_ = State.PathDiff;
+    if (!kept_ && std::max(State.PathDiff, lost_) > 0) kept_ = std::max(State.PathDiff, lost_);
+  }
+  // Before each paint, which draws for 0.
+  void Painting() {
+    if (State.PathDiff > 0) lost_ = State.PathDiff;
   }
   // After each paint; the move waits until both views' paints are done.
   void Painted() {
@@ -283,6 +289,7 @@ class TKeptPathDifference : public TObject {
 
  private:
   std::optional<int> kept_;
+  int lost_ = 0;  // what the last paint since the last input drew over
   bool queued_ = false;
   TUserInputWatch watch_;
   TCallQueue later_;
@@ -346,10 +353,12 @@ TForm1::TForm1() {
     FormResize(*this);
   };
   PaintBox1->OnPaint = [this, kept](TObject* s) {
+    kept->Painting();
     ScrollBar2Change(s);
     kept->Painted();
   };
   PaintBox2->OnPaint = [this, kept](TObject* s) {
+    kept->Painting();
     ScrollBar2Change(s);
     kept->Painted();
   };

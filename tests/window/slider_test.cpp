@@ -262,7 +262,11 @@ const RelayoutCase kRelayouts[] = {
     {"NarrowerThenAKeyKeepsTheClamp", -1, {{800, 600, 372}, {1024, 768, 372, true}}},
     // The window system may draw the new size more than once.
     {"ExposuresOfTheNewSizeKeep", 250, {{1280, 1024, 250}, {0, 0, 250}, {0, 0, 250}}},
-    {"ExposureAfterAKeyStartsFromZero", 250, {{1280, 1024, 250}, {0, 0, 0, true}, {1024, 768, 0}}},
+    // After a key an exposure starts from 0; a new size right after it (a
+    // window manager moves, then resizes) still has the chart back; after
+    // another key, 0 is what the student has.
+    {"ExposureAfterAKeyStartsFromZero", 250,
+     {{1280, 1024, 250}, {0, 0, 0, true}, {1024, 768, 250}, {0, 0, 0, true}, {800, 600, 0, true}}},
     {"AtZeroStaysAtZero", 0, {{800, 600, 0}}},
 };
 
