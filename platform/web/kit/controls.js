@@ -231,8 +231,10 @@
   // pixels and shown enlarged by 1 / ratio, so that every stroke and caption
   // stays whole. CSS pixels per program pixel:
   kit.scale = function () {
+    // Rounded: a browser reports 80 % as the float nearest 0.8, whose inverse
+    // would leave every edge a hair off the device pixels.
     var r = window.devicePixelRatio || 1;
-    return r < 1 ? 1 / r : 1;
+    return r < 1 ? Math.round(1e5 / r) / 1e5 : 1;
   };
   // Device pixels per program pixel.
   kit.ratio = function () { return Math.max(1, window.devicePixelRatio || 1); };

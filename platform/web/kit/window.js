@@ -11,7 +11,7 @@
     client.style.width = right + 'px';
     client.style.height = bottom + 'px';
     var s = kit.scale();
-    client.style.transform = s === 1 ? '' : 'scale(' + s + ')';
+    client.style.zoom = s === 1 ? '' : String(s);
   }
   kit.formShow = function () {
     clientArea().hidden = false;

@@ -1,0 +1,243 @@
+// The program's page on the devices and in the places a school has: zoomed
+// out (a device pixel ratio below 1, Chromium's own at startup), where the
+// screen shows the desktop's window for the viewport in device pixels, every
+// pixel; a viewport that changes under the student's chart (a bar 49 px
+// high, a tablet turned to portrait and back), which keeps the chart; start
+// options on a phone and in a frame that starts tiny or hidden, which apply
+// once the layout has room for them; a phone and a tablet that open the page
+// at its top left.
+//   node device_test.js --page=build-web/interferenz.html --program=build/interferenz [--work=DIR]
+'use strict';
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const {execFileSync} = require('child_process');
+const puppeteer = require('puppeteer-core');
+const h = require('./harness');
+
+const opt = h.options();
+const work = opt.work || fs.mkdtempSync(path.join(process.env.TMPDIR || os.tmpdir(), 'interferenz-web-'));
+const CAPTION = 19;
+const page = 'file://' + path.resolve(opt.page);
+
+const runtime = path.join(work, 'runtime');
+fs.mkdirSync(runtime, {recursive: true, mode: 0o700});
+let exportCount = 0;
+// The desktop program's picture of the window for these settings on screen.
+function exportPicture(settings, screen) {
+  const file = path.join(work, 'export-' + exportCount++ + '.png');
+  const args = ['--export', file, '--screen', screen.width + 'x' + screen.height];
+  for (const [name, value] of Object.entries(settings)) args.push('--' + name, String(value));
+  execFileSync(opt.program, args, {env: Object.assign({}, process.env,
+    {QT_QPA_PLATFORM: 'offscreen', HOME: work, XDG_RUNTIME_DIR: runtime}), stdio: ['ignore', 'ignore', 'pipe']});
+  return h.readPng(file);
+}
+
+// Chromium at a device scale factor below 1, its window's own viewport (no
+// emulated one), a profile of the test's own.
+function launchZoomed(factor) {
+  const flags = ['--no-first-run', '--no-default-browser-check', '--disable-background-networking',
+                 '--disable-component-update', '--disable-sync', '--password-store=basic',
+                 '--force-device-scale-factor=' + factor,
+                 '--window-size=' + Math.round(1024 / factor) + ',' + Math.round(680 / factor)];
+  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
+  return puppeteer.launch({executablePath: h.CHROMIUM, headless: true, defaultViewport: null, args: flags,
+                           userDataDir: fs.mkdtempSync(path.join(work, 'profile-')), env: Object.assign({}, process.env, {HOME: work}),
+                           protocolTimeout: 60000});
+}
+
+// Console lines of every kind, and the page's errors.
+function watchConsole(tab) {
+  tab.lines = [];
+  tab.on('console', (m) => tab.lines.push(m.type() + ': ' + m.text()));
+  tab.on('pageerror', (e) => tab.lines.push('pageerror: ' + String(e)));
+}
+
+async function sliders(tab) {
+  return tab.evaluate(() => [...document.querySelectorAll('.ifz-scrollbar')].map((s) =>
+    ({pos: Number(s.getAttribute('aria-valuenow')), max: Number(s.getAttribute('aria-valuemax'))})));
+}
+
+// Until the path difference slider shows d and what was drawn is on the page.
+async function settled(tab, d) {
+  await tab.waitForFunction((want) => {
+    const s = document.querySelector('.ifz-scrollbar');
+    return s && Number(s.getAttribute('aria-valuenow')) === want && !InterferenzKit.flushQueued;
+  }, {timeout: 20000}, d);
+  await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
+}
+
+let shots = 0;
+async function screenPicture(tab, name) {
+  const file = path.join(work, 'screen-' + shots++ + '-' + name + '.png');
+  await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  await tab.screenshot({path: file});
+  return h.readPng(file);
+}
+
+// Zoomed out: Chromium started at a device scale factor below 1, in a window
+// whose viewport is 1024 x 680 device pixels. The screen is the desktop's
+// window for that viewport, every pixel, strokes and captions included.
+async function zoomedOut() {
+  for (const factor of [0.8, 0.5]) {
+    const browser = await launchZoomed(factor);
+    try {
+      const tab = (await browser.pages())[0];
+      watchConsole(tab);
+      await tab.goto(page + '?mode=multi&slits=3&open=40&path-difference=200');
+      await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+      await tab.bringToFront();
+      await settled(tab, 200);
+      const seen = await tab.evaluate(() => [devicePixelRatio, innerWidth, innerHeight, InterferenzKit.viewport()]);
+      h.check(seen[3][0] === Math.floor(seen[1] * seen[0] + 0.001) && seen[3][1] === Math.floor(seen[2] * seen[0] + 0.001),
+              'ratio ' + factor + ': laid out for the viewport in device pixels', seen);
+      const shown = await screenPicture(tab, 'zoom-' + factor);
+      // The program's viewport: the device pixels that the CSS viewport covers whole.
+      const device = {width: Math.floor(seen[1] * seen[0] + 0.001), height: Math.floor(seen[2] * seen[0] + 0.001)};
+      h.check(shown.width >= device.width && shown.height >= device.height && shown.width <= device.width + 1 &&
+              shown.height <= device.height + 1,
+              'ratio ' + factor + ': the screenshot has the viewport\'s device pixels', [seen, shown.width, shown.height]);
+      const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, 'path-difference': 200},
+                                    {width: device.width, height: device.height + CAPTION});
+      const diff = h.compare(shown, 0, 0, desktop, 0, 0, device.width, device.height);
+      h.check(diff === null, 'ratio ' + factor + ': the whole viewport is the desktop\'s window for it, pixel for pixel', diff);
+      const scroll = await tab.evaluate(() => [document.scrollingElement.scrollWidth, innerWidth,
+                                               document.scrollingElement.scrollHeight, innerHeight]);
+      h.check(scroll[0] <= scroll[1] && scroll[2] <= scroll[3], 'ratio ' + factor + ': nothing to scroll', scroll);
+      h.check(tab.lines.length === 0, 'ratio ' + factor + ': the console stays empty', tab.lines);
+    } finally {
+      await browser.close();
+    }
+  }
+}
+
+// The viewport changes under the student's chart: End builds it, a bar
+// takes 49 px, the tablet turns to portrait and back; each time the chart
+// is built up again to the path difference it had, at most the new Max.
+async function viewportChanges(browser) {
+  const tab = await browser.newPage();
+  watchConsole(tab);
+  const cdp = await tab.createCDPSession();
+  const to = async (width, height) => {
+    await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
+      screenWidth: Math.max(width, height) === width ? 1024 : 768, screenHeight: Math.max(width, height) === width ? 768 : 1024});
+    await tab.waitForFunction((w, ht) => innerWidth === w && innerHeight === ht, {timeout: 20000}, width, height);
+  };
+  await to(1024, 749);
+  await tab.goto(page + '?mode=multi&slits=3&open=40');
+  await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+  await settled(tab, 0);
+  await tab.keyboard.press('End');
+  await settled(tab, 484);
+  const steps = [
+    {what: 'a bar 49 px high', width: 1024, height: 700, want: 484},
+    {what: 'the bar gone', width: 1024, height: 749, want: 484},
+    {what: 'turned to portrait', width: 749, height: 1024, want: Math.floor((749 + 8) / 2) - 32},
+    {what: 'turned back', width: 1024, height: 749, want: 484},
+  ];
+  for (const s of steps) {
+    await to(s.width, s.height);
+    await settled(tab, s.want);
+    const shown = await screenPicture(tab, s.what.replace(/ /g, '-'));
+    const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, 'path-difference': s.want},
+                                  {width: s.width, height: s.height + CAPTION});
+    const diff = h.compare(shown, 0, 0, desktop, 0, 0, Math.min(shown.width, desktop.width), Math.min(shown.height, desktop.height));
+    h.check(diff === null, s.what + ': the chart is built up again to ' + s.want + ', the screen the desktop\'s window', diff);
+  }
+  // A key, then a new size: the clamp is now the student's own value.
+  await to(749, 1024);
+  await settled(tab, 346);
+  await tab.keyboard.press('ArrowLeft');
+  await settled(tab, 345);
+  await to(1024, 749);
+  await settled(tab, 345);
+  h.check(true, 'after a key the turned-back window keeps the value the student has: 345');
+  h.check(tab.lines.length === 0, 'viewport changes: the console stays empty', tab.lines);
+  await tab.close();
+}
+
+// Start options where the page starts: on a phone, in a frame of 1 x 1 or
+// 300 x 200 that grows, in a frame that is hidden first; a value that is
+// clamped says so, as on the desktop.
+async function startOptions(browser) {
+  const phone = await browser.newPage();
+  watchConsole(phone);
+  const pcdp = await phone.createCDPSession();
+  await pcdp.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 734, deviceScaleFactor: 3, mobile: true,
+    screenWidth: 390, screenHeight: 844});
+  await pcdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  await phone.goto(page + '?path-difference=250&wavelength=200');
+  await phone.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+  await settled(phone, 250);
+  let s = await sliders(phone);
+  h.check(s[0].pos === 250 && s[1].pos === 200, 'phone 390 x 734 (screen 390 x 844, ratio 3): 250 and 200 as asked', s);
+  const at = await phone.evaluate(() => [scrollX, scrollY]);
+  h.check(at[0] === 0 && at[1] === 0, 'phone: the page opens at its top left', at);
+  await screenPicture(phone, 'phone');
+  h.check(phone.lines.length === 0, 'phone: the console stays empty', phone.lines);
+  await phone.close();
+
+  const tablet = await browser.newPage();
+  const tcdp = await tablet.createCDPSession();
+  await tcdp.send('Emulation.setDeviceMetricsOverride', {width: 820, height: 1180, deviceScaleFactor: 2, mobile: true,
+    screenWidth: 820, screenHeight: 1180});
+  await tablet.goto(page + '?mode=single&path-difference=300');
+  await tablet.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+  await settled(tablet, 300);
+  const tat = await tablet.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollWidth, innerWidth]);
+  h.check(tat[0] === 0 && tat[1] === 0 && tat[2] <= tat[3], 'tablet 820 x 1180, ratio 2: at its top left, nothing to pan sideways', tat);
+  await screenPicture(tablet, 'tablet');
+  await tablet.close();
+
+  // A learning platform's frames: tiny, or hidden, growing later.
+  const frames = [
+    {what: 'a frame of 1 x 1', style: 'width:1px;height:1px', query: '?wavelength=200&path-difference=400', first: 292},
+    {what: 'a frame of 300 x 200', style: 'width:300px;height:200px', query: '?path-difference=200', first: 200},
+    {what: 'a hidden frame', style: 'display:none;width:1024px;height:749px', query: '?wavelength=200&path-difference=400', first: 292},
+  ];
+  for (const f of frames) {
+    const tab = await browser.newPage();
+    watchConsole(tab);
+    await tab.setViewport({width: 1100, height: 800});
+    const host = path.join(work, 'host-' + frames.indexOf(f) + '.html');
+    fs.writeFileSync(host, '<!doctype html><html><body style="margin:0"><iframe id="f" style="border:0;' + f.style +
+                     '" src="' + page + f.query + '"></iframe></body></html>');
+    await tab.goto('file://' + host);
+    const frame = await h.until(async () => {
+      const el = await tab.$('#f');
+      const fr = el && await el.contentFrame();
+      return fr && await fr.evaluate(() => !!(window.interferenzPage && window.interferenzPage.ready)).catch(() => false) ? fr : null;
+    }, f.what + ': the program started');
+    await frame.waitForFunction((want) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === want,
+                                {timeout: 20000}, f.first);
+    await tab.evaluate(() => { const e = document.getElementById('f'); e.style.display = 'block'; e.style.width = '1024px'; e.style.height = '749px'; });
+    const want = f.query.includes('400') ? 400 : 200;
+    await frame.waitForFunction((w) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === w,
+                                {timeout: 20000}, want);
+    s = await frame.evaluate(() => [...document.querySelectorAll('.ifz-scrollbar')].map((x) => Number(x.getAttribute('aria-valuenow'))));
+    const lambda = f.query.includes('wavelength') ? 200 : 120;
+    h.check(s[0] === want && s[1] === lambda, f.what + ', grown to 1024 x 749: the address\'s values', s);
+    const warned = tab.lines.filter((l) => /es gilt/.test(l));
+    h.check(f.first < want ? warned.length === 1 && /--path-difference 400 ist größer als das Maximum 292/.test(warned[0])
+                           : warned.length === 0,
+            f.what + ': a value clamped on the first layout says so, once; one that fits says nothing', tab.lines);
+    await tab.close();
+  }
+}
+
+(async () => {
+  try {
+    await zoomedOut();
+    const browser = await h.launch(work);
+    try {
+      await viewportChanges(browser);
+      await startOptions(browser);
+    } finally {
+      await browser.close();
+    }
+  } catch (e) {
+    h.check(false, 'the test ran to its end', String(e && e.stack || e));
+  }
+  h.finish();
+})();
