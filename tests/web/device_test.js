@@ -120,9 +120,12 @@ async function viewportChanges(browser) {
   watchConsole(tab);
   const cdp = await tab.createCDPSession();
   const to = async (width, height) => {
+    // The screen as large as the window with its caption: a tablet's browser.
     await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
-      screenWidth: Math.max(width, height) === width ? 1024 : 768, screenHeight: Math.max(width, height) === width ? 768 : 1024});
-    await tab.waitForFunction((w, ht) => innerWidth === w && innerHeight === ht, {timeout: 20000}, width, height);
+      screenWidth: width, screenHeight: height + CAPTION});
+    await tab.waitForFunction((w, ht) => innerWidth === w && innerHeight === ht && (!document.querySelector('canvas.ifz-view') ||
+      Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === Math.floor((w + 8) / 2)),
+                              {timeout: 20000}, width, height);
   };
   await to(1024, 749);
   await tab.goto(page + '?mode=multi&slits=3&open=40');
@@ -199,7 +202,9 @@ async function startOptions(browser) {
   for (const f of frames) {
     const tab = await browser.newPage();
     watchConsole(tab);
-    await tab.setViewport({width: 1100, height: 800});
+    const hcdp = await tab.createCDPSession();
+    await hcdp.send('Emulation.setDeviceMetricsOverride', {width: 1100, height: 800, deviceScaleFactor: 1, mobile: false,
+      screenWidth: 1280, screenHeight: 1024});
     const host = path.join(work, 'host-' + frames.indexOf(f) + '.html');
     fs.writeFileSync(host, '<!doctype html><html><body style="margin:0"><iframe id="f" style="border:0;' + f.style +
                      '" src="' + page + f.query + '"></iframe></body></html>');
@@ -209,12 +214,12 @@ async function startOptions(browser) {
       const fr = el && await el.contentFrame();
       return fr && await fr.evaluate(() => !!(window.interferenzPage && window.interferenzPage.ready)).catch(() => false) ? fr : null;
     }, f.what + ': the program started');
-    await frame.waitForFunction((want) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === want,
-                                {timeout: 20000}, f.first);
+    await h.until(() => frame.evaluate((want) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === want,
+                                       f.first), f.what + ': the first layout\'s path difference ' + f.first);
     await tab.evaluate(() => { const e = document.getElementById('f'); e.style.display = 'block'; e.style.width = '1024px'; e.style.height = '749px'; });
     const want = f.query.includes('400') ? 400 : 200;
-    await frame.waitForFunction((w) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === w,
-                                {timeout: 20000}, want);
+    await h.until(() => frame.evaluate((w) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === w,
+                                       want), f.what + ': grown, the path difference ' + want);
     s = await frame.evaluate(() => [...document.querySelectorAll('.ifz-scrollbar')].map((x) => Number(x.getAttribute('aria-valuenow'))));
     const lambda = f.query.includes('wavelength') ? 200 : 120;
     h.check(s[0] === want && s[1] === lambda, f.what + ', grown to 1024 x 749: the address\'s values', s);
