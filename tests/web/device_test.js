@@ -231,12 +231,78 @@ async function startOptions(browser) {
   }
 }
 
+// A touch screen at a ratio of 1: the screen still shows the desktop's
+// window, every pixel; the slider's parts and the spin buttons take touches
+// round what they show, 24 x 24 CSS px where there is room; two fingers
+// scrolling over a slider turn it a step for every 15 px, as a wheel's notches
+// do; no overscroll leaves the page.
+async function touch(browser) {
+  const tab = await browser.newPage();
+  watchConsole(tab);
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Emulation.setDeviceMetricsOverride', {width: 1024, height: 749, deviceScaleFactor: 1, mobile: false,
+    screenWidth: 1024, screenHeight: 768});
+  await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  await tab.goto(page + '?mode=multi&slits=3&open=40&path-difference=100');
+  await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+  await settled(tab, 100);
+  h.check(await tab.evaluate(() => matchMedia('(pointer: coarse)').matches), 'the emulated touch screen is a coarse pointer');
+  const shown = await screenPicture(tab, 'touch');
+  const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, 'path-difference': 100}, {width: 1024, height: 768});
+  h.check(h.compare(shown, 0, 0, desktop, 0, 0, shown.width, shown.height) === null,
+          'touch: the larger hit areas change no pixel of the screen', h.compare(shown, 0, 0, desktop, 0, 0, shown.width, shown.height));
+  // Each part: the element a touch 11 px from its centre, up, down, left and right, lands on.
+  const hits = await tab.evaluate(() => {
+    const s = document.querySelector('.ifz-scrollbar');
+    const parts = {back: s.querySelector('.ifz-back'), forward: s.querySelector('.ifz-forward'), thumb: s.querySelector('.ifz-thumb'),
+                   track: s.querySelector('.ifz-track')};
+    const out = {};
+    // A box of 24 x 24 px in each part's hit area: the arrows' reach out of
+    // the slider's ends, the track's and the thumb's lie round their middles.
+    for (const [name, el] of Object.entries(parts)) {
+      const r = el.getBoundingClientRect();
+      const cy = Math.round(r.top + r.height / 2);
+      const cx = name === 'back' ? Math.round(r.right) - 12 : name === 'forward' ? Math.round(r.left) + 12 : name === 'track' ? Math.round(r.left + 3 * r.width / 4)
+                                                                                                  : r.left + r.width / 2;
+      out[name] = [[-12, -12], [11, -12], [-12, 11], [11, 11]].map(([dx, dy]) => {
+        const at = document.elementFromPoint(cx + dx, cy + dy);
+        return at === el ? 'same' : (at ? at.className : 'nothing') + '@' + (cx + dx) + ',' + (cy + dy) + '/' + [r.left, r.top, r.width, r.height];
+      });
+    }
+    const up = document.querySelector('.ifz-spinedit .ifz-up'), r = up.getBoundingClientRect();
+    out.spinWidth = [-11, 11].map((dx) => document.elementFromPoint(r.left + r.width / 2 + dx, r.top + r.height / 2) === up ? 'same' : 'other');
+    return out;
+  });
+  for (const name of ['back', 'forward', 'thumb', 'track']) {
+    h.check(hits[name].every((x) => x === 'same'), 'touch: the slider\'s ' + name + ' takes touches in 24 x 24 px', hits[name]);
+  }
+  h.check(hits.spinWidth.every((x) => x === 'same'), 'touch: a spin button takes a touch 11 px left and right of its centre', hits.spinWidth);
+  // Two fingers over the track.
+  const track = await tab.$eval('.ifz-scrollbar .ifz-track', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 4, r.top + r.height / 2]; });
+  const two = (y) => [{x: track[0], y: track[1] + y, id: 1}, {x: track[0] + 40, y: track[1] + y, id: 2}];
+  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+  await send('touchStart', two(0));
+  for (let y = -5; y >= -45; y -= 5) await send('touchMove', two(y));
+  await settled(tab, 103);
+  for (let y = -40; y <= -15; y += 5) await send('touchMove', two(y));
+  await send('touchEnd', []);
+  await settled(tab, 101);
+  const c = await sliders(tab);
+  h.check(c[0].pos === 101, 'two fingers 45 px up over the slider: 3 steps on; 30 px back down: 2 back', c[0]);
+  const overscroll = await tab.evaluate(() => [getComputedStyle(document.documentElement).overscrollBehaviorX,
+                                               getComputedStyle(document.body).overscrollBehaviorX]);
+  h.check(overscroll.every((o) => o === 'none'), 'no overscroll of the page goes back in the history or reloads', overscroll);
+  h.check(tab.lines.length === 0, 'touch: the console stays empty', tab.lines);
+  await tab.close();
+}
+
 (async () => {
   try {
     await zoomedOut();
     const browser = await h.launch(work);
     try {
       await viewportChanges(browser);
+      await touch(browser);
       await startOptions(browser);
     } finally {
       await browser.close();
