@@ -296,11 +296,100 @@ async function touch(browser) {
   await tab.close();
 }
 
+// A web server of the test's own on 127.0.0.1: the page, and pages that
+// hold it in a frame, with and without allowing the clipboard.
+function serve() {
+  const http = require('http');
+  const server = http.createServer((req, res) => {
+    const url = new URL(req.url, 'http://x');
+    const frame = (allow) => '<!doctype html><html><body style="margin:0"><iframe id="f" src="http://127.0.0.1:' +
+      server.address().port + '/interferenz.html"' + allow + ' width="1024" height="749" style="border:0"></iframe></body></html>';
+    const bodies = {'/interferenz.html': () => fs.readFileSync(opt.page), '/plain.html': () => frame(''),
+                    '/allowing.html': () => frame(' allow="clipboard-write"')};
+    if (!bodies[url.pathname]) {
+      res.writeHead(404);
+      res.end();
+      return;
+    }
+    res.writeHead(200, {'Content-Type': 'text/html; charset=utf-8'});
+    res.end(bodies[url.pathname]());
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// "Bild kopieren" from the views' menu in frame: whether the picture went to
+// the clipboard or the page said that the browser refused it.
+async function copyFrom(frame) {
+  await frame.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
+  const chart = await frame.$('canvas.ifz-view');
+  await chart.click({button: 'right', offset: {x: 60, y: 60}});
+  const entries = await h.until(async () => {
+    const l = await frame.$$('.interferenz-menu:not([hidden]) li[tabindex]');
+    return l.length === 4 ? l : null;
+  }, 'the menu');
+  await entries[0].click();
+  return h.until(() => frame.evaluate(() => {
+    const d = document.querySelector('dialog.interferenz-warning[open]');
+    if (d) return /erlaubt dieser Seite nicht/.test(d.textContent) ? 'refused' : 'another dialog';
+    return InterferenzKit.copied ? 'copied' : null;
+  }), 'the copy or its refusal');
+}
+
+// What the README tells a learning platform: copying needs a secure context
+// and, in a frame of another address, the frame's allow="clipboard-write".
+async function learningPlatform(browser) {
+  const server = await serve();
+  const port = server.address().port;
+  try {
+    const cases = [
+      {what: 'the page from a plain http:// server that is not localhost', url: 'http://school.example:' + port + '/interferenz.html',
+       want: 'refused'},
+      {what: 'the page from http://localhost', url: 'http://localhost:' + port + '/interferenz.html', want: 'copied'},
+      {what: 'a frame of another address without allow', url: 'http://localhost:' + port + '/plain.html', want: 'refused', frame: true},
+      {what: 'a frame of another address with allow="clipboard-write"', url: 'http://localhost:' + port + '/allowing.html',
+       want: 'copied', frame: true},
+    ];
+    for (const c of cases) {
+      const context = await browser.createBrowserContext();
+      const cdp = await browser.target().createCDPSession();
+      // Granted where a browser can grant it at all: the secure addresses.
+      for (const origin of ['http://localhost:' + port, 'http://127.0.0.1:' + port]) {
+        await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted', origin,
+                                                 browserContextId: context.id});
+      }
+      const tab = await context.newPage();
+      await tab.setViewport({width: 1100, height: 800});
+      await tab.goto(c.url);
+      const frame = c.frame ? await h.until(async () => { const e = await tab.$('#f'); return e && e.contentFrame(); }, 'the frame')
+                            : tab.mainFrame();
+      const got = await copyFrom(frame);
+      h.check(got === c.want, c.what + ': Bild kopieren is ' + c.want, got);
+      await context.close();
+    }
+  } finally {
+    server.close();
+  }
+}
+
+// Without JavaScript the page says so, in German and English.
+async function withoutScript(browser) {
+  const tab = await browser.newPage();
+  await tab.setJavaScriptEnabled(false);
+  await tab.goto(page);
+  const text = await tab.$eval('body', (b) => b.innerText);
+  h.check(/läuft nur mit JavaScript/.test(text) && /needs JavaScript/.test(text),
+          'without JavaScript the page says in German and English that it needs it', text);
+  await tab.close();
+}
+
 (async () => {
   try {
     await zoomedOut();
-    const browser = await h.launch(work);
+    // school.example: a school's server by name, here the test's own.
+    const browser = await h.launch(work, {args: ['--host-resolver-rules=MAP school.example 127.0.0.1']});
     try {
+      await withoutScript(browser);
+      await learningPlatform(browser);
       await viewportChanges(browser);
       await touch(browser);
       await startOptions(browser);
