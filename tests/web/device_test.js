@@ -72,7 +72,11 @@ let shots = 0;
 async function screenPicture(tab, name) {
   const file = path.join(work, 'screen-' + shots++ + '-' + name + '.png');
   await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  await tab.screenshot({path: file});
+  // The viewport as emulated (puppeteer's own screenshot keeps to its viewport).
+  const cdp = await tab.createCDPSession();
+  const {data} = await cdp.send('Page.captureScreenshot', {format: 'png'});
+  await cdp.detach();
+  fs.writeFileSync(file, Buffer.from(data, 'base64'));
   return h.readPng(file);
 }
 
@@ -123,8 +127,14 @@ async function viewportChanges(browser) {
     // The screen as large as the window with its caption: a tablet's browser.
     await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
       screenWidth: width, screenHeight: height + CAPTION});
-    await tab.waitForFunction((w, ht) => innerWidth === w && innerHeight === ht && (!document.querySelector('canvas.ifz-view') ||
-      Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === Math.floor((w + 8) / 2)),
+    // Laid out anew: the chart has the new size's width and height.
+    await tab.waitForFunction((w, ht) => {
+      const chart = document.querySelector('canvas.ifz-view');
+      if (innerWidth !== w || innerHeight !== ht) return false;
+      if (!chart) return true;
+      const r = chart.getBoundingClientRect();
+      return Math.round(r.width) === Math.floor((w + 8) / 2) && Math.round(r.height) === ht + 27 - 140;
+    },
                               {timeout: 20000}, width, height);
   };
   await to(1024, 749);
@@ -178,6 +188,19 @@ async function startOptions(browser) {
   const at = await phone.evaluate(() => [scrollX, scrollY]);
   h.check(at[0] === 0 && at[1] === 0, 'phone: the page opens at its top left', at);
   await screenPicture(phone, 'phone');
+  // Every control within the page's scrolled extent: Ende, the lowest and
+  // rightmost but one, scrolled to, is under a finger there.
+  const reach = await phone.evaluate(() => {
+    const b = document.querySelector('.ifz-button');
+    b.scrollIntoView({block: 'end', inline: 'end'});
+    const r = b.getBoundingClientRect();
+    const extent = [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight];
+    const window = document.getElementById('interferenz-window').getBoundingClientRect();
+    return {hit: document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2) === b, extent,
+            window: [Math.round(window.width), Math.round(window.height)]};
+  });
+  h.check(reach.hit && reach.extent[0] >= reach.window[0] && reach.extent[1] >= reach.window[1],
+          'phone: the whole window is reachable by scrolling, Ende too', reach);
   h.check(phone.lines.length === 0, 'phone: the console stays empty', phone.lines);
   await phone.close();
 
