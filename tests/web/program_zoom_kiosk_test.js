@@ -52,16 +52,19 @@ const exported = {};
 
 // Until the screen, from the page's top left at, shows the desktop's window
 // for the page's viewport with the chart built up to the end.
-async function shows(tab, at, what, ratio) {
+async function shows(tab, at, what, ratio, want = (st) => st.max) {
   let s = null, diff = null;
   try {
     await h.until(async () => {
       s = await state(tab);
       // Laid out for this ratio: the chart is half the window wide, in CSS pixels.
-      if (Math.abs(s.ratio - ratio) > 0.01 || s.busy || s.pathDifference !== s.max) return false;
+      if (Math.abs(s.ratio - ratio) > 0.01 || s.busy || s.pathDifference !== want(s)) return false;
       if (Math.round(s.chart[0] * Math.min(1, s.ratio)) !== Math.floor((s.viewport[0] + 8) / 2)) return false;
-      const key = s.max + ' ' + s.viewport;
-      if (!exported[key]) exported[key] = exportPicture(Object.assign({'path-difference': s.max}, SETTINGS), s.viewport[0] + 'x' + (s.viewport[1] + 19));
+      const key = s.pathDifference + ' ' + s.viewport;
+      if (!exported[key]) {
+        exported[key] = exportPicture(Object.assign({'path-difference': s.pathDifference}, SETTINGS),
+                                      s.viewport[0] + 'x' + (s.viewport[1] + 19));
+      }
       const desktop = exported[key];
       const shot = screen(what.replace(/\W+/g, '-'));
       const w = Math.min(s.viewport[0], shot.width - at.x), hgt = Math.min(s.viewport[1], shot.height - at.y);
@@ -114,6 +117,37 @@ async function shows(tab, at, what, ratio) {
     await shows(tab, at, 'Ctrl+minus: 90 %', 0.9);
     xdotool('key', 'ctrl+minus');
     await shows(tab, at, 'Ctrl+minus again: 80 %', 0.8);
+    // The mouse on the zoomed slider, at the screen's pixels of its parts.
+    const parts = await tab.evaluate(() => {
+      const r = devicePixelRatio;
+      const box = (el) => { const b = el.getBoundingClientRect(); return [b.left * r, b.top * r, b.width * r, b.height * r]; };
+      const sl = document.querySelector('.ifz-scrollbar');
+      return {back: box(sl.querySelector('.ifz-back')), track: box(sl.querySelector('.ifz-track')), thumb: box(sl.querySelector('.ifz-thumb'))};
+    });
+    const click = (x, y) => {
+      xdotool('mousemove', String(Math.round(at.x + x)), String(Math.round(at.y + y)));
+      xdotool('click', '1');
+    };
+    click(parts.back[0] + parts.back[2] / 2, parts.back[1] + parts.back[3] / 2);
+    await shows(tab, at, '80 %: a click on the slider\'s back arrow', 0.8, (st) => st.max - 1);
+    click(parts.track[0] + 20, parts.track[1] + parts.track[3] / 2);
+    await shows(tab, at, '80 %: a click into the track left of the thumb', 0.8, (st) => st.max - 2);
+    // The thumb dragged to the middle of its way.
+    const free = parts.track[2] - parts.thumb[2];
+    const tx = parts.thumb[0] + parts.thumb[2] / 2, ty = parts.thumb[1] + parts.thumb[3] / 2;
+    xdotool('mousemove', String(Math.round(at.x + tx)), String(Math.round(at.y + ty)));
+    xdotool('mousedown', '1');
+    for (let k = 1; k <= 4; ++k) {
+      xdotool('mousemove', String(Math.round(at.x + tx - k * free / 8)), String(Math.round(at.y + ty)));
+    }
+    xdotool('mouseup', '1');
+    // (Moving back erases columns in white, tick pixels under them too, as on
+    // the desktop: the picture is the export's again after End.)
+    const dragged = await h.until(async () => { const st = await state(tab); return st.busy ? null : st; }, 'the drag');
+    h.check(Math.abs(dragged.pathDifference - Math.round(dragged.max / 2)) <= 2,
+            '80 %: the thumb dragged to the middle of its way: the middle position', [dragged.pathDifference, dragged.max]);
+    xdotool('key', 'End');
+    await shows(tab, at, '80 %: End', 0.8);
     xdotool('key', 'ctrl+0');
     await shows(tab, at, 'Ctrl+0: 100 % again', 1);
     h.check(errors.length === 0, 'nothing on the console', errors);
