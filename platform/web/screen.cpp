@@ -12,14 +12,14 @@ EM_JS(int, interferenz_screen_width, (), {
   if (w <= 0 || typeof InterferenzKit === 'undefined' || InterferenzKit.scale() === 1) return w;
   return Math.max(Math.floor(InterferenzKit.toProgram(w) + 0.001), InterferenzKit.viewport()[0]);
 });
-EM_JS(int, interferenz_screen_height, (), {
+EM_JS(int, interferenz_screen_height, (int caption), {
   var h = (typeof screen !== 'undefined' && screen.height) | 0;
   if (h <= 0 || typeof InterferenzKit === 'undefined' || InterferenzKit.scale() === 1) return h;
-  return Math.max(Math.floor(InterferenzKit.toProgram(h) + 0.001), InterferenzKit.viewport()[1] + 19);
+  return Math.max(Math.floor(InterferenzKit.toProgram(h) + 0.001), InterferenzKit.viewport()[1] + caption);
 });
 
 // The screen the page is shown on, in the program's pixels.
 TSize PrimaryScreenSize() {
-  const int w = interferenz_screen_width(), h = interferenz_screen_height();
+  const int w = interferenz_screen_width(), h = interferenz_screen_height(TClassicFrame::Caption);
   return w > 0 && h > 0 ? TSize{w, h} : TSize{640, 480};
 }

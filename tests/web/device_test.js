@@ -201,6 +201,8 @@ async function startOptions(browser) {
   });
   h.check(reach.hit && reach.extent[0] >= reach.window[0] && reach.extent[1] >= reach.window[1],
           'phone: the whole window is reachable by scrolling, Ende too', reach);
+  // Sideways no further than the window laid out for the floor's 640 px.
+  h.check(reach.extent[0] <= Math.max(reach.window[0], 648), 'phone: nothing to pan sideways beyond the window of 640 px', reach);
   h.check(phone.lines.length === 0, 'phone: the console stays empty', phone.lines);
   await phone.close();
 
