@@ -396,6 +396,21 @@ async function learningPlatform(browser) {
   }
 }
 
+// Text from the address on the page: a right-to-left override and a zero
+// width space are written out, so the program's own sentence reads as it
+// should and „sli​ts“ does not pass for a setting's name.
+async function addressText(browser) {
+  const tab = await browser.newPage();
+  await tab.goto(page + '?mode=%E2%80%AEitlum&sli%E2%80%8Bts=4');
+  const items = await h.until(() => tab.$$eval('#interferenz-problems li', (l) => l.map((i) => i.textContent)).catch(() => null),
+                              'the list of what the address says');
+  h.check(items.length === 2 && items[0] === '„mode=\\u202Eitlum“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.' &&
+          items[1] === '„sli\\u200Bts“ in der Adresse ist keine Einstellung des Programms.' &&
+          !items.join('').includes('\u202E') && !items.join('').includes('\u200B'),
+          'the address\'s direction and invisible characters are written out in the message', items);
+  await tab.close();
+}
+
 // Without JavaScript the page says so, in German and English.
 async function withoutScript(browser) {
   const tab = await browser.newPage();
@@ -414,6 +429,7 @@ async function withoutScript(browser) {
     const browser = await h.launch(work, {args: ['--host-resolver-rules=MAP school.example 127.0.0.1']});
     try {
       await withoutScript(browser);
+      await addressText(browser);
       await learningPlatform(browser);
       await viewportChanges(browser);
       await touch(browser);
