@@ -148,6 +148,19 @@ async function shows(tab, at, what, ratio, want = (st) => st.max) {
             '80 %: the thumb dragged to the middle of its way: the middle position', [dragged.pathDifference, dragged.max]);
     xdotool('key', 'End');
     await shows(tab, at, '80 %: End', 0.8);
+    // Shift+F10: the views' menu opens over the chart's top left corner, 24 px
+    // in, which at 80 % is 30 of the page's CSS pixels.
+    xdotool('key', 'shift+F10');
+    const menu = await h.until(() => tab.evaluate(() => {
+      const m = document.querySelector('.interferenz-menu:not([hidden])');
+      const c = document.querySelector('canvas.ifz-view').getBoundingClientRect();
+      if (!m) return null;
+      const r = m.getBoundingClientRect();
+      return [Math.round(r.left - c.left), Math.round(r.top - c.top)];
+    }), 'the menu by Shift+F10');
+    h.check(menu[0] === 30 && menu[1] === 30, '80 %: Shift+F10 opens the menu 24 of the program\'s pixels into the chart', menu);
+    xdotool('key', 'Escape');
+    await h.until(() => tab.evaluate(() => !document.querySelector('.interferenz-menu:not([hidden])')), 'the menu closed');
     xdotool('key', 'ctrl+0');
     await shows(tab, at, 'Ctrl+0: 100 % again', 1);
     h.check(errors.length === 0, 'nothing on the console', errors);
