@@ -1,6 +1,7 @@
 #include "window/page_address.hpp"
 
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include "platform/texts.hpp"
@@ -32,11 +33,31 @@ std::string Decoded(std::string_view s) {
   return out;
 }
 
+// A character that shows nothing or turns the text's direction (a format
+// character, a line or paragraph separator): in a quotation it would hide a
+// difference ("sli\u200Bts") or turn the message round it (U+202E).
+bool Invisible(char32_t c) {
+  return c == 0xAD || (c >= 0x600 && c <= 0x605) || c == 0x61C || c == 0x6DD || c == 0x70F || c == 0x180E ||
+         (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x206F) || c == 0xFEFF || (c >= 0xFFF9 && c <= 0xFFFB) || c == 0xE0001 ||
+         (c >= 0xE0020 && c <= 0xE007F);
+}
+
+// A letter written right to left (Hebrew, Arabic, ...), which would move the
+// message's own words round it.
+bool RightToLeft(char32_t c) {
+  return (c >= 0x590 && c <= 0x8FF) || (c >= 0xFB1D && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFE) ||
+         (c >= 0x10800 && c <= 0x10FFF) || (c >= 0x1E800 && c <= 0x1EFFF);
+}
+
 // What the address said, as a message may quote it: at most 40 characters,
-// control characters and broken UTF-8 as "?".
+// control characters and broken UTF-8 as "?", invisible and direction
+// characters written out ("\u202E"), and text with letters written right to
+// left isolated (U+2068 ... U+2069), so that the message reads as it should.
 std::string Quoted(const std::string& s) {
   std::string out;
   int characters = 0;
+  bool rightToLeft = false;
   for (std::size_t i = 0; i < s.size();) {
     const auto lead = static_cast<unsigned char>(s[i]);
     std::size_t length = lead < 0x80 ? 1 : (lead & 0xE0) == 0xC0 ? 2 : (lead & 0xF0) == 0xE0 ? 3 : (lead & 0xF8) == 0xF0 ? 4 : 0;
@@ -46,15 +67,24 @@ std::string Quoted(const std::string& s) {
       out += "\u2026";
       break;
     }
-    if (good) {
-      out.append(s, i, length);
-      i += length;
-    } else {
+    if (!good) {
       out += '?';
       ++i;
+      continue;
     }
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    if (Invisible(c)) {
+      char code[16];
+      std::snprintf(code, sizeof code, c > 0xFFFF ? "\\U%08X" : "\\u%04X", static_cast<unsigned>(c));
+      out += code;
+    } else {
+      rightToLeft = rightToLeft || RightToLeft(c);
+      out.append(s, i, length);
+    }
+    i += length;
   }
-  return out;
+  return rightToLeft ? "\u2068" + out + "\u2069" : out;
 }
 
 struct Parameter {

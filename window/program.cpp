@@ -14,6 +14,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/texts.hpp"
 #include "platform/vector_picture.hpp"
+#include "window/start_options.hpp"
 #include "window/unit1.hpp"
 #include "window/value_table.hpp"
 #include "window/window_picture.hpp"
@@ -47,8 +48,8 @@ int Export(TApplication& application, const StartOptions& o) {
   Form1->SetNoFrame();
   Form1->Show();
   const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
-  application.ProcessMessagesUntil([target] { return State.WavelengthPx >= 20 && State.PathDiff == target; },
-                                   10000);
+  application.ProcessMessagesUntil(
+      [target] { return State.WavelengthPx >= 20 && State.PathDiff == target && StartOptionsApplied(); }, 10000);
   application.ProcessMessages();
   if (State.WavelengthPx < 20 || State.PathDiff != target) {
     Warn(Tr(TR_NOOP("RunProgram", "das Fenster wurde nicht gezeichnet; kein Bild geschrieben")));

@@ -1,5 +1,6 @@
 #include "window/start_options.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <utility>
@@ -51,14 +52,17 @@ int Clamped(const char* option, int value, int max) {
   return max;
 }
 
-// The path difference (and playing) of the start, put back after every paint
-// until the user first presses a key or a mouse button in the window: a
-// window manager may have the new window drawn more than once, and every
-// paint draws for path difference 0. From the first input on, paints are
-// what they always are.
+// The wavelength and path difference (and playing) of the start, put back
+// after every paint until the user first presses a key or a mouse button in
+// the window: a window manager may have the new window drawn more than once,
+// and every paint draws for path difference 0. Each is clamped to the Max of
+// the layout that paint was made for, so that a window first laid out too
+// small for them (a page that starts hidden or in a tiny frame) takes them
+// once it has grown. From the first input on, paints are what they always are.
 class StartStep : public TObject {
  public:
-  StartStep(int pathDifference, bool play) : pathDifference_(pathDifference), play_(play) {
+  StartStep(std::optional<int> wavelength, std::optional<int> pathDifference, bool play)
+      : wavelength_(wavelength), pathDifference_(pathDifference), play_(play) {
     watch_ = std::make_unique<TUserInputWatch>(Form1, [this](const TUserInput& input) {
       if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
           input.Kind == TUserInputKind::Wheel) {
@@ -74,6 +78,9 @@ class StartStep : public TObject {
     }
   }
 
+  // Whether the first paint's values are in the window.
+  bool Applied() const { return applied_; }
+
  private:
   // Both views' paints may come in one go: the move waits until they are done.
   void Painted() {
@@ -82,17 +89,36 @@ class StartStep : public TObject {
     later_.Queue([this] {
       queued_ = false;
       if (touched_) return;
-      Form1->ScrollBar1->SetPosition(pathDifference_);
+      TForm1& f = *Form1;
+      // Said once, for the layout of the first paint.
+      const bool say = !applied_;
+      if (wavelength_) {
+        const int max = f.ScrollBar2->Max();
+        const int lambda = say ? Clamped("wavelength", *wavelength_, max) : std::min(*wavelength_, max);
+        if (lambda >= 20 && f.ScrollBar2->Position() != lambda) {
+          // As the first paint would have drawn it: no confirmation to say.
+          Silently(f.ScrollBar2->OnChange, [&] { f.ScrollBar2->SetPosition(lambda); });
+          f.ScrollBar2Change(f.ScrollBar2);
+        }
+      }
+      if (pathDifference_) {
+        const int max = f.ScrollBar1->Max();
+        f.ScrollBar1->SetPosition(say ? Clamped("path-difference", *pathDifference_, max)
+                                      : std::min(*pathDifference_, max));
+      }
+      applied_ = true;
       // Once: a play that has ended does not start again on a repaint.
-      if (play_) Form1->ViewMenu->Play();
+      if (play_) f.ViewMenu->Play();
       play_ = false;
     });
   }
 
-  int pathDifference_;
+  std::optional<int> wavelength_;
+  std::optional<int> pathDifference_;
   bool play_;
   bool touched_ = false;
   bool queued_ = false;
+  bool applied_ = false;
   std::unique_ptr<TUserInputWatch> watch_;
   TCallQueue later_;
 };
@@ -109,13 +135,20 @@ void ApplyStartOptions(const StartOptions& o) {
   // The fields' change handlers only clamp; they run as for a typed value.
   if (o.slits) f.SpinEdit1->SetValue(*o.slits);
   if (o.openPercent) f.SpinEdit2->SetValue(*o.openPercent);
+  // Until the first paint, as far as the layout made now allows; the start
+  // step puts in the values themselves once the window is laid out for the
+  // space it is shown in.
   if (o.wavelength) {
-    const int lambda = Clamped("wavelength", *o.wavelength, f.ScrollBar2->Max());
+    const int lambda = std::min(*o.wavelength, f.ScrollBar2->Max());
     Silently(f.ScrollBar2->OnChange, [&] { f.ScrollBar2->SetPosition(lambda); });
   }
   State.TheoryCurve = o.theory;
-  const int pathDifference = o.pathDifference ? Clamped("path-difference", *o.pathDifference, f.ScrollBar1->Max()) : 0;
-  if (pathDifference == 0 && !o.play) return;
+  if (!o.wavelength && !(o.pathDifference && *o.pathDifference > 0) && !o.play) return;
 
-  f.Own(std::make_unique<StartStep>(pathDifference, o.play));
+  f.Own(std::make_unique<StartStep>(o.wavelength, o.pathDifference, o.play));
+}
+
+bool StartOptionsApplied() {
+  const StartStep* step = Form1 ? Form1->Component<StartStep>() : nullptr;
+  return !step || step->Applied();
 }

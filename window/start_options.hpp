@@ -43,8 +43,12 @@ extern const StartNumber kStartNumbers[4];
 
 // Sets the window's controls as if the user had set them before the first
 // redraw (Form1 created, not yet shown), without running their redraws: the
-// first paint applies them. The path difference is moved to, and playing
-// starts, once a paint has drawn the views, and again after each later one
-// until the user first presses a key or a mouse button in the window. Values
-// above a slider's Max on this screen are clamped, with a warning on stderr.
+// first paint applies them. The wavelength and the path difference are
+// moved to, and playing starts, once a paint has drawn the views, and again
+// after each later one until the user first presses a key or a mouse button
+// in the window, each time as far as that layout's Max allows; a value above
+// the Max of the first paint's layout is clamped, with a warning on stderr.
 void ApplyStartOptions(const StartOptions& options);
+// Whether the first paint's start values are in the window (true where none
+// were asked for).
+bool StartOptionsApplied();

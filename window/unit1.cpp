@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "drawing/backgrounds.hpp"
 #include "drawing/intensity_chart.hpp"
@@ -11,6 +13,7 @@
 #include "window/view_menu.hpp"
 #include "platform/announcement.hpp"
 #include "platform/button.hpp"
+#include "platform/call_queue.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
@@ -19,6 +22,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "platform/texts.hpp"
+#include "platform/user_input.hpp"
 #include "window/spoken_views.hpp"
 
 namespace {
@@ -242,6 +246,54 @@ void FormResize(TForm1& f) {
   ReleaseBackgrounds();
   CreateBackgrounds();
 }
+
+// A new layout (the window or the page's viewport has another size) is drawn
+// by the paints that follow it, which start from path difference 0 as every
+// paint does; the chart is then built up again to the path difference it had,
+// as far as the new Max allows. The window system may send more paints for
+// the same new size: the path difference comes back after each of them until
+// the user's next key or mouse press in the window. A paint with no new
+// layout before it (uncovering, restoring) starts from 0.
+class TKeptPathDifference : public TObject {
+ public:
+  explicit TKeptPathDifference(TForm* form)
+      : watch_(form, [this](const TUserInput& input) {
+          if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
+              input.Kind == TUserInputKind::Wheel) {
+            kept_.reset();
+            lost_ = 0;
+          }
+          return false;
+        }) {}
+  // Before the layout. A size after another one, with no input between,
+  // keeps the value kept for the first; so does a size that a window manager
+  // sends after it has moved the window, whose exposure came first.
+  void Keep() {
+    if (!kept_ && std::max(State.PathDiff, lost_) > 0) kept_ = std::max(State.PathDiff, lost_);
+  }
+  // Before each paint, which draws for 0.
+  void Painting() {
+    if (State.PathDiff > 0) lost_ = State.PathDiff;
+  }
+  // After each paint; the move waits until both views' paints are done.
+  void Painted() {
+    if (!kept_ || queued_) return;
+    queued_ = true;
+    later_.Queue([this] {
+      queued_ = false;
+      if (!kept_ || !ViewsReady()) return;
+      const int d = std::min(*kept_, Form1->ScrollBar1->Max());
+      if (d > 0) Form1->ScrollBar1->SetPosition(d);
+    });
+  }
+
+ private:
+  std::optional<int> kept_;
+  int lost_ = 0;  // what the last paint since the last input drew over
+  bool queued_ = false;
+  TUserInputWatch watch_;
+  TCallQueue later_;
+};
 }  // namespace
 
 TForm1::TForm1() {
@@ -295,9 +347,21 @@ TForm1::TForm1() {
   // Events are connected once every design value is in place, so that none
   // of them fires while the window is being built.
   OnCreate = [this](TObject* s) { FormCreate(s); };
-  OnResize = [this](TObject*) { FormResize(*this); };
-  PaintBox1->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
-  PaintBox2->OnPaint = [this](TObject* s) { ScrollBar2Change(s); };
+  TKeptPathDifference* kept = Own(std::make_unique<TKeptPathDifference>(this));
+  OnResize = [this, kept](TObject*) {
+    kept->Keep();
+    FormResize(*this);
+  };
+  PaintBox1->OnPaint = [this, kept](TObject* s) {
+    kept->Painting();
+    ScrollBar2Change(s);
+    kept->Painted();
+  };
+  PaintBox2->OnPaint = [this, kept](TObject* s) {
+    kept->Painting();
+    ScrollBar2Change(s);
+    kept->Painted();
+  };
   SpinEdit1->OnChange = [this](TObject* s) { SpinEdit1Change(s); };
   SpinEdit1->OnExit = [this](TObject* s) { SpinEdit1Exit(s); };
   SpinEdit1->OnKeyPress = [this](TObject* s, char& k) { SpinEdit1KeyPress(s, k); };

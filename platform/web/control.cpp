@@ -57,6 +57,9 @@ EM_JS(int, ifz_viewport_width, (), { return InterferenzKit.viewport()[0]; });
 EM_JS(int, ifz_viewport_height, (), { return InterferenzKit.viewport()[1]; });
 EM_JS(int, ifz_scrolled_x, (), { return InterferenzKit.scrolled()[0]; });
 EM_JS(int, ifz_scrolled_y, (), { return InterferenzKit.scrolled()[1]; });
+// A length in the program's pixels as the page's CSS pixels (more of them
+// below a device pixel ratio of 1).
+EM_JS(int, ifz_to_css, (int length), { return Math.round(length * InterferenzKit.scale()); });
 EM_JS(void, ifz_form_close, (const char* ended, const char* again), {
   InterferenzKit.formClose(UTF8ToString(ended), UTF8ToString(again));
 });
@@ -145,9 +148,10 @@ void TControl::SetFont(const TFont& font) {
   if (widget_->kind == kLabel) FitLabel(*widget_);
 }
 
-// The page is the screen: a point's place in the viewport.
+// The page is the screen: a point's place in the viewport, in CSS pixels as
+// the pointer's places are.
 TPoint TControl::ClientToScreen(TPoint p) const {
-  return {Left() + p.x - ifz_scrolled_x(), Top() + p.y - ifz_scrolled_y()};
+  return {ifz_to_css(Left() + p.x - ifz_scrolled_x()), ifz_to_css(Top() + p.y - ifz_scrolled_y())};
 }
 
 std::string TControl::AccessibleName() const { return widget_->accessibleName; }

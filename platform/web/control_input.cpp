@@ -194,6 +194,11 @@ EMSCRIPTEN_KEEPALIVE void interferenz_spin_step(int id, int delta) {
 EMSCRIPTEN_KEEPALIVE void interferenz_scroll_step(int id, int delta) {
   if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(s->Position() + delta);
 }
+// Wheel notches over a slider (positive: down, towards the end), one step
+// each, as the desktop's slider takes a notch.
+EMSCRIPTEN_KEEPALIVE void interferenz_scroll_wheel(int id, int notches) {
+  if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(s->Position() + notches);
+}
 EMSCRIPTEN_KEEPALIVE void interferenz_scroll_drag(int id, int position) {
   if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(position);
 }

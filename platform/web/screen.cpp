@@ -2,11 +2,24 @@
 
 #include "platform/screen.hpp"
 
-EM_JS(int, interferenz_screen_width, (), { return (typeof screen !== 'undefined' && screen.width) | 0; });
-EM_JS(int, interferenz_screen_height, (), { return (typeof screen !== 'undefined' && screen.height) | 0; });
+// In the program's pixels. Below a device pixel ratio of 1 (zoomed out) a
+// browser's viewport is larger than the screen it reports, in whatever
+// pixels it reports it: there the screen is never taken smaller than the
+// viewport with the classic caption above it, so the window takes the whole
+// viewport.
+EM_JS(int, interferenz_screen_width, (), {
+  var w = (typeof screen !== 'undefined' && screen.width) | 0;
+  if (w <= 0 || typeof InterferenzKit === 'undefined' || InterferenzKit.scale() === 1) return w;
+  return Math.max(Math.floor(InterferenzKit.toProgram(w) + 0.001), InterferenzKit.viewport()[0]);
+});
+EM_JS(int, interferenz_screen_height, (int caption), {
+  var h = (typeof screen !== 'undefined' && screen.height) | 0;
+  if (h <= 0 || typeof InterferenzKit === 'undefined' || InterferenzKit.scale() === 1) return h;
+  return Math.max(Math.floor(InterferenzKit.toProgram(h) + 0.001), InterferenzKit.viewport()[1] + caption);
+});
 
-// The screen the page is shown on, in CSS pixels (the program's own).
+// The screen the page is shown on, in the program's pixels.
 TSize PrimaryScreenSize() {
-  const int w = interferenz_screen_width(), h = interferenz_screen_height();
+  const int w = interferenz_screen_width(), h = interferenz_screen_height(TClassicFrame::Caption);
   return w > 0 && h > 0 ? TSize{w, h} : TSize{640, 480};
 }

@@ -539,7 +539,8 @@ TEST_F(OnDesktop, RestoringFromMinimisedResets) {
 }
 
 // A panel added while the program runs shrinks the work area: the window
-// follows and is laid out and drawn anew for the space it has.
+// follows and is laid out and drawn anew for the space it has, with the
+// chart built up again to where it was.
 TEST_F(OnDesktop, FollowsTheWorkArea) {
   if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager and the strut panel";
   ASSERT_TRUE(Xdotool({"key", "End"}));
@@ -559,7 +560,7 @@ TEST_F(OnDesktop, FollowsTheWorkArea) {
   Seen moved = Await(
       [&](const QImage& s, const Window& v) {
         Problems p = CheckInWorkArea(v);
-        if (p.Empty()) p.Append(ChartAt(kDesign, 0)(s, v));
+        if (p.Empty()) p.Append(Fully(kDesign)(s, v));
         return p;
       },
       Name("top-panel-added"));
@@ -628,6 +629,45 @@ TEST_F(OnDesktop, RestoredItFitsAndStaysRestored) {
   Seen full = Await(Fully(kDesign), Name("restored-end"));
   EXPECT_TRUE(full.problems.Empty()) << full.problems.Text();
   EXPECT_EQ(full.window->w, small.w);
+}
+
+// Resized by the user (restored from the maximised state by a double click
+// on the title bar, and maximised again), the window is laid out anew and
+// the chart built up again: to the smaller window's Max, then back to the
+// path difference it had.
+TEST_F(OnDesktop, AResizeKeepsTheChart) {
+  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager with a title bar to click";
+  const QString id = program_.XWindow();
+  ASSERT_FALSE(id.isEmpty());
+  ASSERT_TRUE(Maximised(id));
+  ASSERT_TRUE(Xdotool({"key", "End"}));
+  ASSERT_TRUE(Await(Fully(kDesign), Name("resize-end")).problems.Empty());
+  const QRect client = ClientGeometry(id);
+  const QStringList titleBar{"mousemove", QString::number(client.left() + 300), QString::number(client.top() - 8),
+                             "click", "--repeat", "2", "--delay", "80", "1"};
+  ASSERT_TRUE(Xdotool(titleBar));
+  Seen smaller = Await(
+      [&](const QImage& s, const Window& v) {
+        Problems p;
+        if (v.w >= window_.w) p.Add("not smaller yet");
+        if (p.Empty()) p.Append(Fully(kDesign)(s, v));
+        return p;
+      },
+      Name("resized-smaller"));
+  EXPECT_TRUE(smaller.problems.Empty()) << smaller.problems.Text();
+  // Maximised again from the title bar, where it now is.
+  const QRect now = ClientGeometry(id);
+  ASSERT_TRUE(Xdotool({"mousemove", QString::number(now.left() + 100), QString::number(now.top() - 8), "click",
+                       "--repeat", "2", "--delay", "80", "1"}));
+  Seen again = Await(
+      [&](const QImage& s, const Window& v) {
+        Problems p;
+        if (v.w != window_.w) p.Add("not maximised again yet");
+        if (p.Empty()) p.Append(ChartAt(kDesign, window_.MaxPathDiff())(s, v));
+        return p;
+      },
+      Name("maximised-again"));
+  EXPECT_TRUE(again.problems.Empty()) << again.problems.Text();
 }
 
 // A window manager that starts after the program and exits again leaves the

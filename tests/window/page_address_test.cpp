@@ -103,6 +103,15 @@ const BadCase kBad[] = {
     // What the address says is quoted as text, short, without control characters.
     {"?mode=%3Cb%3E%0A", "„mode=<b>?“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.", Options({}, {}, {}, {}, {})},
     {"?mode=%C3%A4%FF", "„mode=ä?“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.", Options({}, {}, {}, {}, {})},
+    // Nothing in a quotation turns the message round or hides a character;
+    // words written right to left stand apart from the message's own.
+    {"?mode=%E2%80%AEitlum", "„mode=\\u202Eitlum“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.",
+     Options({}, {}, {}, {}, {})},
+    {"?sli%E2%80%8Bts=4", "„sli\\u200Bts“ in der Adresse ist keine Einstellung des Programms.", Options({}, {}, {}, {}, {})},
+    {"?mode=%EF%BB%BF%E2%81%A6x%F3%A0%80%81", "„mode=\\uFEFF\\u2066x\\U000E0001“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.",
+     Options({}, {}, {}, {}, {})},
+    {"?mode=%D7%A9%D7%9C%D7%95%D7%9D", "„mode=\u2068\u05E9\u05DC\u05D5\u05DD\u2069“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.",
+     Options({}, {}, {}, {}, {})},
     {"?aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa=1",
      "„aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\u2026“ in der Adresse ist keine Einstellung des Programms.",
      Options({}, {}, {}, {}, {})},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QTest>
 #include <QWindow>
@@ -15,6 +16,7 @@
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/radio_group.hpp"
+#include "platform/screen.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
@@ -231,6 +233,83 @@ TEST_P(Repaint, SetsThePathDifferenceBackToZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Exposures, Repaint, ::testing::ValuesIn(kRepaints),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A new layout (another client size granted, the page's viewport changed)
+// draws the views anew from 0 and then builds the chart up again to the path
+// difference it had, at most the new Max, also after more paints of the new
+// size; a paint after the user's next input starts from 0. Each step: the screen the window is laid out for, and the
+// path difference the slider then shows.
+struct RelayoutStep {
+  int screenWidth, screenHeight;  // 0: no new layout, an exposure of the whole window
+  int expected;
+  bool keyBefore = false;  // the user presses Shift first
+};
+struct RelayoutCase {
+  const char* name;
+  int start;  // the path difference moved to on 1024 x 768 (-1: End)
+  std::vector<RelayoutStep> steps;
+};
+void PrintTo(const RelayoutCase& c, std::ostream* os) { *os << c.name; }
+
+const RelayoutCase kRelayouts[] = {
+    {"SameSizeKeeps", 200, {{1024, 768, 200}, {1024, 768, 200}}},
+    {"LowerKeeps", 300, {{1024, 719, 300}, {1024, 768, 300}}},
+    // Back to the first size before any input: the chart as it was.
+    {"NarrowerClampsWiderRestores", -1, {{800, 600, 372}, {1024, 768, 484}}},
+    {"RotatedAndBack", 450, {{768, 1024, 356}, {1024, 768, 450}}},
+    // After a key the clamped value is what the student has.
+    {"NarrowerThenAKeyKeepsTheClamp", -1, {{800, 600, 372}, {1024, 768, 372, true}}},
+    // The window system may draw the new size more than once.
+    {"ExposuresOfTheNewSizeKeep", 250, {{1280, 1024, 250}, {0, 0, 250}, {0, 0, 250}}},
+    // After a key an exposure starts from 0; a new size right after it (a
+    // window manager moves, then resizes) still has the chart back; after
+    // another key, 0 is what the student has.
+    {"ExposureAfterAKeyStartsFromZero", 250,
+     {{1280, 1024, 250}, {0, 0, 0, true}, {1024, 768, 250}, {0, 0, 0, true}, {800, 600, 0, true}}},
+    {"AtZeroStaysAtZero", 0, {{800, 600, 0}}},
+};
+
+class Relayout : public ::testing::TestWithParam<RelayoutCase> {};
+
+TEST_P(Relayout, KeepsThePathDifference) {
+  const RelayoutCase& c = GetParam();
+  FormUnderTest form;
+  TForm1& f = *Form1;
+  if (c.start < 0) {
+    PressKey(Qt::Key_End);
+  } else {
+    f.ScrollBar1->SetPosition(c.start);
+  }
+  ExpectConsistentViews("before");
+  for (const RelayoutStep& step : c.steps) {
+    const std::string where = std::to_string(step.screenWidth) + " x " + std::to_string(step.screenHeight);
+    if (step.keyBefore) PressKey(Qt::Key_Shift, Qt::ShiftModifier);
+    if (step.screenWidth > 0) {
+      // What a backend does for a new size: OnResize, then every view's paint.
+      TScreen::OverrideSize(step.screenWidth, step.screenHeight);
+      f.OnResize(&f);
+    }
+    FormUnderTest::ExposeAll();
+    EXPECT_EQ(f.ScrollBar1->Position(), 0) << where << ": the paint draws for 0 first";
+    if (step.expected > 0) {
+      QElapsedTimer waited;
+      waited.start();
+      while (f.ScrollBar1->Position() != step.expected && waited.elapsed() < 20000) QTest::qWait(10);
+      EXPECT_EQ(f.ScrollBar1->Position(), step.expected) << where;
+    } else {
+      QTest::qWait(50);
+      EXPECT_EQ(f.ScrollBar1->Position(), 0) << where;
+    }
+    if (step.screenWidth > 0) {
+      EXPECT_EQ(f.ScrollBar1->Max(), (step.screenWidth + 8) / 2 - 32) << where;
+    }
+    EXPECT_EQ(State.PathDiff, step.expected) << where;
+    ExpectConsistentViews(c.name + (": " + where));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(NewLayouts, Relayout, ::testing::ValuesIn(kRelayouts),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ScrollBar2: the wavelength, never below 20.

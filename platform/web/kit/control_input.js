@@ -42,13 +42,16 @@
       if (!c || ['paintbox', 'label', 'group'].indexOf(c.kind) >= 0) e.preventDefault();
     });
   }
-  // Presses that repeat while held, as the desktop's arrow buttons do.
+  // Presses that repeat while held, as the desktop's arrow buttons do; a
+  // second finger ends them all (a two-finger scroll is no press).
+  var pressStops = [];
   function repeating(el, step) {
     var timer = null;
     function stop() {
       if (timer) clearTimeout(timer);
       timer = null;
     }
+    pressStops.push(stop);
     el.addEventListener('pointerdown', function (e) {
       if (e.button !== 0) return;
       e.preventDefault();
@@ -97,7 +100,7 @@
       // at a time while held, until the thumb is under it.
       repeating(c.track, function (e) {
         if (e.target === c.thumb) return false;
-        var x = e.clientX - c.track.getBoundingClientRect().left;
+        var x = kit.toProgram(e.clientX - c.track.getBoundingClientRect().left);
         var left = c.thumb.offsetLeft;
         if (x >= left && x < left + c.thumbLength) return false;
         Module._interferenz_scroll_step(id, x < left ? -1 : 1);
@@ -115,12 +118,42 @@
         if (!grab) return;
         var free = c.trackLength - c.thumbLength;
         if (free <= 0) return;
-        var left = Math.max(0, Math.min(free, grab.left + e.clientX - grab.x));
+        var left = Math.max(0, Math.min(free, grab.left + kit.toProgram(e.clientX - grab.x)));
         Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
       });
       ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
         c.thumb.addEventListener(n, function () { grab = null; });
       });
+      // Two fingers scrolling over the slider turn it as the wheel does: a
+      // notch for every 15 CSS px the fingers move, up or left towards the end.
+      // The first finger's press, which a second one takes back.
+      var pan = null, before = null;
+      function fingers(e) {
+        var t = e.touches;
+        return (t[0].clientX + t[1].clientX) / 2 + (t[0].clientY + t[1].clientY) / 2;
+      }
+      c.el.addEventListener('pointerdown', function (e) {
+        if (e.pointerType === 'touch' && e.isPrimary) before = c.pos;
+      }, true);
+      c.el.addEventListener('touchstart', function (e) {
+        pan = e.touches.length === 2 ? {at: fingers(e), left: 0} : null;
+        if (!pan) return;
+        pressStops.forEach(function (stop) { stop(); });
+        if (before !== null && before !== c.pos) Module._interferenz_scroll_drag(id, before);
+        before = null;
+      }, {passive: true});
+      c.el.addEventListener('touchmove', function (e) {
+        if (!pan || e.touches.length !== 2) return;
+        e.preventDefault();
+        var now = fingers(e);
+        pan.left += pan.at - now;
+        pan.at = now;
+        var notches = pan.left > 0 ? Math.floor(pan.left / 15) : Math.ceil(pan.left / 15);
+        if (notches === 0) return;
+        pan.left -= notches * 15;
+        Module._interferenz_scroll_wheel(id, notches);
+      }, {passive: false});
+      c.el.addEventListener('touchend', function (e) { if (e.touches.length < 2) pan = null; });
     } else if (c.kind === 'paintbox') {
       c.el.addEventListener('contextmenu', function (e) {
         e.preventDefault();

@@ -180,7 +180,9 @@
   };
   kit.controlFocus = function (id) {
     var c = controls[id];
-    if (c && document.activeElement !== c.focusEl) c.focusEl.focus();
+    // The first focus leaves the page at its top left, wherever the control is.
+    var starting = !(window.interferenzPage && window.interferenzPage.ready);
+    if (c && document.activeElement !== c.focusEl) c.focusEl.focus({preventScroll: starting});
   };
   kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
   kit.controlAccessible = function (id, name, description) {
@@ -224,10 +226,24 @@
   // focused button or radio button): a key before the focus came, not a
   // press; the focus coming back from a menu changes nothing.
   kit.keyboardFocus = false;
+  // Below a device pixel ratio of 1 (a zoom below 100 %) the program's pixel
+  // is one device pixel: the window is laid out for the viewport in device
+  // pixels and shown enlarged by 1 / ratio, so that every stroke and caption
+  // stays whole. CSS pixels per program pixel:
+  kit.scale = function () {
+    // Rounded: a browser reports 80 % as the float nearest 0.8, whose inverse
+    // would leave every edge a hair off the device pixels.
+    var r = window.devicePixelRatio || 1;
+    return r < 1 ? Math.round(1e5 / r) / 1e5 : 1;
+  };
+  // Device pixels per program pixel.
+  kit.ratio = function () { return Math.max(1, window.devicePixelRatio || 1); };
+  // A length in CSS pixels as the program's pixels.
+  kit.toProgram = function (css) { return css / kit.scale(); };
   // The drawing has the desktop's pixels at a device pixel ratio of 1; at
   // others the elements keep their own look, sharp at the screen's pixels.
   kit.drawnLook = function () {
-    var on = (window.devicePixelRatio || 1) === 1;
+    var on = kit.ratio() === 1;
     clientArea().classList.toggle('ifz-drawn', on);
     return on;
   };

@@ -27,7 +27,7 @@
   // its CSS size is that store's, so that the browser does not resample it.
   function fit(canvas) {
     var source = sources[canvas.id];
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = kit.ratio();
     var w = Math.round(source.width * ratio), hgt = Math.round(source.height * ratio);
     if (canvas.width !== w || canvas.height !== hgt) {
       canvas.width = w;
@@ -70,6 +70,8 @@
         var canvas = document.getElementById(id);
         if (canvas) fit(canvas);
       }
+      // Below a ratio of 1 the layout is for the viewport in device pixels.
+      if (Module._interferenz_viewport_changed) Module._interferenz_viewport_changed();
       if (Module._interferenz_controls_changed) Module._interferenz_controls_changed();
       watchRatio();
     }, {once: true});

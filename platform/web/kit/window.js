@@ -10,14 +10,18 @@
     }
     client.style.width = right + 'px';
     client.style.height = bottom + 'px';
+    var s = kit.scale();
+    client.style.zoom = s === 1 ? '' : String(s);
   }
   kit.formShow = function () {
     clientArea().hidden = false;
     fitClient();
     for (var id in controls) if (controls[id].kind === 'scrollbar') look.placeThumb(controls[id]);
   };
-  kit.viewport = function () { return [window.innerWidth, window.innerHeight]; };
-  kit.scrolled = function () { return [Math.round(window.scrollX), Math.round(window.scrollY)]; };
+  // In the program's pixels.
+  function inProgram(css) { return Math.floor(kit.toProgram(css) + 0.001); }
+  kit.viewport = function () { return [inProgram(window.innerWidth), inProgram(window.innerHeight)]; };
+  kit.scrolled = function () { return [Math.round(kit.toProgram(window.scrollX)), Math.round(kit.toProgram(window.scrollY))]; };
   var viewportWatched = false;
   kit.watchViewport = function () {
     if (viewportWatched) return;
