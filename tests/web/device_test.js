@@ -348,11 +348,13 @@ async function copyFrom(frame) {
   await frame.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   const chart = await frame.$('canvas.ifz-view');
   await chart.click({button: 'right', offset: {x: 60, y: 60}});
-  const entries = await h.until(async () => {
-    const l = await frame.$$('.interferenz-menu:not([hidden]) li[tabindex]');
-    return l.length === 4 ? l : null;
-  }, 'the menu');
-  await entries[0].click();
+  const copy = await h.until(async () => {
+    for (const li of await frame.$$('.interferenz-menu:not([hidden]) li[tabindex]')) {
+      if (await li.evaluate((e) => e.textContent.trim() === 'Bild kopieren')) return li;
+    }
+    return null;
+  }, 'the menu with "Bild kopieren"');
+  await copy.click();
   return h.until(() => frame.evaluate(() => {
     const d = document.querySelector('dialog.interferenz-warning[open]');
     if (d) return /erlaubt dieser Seite nicht/.test(d.textContent) ? 'refused' : 'another dialog';
