@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "command_line.hpp"
 #include "platform/texts.hpp"
@@ -60,6 +62,23 @@ QByteArray Filled(const QString& text, const QByteArray& arg) {
   return at < 0 ? t : t.left(at) + arg + t.mid(at + 2);
 }
 
+// Without a session bus, libdbus would start one of its own for Qt's
+// accessibility bridge (dbus-launch --autolaunch), a daemon that outlives the
+// program and writes into HOME. libdbus's only other place for the bus is
+// XDG_RUNTIME_DIR/bus; where that is not ours either, an address of no known
+// transport makes every connection fail at once, and screen-reader support
+// is off, as for any Qt program without a bus.
+void NoSessionBusOfOurOwn() {
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  if (address && *address) return;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    struct stat node {};
+    const QByteArray bus = QByteArray(runtime) + "/bus";
+    if (::stat(bus.constData(), &node) == 0 && S_ISSOCK(node.st_mode) && node.st_uid == ::getuid()) return;
+  }
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
+
 QStringList Arguments(int argc, char** argv) {
   QStringList list;
   for (int i = 0; i < argc; ++i) list << QFile::decodeName(argv[i]);
@@ -88,6 +107,7 @@ int main(int argc, char** argv) {
     return *commandLine.exitCode;
   }
   const StartOptions& options = commandLine.options;
+  NoSessionBusOfOurOwn();
   // Qt takes -platform and -display from the command line; the environment
   // says the same, so that the start-up (and its message when the window
   // system cannot be reached) goes by them too.

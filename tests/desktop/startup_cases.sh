@@ -119,5 +119,49 @@ for c in "${screens[@]}"; do
   kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
   echo "ok: $name"
 done
+# Without a session bus (bare X, a kiosk) the program starts none of its own,
+# and after it has ended nothing it started runs on and HOME holds nothing it
+# wrote: the window ended with Esc, and an export on a live display (which
+# leaves its picture only). subreaper.py is the parent of every process the
+# program starts, a daemon that detaches itself included.
+# name | arguments | what HOME holds afterwards
+no_bus=(
+  "window without a session bus||"
+  "export without a session bus|--export \$HOME/bild.png|bild.png"
+)
+if start_xvfb "$work" 1024x768x24 11; then
+  for c in "${no_bus[@]}"; do
+    IFS='|' read -r name arguments want_home <<<"$c"
+    home="$work/home"
+    rm -rf "$home" && mkdir "$home"
+    : >"$work/left"
+    # shellcheck disable=SC2086
+    python3 "$(dirname "$0")/../support/subreaper.py" "$work/left" env -i PATH="$PATH" HOME="$home" \
+      XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$xvfb_display" \
+      sh -c "exec \"\$0\" $arguments" "$program" >"$work/out" 2>"$work/err" &
+    program_pid=$!
+    if [ -z "$arguments" ]; then
+      window=$(DISPLAY=":$xvfb_display" timeout 60 xdotool search --sync --onlyvisible --name "Interferenz an Gitter" | head -1)
+      if [ -z "$window" ]; then fail "$name: no window"; else DISPLAY=":$xvfb_display" xdotool windowfocus --sync "$window" key Escape; fi
+    fi
+    code=
+    for _ in $(seq 600); do
+      if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
+      sleep 0.1
+    done
+    [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+    program_pid=
+    [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
+    [ -s "$work/err" ] && fail "$name: said: $(head -3 "$work/err")"
+    [ -s "$work/left" ] && fail "$name: left running: $(cat "$work/left")"
+    got_home=$(cd "$home" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ' | sed 's/ $//')
+    [ "$got_home" = "$want_home" ] || fail "$name: HOME holds \"$got_home\", want \"$want_home\""
+    echo "ok: $name"
+  done
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+else
+  fail "no Xvfb for the cases without a session bus"
+fi
+
 [ "$failures" = 0 ] || exit 1
 echo "all start-up cases passed"
