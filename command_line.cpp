@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <algorithm>
@@ -62,6 +63,47 @@ QString Written(const QStringList& arguments, const QString& name) {
     }
   }
   return (name.size() == 1 ? "-" : "--") + name;
+}
+
+// Whether word is one of options as written on a command line ("-h",
+// "--theory", "--mode=single"); a lone "-" is a file name (standard output).
+bool IsOptionWord(const QString& word, const QList<QCommandLineOption>& options) {
+  for (const QLatin1String dashes : {QLatin1String("--"), QLatin1String("-")}) {
+    if (!word.startsWith(dashes)) continue;
+    const QString name = word.mid(dashes.size()).section(u'=', 0, 0);
+    for (const QCommandLineOption& o : options) {
+      if (!name.isEmpty() && o.names().contains(name)) return true;
+    }
+    return false;
+  }
+  return false;
+}
+
+// The formats --export writes, by the file name's suffix (any case); a name
+// without one is written as PNG.
+struct ExportFormat {
+  const char* suffix;
+  const char* name;  // for the error line
+};
+const ExportFormat kExportFormats[] = {
+    {"png", "PNG"},
+    {"svg", "SVG"},
+    {"pdf", "PDF"},
+};
+
+const ExportFormat* ExportFormatOf(const QString& file) {
+  const QString suffix = QFileInfo(file).suffix();
+  if (suffix.isEmpty()) return &kExportFormats[0];
+  for (const ExportFormat& f : kExportFormats) {
+    if (suffix.compare(QLatin1String(f.suffix), Qt::CaseInsensitive) == 0) return &f;
+  }
+  return nullptr;
+}
+
+QString ExportFormatList() {
+  QStringList formats;
+  for (const ExportFormat& f : kExportFormats) formats << QStringLiteral("%1 (.%2)").arg(f.name, f.suffix);
+  return formats.join(QStringLiteral(", "));
 }
 
 QString OptionText(const QCommandLineOption& o) {
@@ -153,6 +195,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   parser.addOptions(options);
 
+  // A valued option whose value is missing takes the next option as its
+  // value ("--export --theory"): said as for a missing value.
+  for (qsizetype i = 1; i + 1 < arguments.size() && arguments[i] != u"--"; ++i) {
+    if (!IsOptionWord(arguments[i + 1], options)) continue;
+    for (const QCommandLineOption& o : options) {
+      if (o.valueName().isEmpty() || (o.flags() & QCommandLineOption::HiddenFromHelp)) continue;
+      for (const QString& n : o.names()) {
+        if (arguments[i] != "--" + n && arguments[i] != "-" + n) continue;
+        if (n == u"export") return Bad(say, say(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
+        return Bad(say, say(TR_NOOP("CommandLine", "%1 braucht einen Wert: %2")).arg(arguments[i], Allowed(say, n, o.valueName())));
+      }
+    }
+  }
+
   if (!parser.parse(arguments)) {
     if (!parser.unknownOptionNames().isEmpty()) {
       return Bad(say, say(TR_NOOP("CommandLine", "unbekannte Option „%1“")).arg(Written(arguments, parser.unknownOptionNames().constFirst())));
@@ -220,6 +276,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(exportFile)) {
     o.exportFile = parser.value(exportFile).toStdString();
     if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
+    if (!ExportFormatOf(parser.value(exportFile))) {
+      return Bad(say, say(TR_NOOP("CommandLine", "--export %1: kein Format, das das Programm schreibt; es schreibt %2"))
+                          .arg(parser.value(exportFile), ExportFormatList()));
+    }
   }
   if (parser.isSet(tableFile)) {
     o.tableFile = parser.value(tableFile).toStdString();

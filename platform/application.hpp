@@ -2,6 +2,7 @@
 // TApplication: starts the window system, creates the main window, runs the loop.
 #include <functional>
 #include <memory>
+#include <string>
 
 class TForm;
 // The backend's event loop and window system.
@@ -41,3 +42,7 @@ class TApplication {
   TForm* main_ = nullptr;
   std::unique_ptr<TApplicationLoop> loop_;
 };
+
+// The face the window's texts are laid out for (UTF-8), where the platform
+// cannot draw it: every text would show as boxes; empty where it is there.
+std::string MissingTextFace();

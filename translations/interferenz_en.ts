@@ -248,6 +248,10 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <source>%1 gilt nicht zusammen mit %2</source>
         <translation>%1 does not apply together with %2</translation>
     </message>
+    <message>
+        <source>--export %1: kein Format, das das Programm schreibt; es schreibt %2</source>
+        <translation>--export %1: not a format the program writes; it writes %2</translation>
+    </message>
 </context>
 <context>
     <name>PageAddress</name>
@@ -283,8 +287,32 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
         <translation>The page writes no PDF.</translation>
     </message>
     <message>
-        <source>Die Verweise auf diese Datei bilden eine Schleife.</source>
-        <translation>The links to this file form a loop.</translation>
+        <source>der Datenträger ist schreibgeschützt</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>keine Berechtigung</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>der Name ist zu lang</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ein Teil des Pfades ist kein Ordner</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>zu viele symbolische Verknüpfungen</source>
+        <translation>too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler des Datenträgers</source>
+        <translation>input/output error of the storage device</translation>
+    </message>
+    <message>
+        <source>den Ordner gibt es nicht</source>
+        <translation>the folder does not exist</translation>
     </message>
 </context>
 <context>
@@ -296,6 +324,10 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
     <message>
         <source>%1 lässt sich nicht schreiben: %2</source>
         <translation>%1 cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>die Schrift %1 fehlt, alle Texte erscheinen als Kästchen; bitte das Debian-Paket fonts-liberation2 installieren</source>
+        <translation>the font %1 is missing, every text shows as boxes; please install the Debian package fonts-liberation2</translation>
     </message>
 </context>
 <context>

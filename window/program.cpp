@@ -76,6 +76,13 @@ int RunProgram(int& argc, char** argv, const StartOptions& options, const std::f
   {
     TApplication Application(argc, argv);
     InstallLanguage(options.language);
+    if (const std::string face = MissingTextFace(); !face.empty()) {
+      Warn(FormatText(Tr(TR_NOOP("RunProgram", "die Schrift %1 fehlt, alle Texte erscheinen als Kästchen; bitte das "
+                                               "Debian-Paket fonts-liberation2 installieren")),
+                      {face}));
+      // A worksheet picture with boxes for its texts is no picture.
+      if (exporting) return 1;
+    }
     Application.CreateForm(Form1);
     ApplyStartOptions(options);
     if (beforeRun) beforeRun();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyle>
@@ -43,6 +44,11 @@ void InitialisePlatformLook(bool ownStyle) {
     QApplication::setPalette(fusion->standardPalette());
     QApplication::setStyle(new ClassicMetricsStyle(fusion));
   }
+}
+
+std::string MissingTextFace() {
+  const QString face = QStringLiteral("Liberation Sans");
+  return QFontDatabase::families().contains(face) ? std::string() : face.toStdString();
 }
 
 namespace {

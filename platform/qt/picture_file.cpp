@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <cerrno>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/bitmap.hpp"
 #include "platform/form.hpp"
@@ -18,25 +19,62 @@
 #include "platform/vector_picture.hpp"
 
 void GetFormImage(TForm& form, TBitmap& picture) {
-  const QImage image = QtWidget(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  picture.SetWidth(image.width());
-  picture.SetHeight(image.height());
-  const TPixels p = picture.Pixels();
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    std::copy(row, row + image.width(), p.Row(y));
-  }
+  // Drawn straight into the picture, as QWidget::grab would draw it into a
+  // pixmap of its own: the largest window is 133 MB a copy.
+  QWidget* widget = QtWidget(form);
+  const qreal ratio = widget->devicePixelRatioF();
+  const QSize size = widget->size() * ratio;
+  picture.SetWidth(size.width());
+  picture.SetHeight(size.height());
+  QImage image = ImageOver(picture.Pixels());
+  if (image.isNull()) return;
+  image.setDevicePixelRatio(ratio);
+  widget->render(&image, QPoint(), QRegion(),
+                 QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
 }
 
 namespace {
 QString Tr(const char* german) { return QString::fromStdString(Translate("PictureFile", german)); }
 
+// Why a file cannot be written, for each reason the program can meet, in
+// the interface's language rather than the C library's.
+struct FailureReason {
+  int error;  // errno
+  const char* german;
+};
+const FailureReason kFailureReasons[] = {
+    {ENOSPC, TR_NOOP("PictureFile", "Auf dem Datenträger ist kein Platz mehr frei.")},
+    {EDQUOT, TR_NOOP("PictureFile", "Auf dem Datenträger ist kein Platz mehr frei.")},
+    {EROFS, TR_NOOP("PictureFile", "der Datenträger ist schreibgeschützt")},
+    {EACCES, TR_NOOP("PictureFile", "keine Berechtigung")},
+    {EPERM, TR_NOOP("PictureFile", "keine Berechtigung")},
+    {ENAMETOOLONG, TR_NOOP("PictureFile", "der Name ist zu lang")},
+    {ENOTDIR, TR_NOOP("PictureFile", "ein Teil des Pfades ist kein Ordner")},
+    // Links that lead round in a circle: a file put in the first one's place
+    // would break the circle the user made.
+    {ELOOP, TR_NOOP("PictureFile", "zu viele symbolische Verknüpfungen")},
+    {EIO, TR_NOOP("PictureFile", "Ein-/Ausgabefehler des Datenträgers")},
+    {EISDIR, TR_NOOP("PictureFile", "Das ist ein Ordner.")},
+    {ENOENT, TR_NOOP("PictureFile", "den Ordner gibt es nicht")},
+};
+
+// The reason for error (errno); the C library's text where the program has none.
+QString Reason(int error) {
+  for (const FailureReason& r : kFailureReasons) {
+    if (r.error == error) return Tr(r.german);
+  }
+  return qt_error_string(error);
+}
+
 QString Failure(const QFileDevice& out) {
   // Qt reports a file system without room (ENOSPC) as a lack of resources.
-  if (out.error() == QFileDevice::ResourceError) {
-    return Tr(TR_NOOP("PictureFile", "Auf dem Datenträger ist kein Platz mehr frei."));
+  if (out.error() == QFileDevice::ResourceError) return Reason(ENOSPC);
+  // Qt's text for a failing call is the C library's for its errno.
+  const QString qt = out.errorString();
+  for (const FailureReason& r : kFailureReasons) {
+    if (qt == qt_error_string(r.error)) return Tr(r.german);
   }
-  return out.errorString();
+  return qt;
 }
 
 // Unbuffered, so that every failing write is seen here: a write that Qt
@@ -52,24 +90,40 @@ bool WriteAll(QFileDevice& out, const QByteArray& data) {
 }
 
 bool WriteBytes(const QByteArray& data, const QString& file, QString* reason) {
-  struct stat node {};
-  const int found = ::stat(QFile::encodeName(file).constData(), &node);
-  if (found != 0 && errno == ELOOP) {
-    // Links that lead round in a circle: a file put in the first one's place
-    // would break the circle the user made.
-    *reason = Tr(TR_NOOP("PictureFile", "Die Verweise auf diese Datei bilden eine Schleife."));
-    return false;
+  if (file == u"-") {
+    // Standard output, whatever it is (a pipe, a terminal, a file the shell
+    // opened), written into as it is.
+    QFile out;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::DontCloseHandle) ||
+        !WriteAll(out, data)) {
+      *reason = Failure(out);
+      return false;
+    }
+    return true;
   }
-  if (found == 0 && !S_ISREG(node.st_mode)) {
+  const QByteArray name = QFile::encodeName(file);
+  struct stat node {};
+  if (::stat(name.constData(), &node) != 0) {
+    // A link loop, a part of the path that is no folder, a name too long:
+    // nothing to write to, and nothing (the link itself) to replace.
+    const int error = errno;
+    if (error != ENOENT) {
+      *reason = Reason(error);
+      return false;
+    }
+  } else if (S_ISREG(node.st_mode) && ::access(name.constData(), W_OK) != 0) {
+    *reason = Reason(errno);
+    return false;
+  } else if (!S_ISREG(node.st_mode)) {
     if (S_ISDIR(node.st_mode)) {
-      *reason = Tr(TR_NOOP("PictureFile", "Das ist ein Ordner."));
+      *reason = Reason(EISDIR);
       return false;
     }
     // A device or a pipe (/dev/stdout, say) is written into as it is; it is
     // never replaced by a file.
     QFile out(file);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered | QIODevice::ExistingOnly)) {
-      *reason = out.errorString();
+      *reason = Failure(out);
       return false;
     }
     if (!WriteAll(out, data)) {
@@ -82,7 +136,7 @@ bool WriteBytes(const QByteArray& data, const QString& file, QString* reason) {
   // only when complete, so that a failure leaves the old one or nothing.
   QSaveFile out(file);
   if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-    *reason = out.errorString();
+    *reason = Failure(out);
     return false;
   }
   if (!WriteAll(out, data)) {
@@ -103,7 +157,9 @@ bool WritePng(const TBitmap& picture, const std::string& file, std::string* reas
   QByteArray png;
   {
     QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !ImageOf(picture).save(&buffer, "PNG")) {
+    // Encoded from the picture's own pixels, without a copy of them.
+    const QImage image = picture.Pixels().Alpha ? ImageOf(picture) : ImageView(picture);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
       *reason = Tr(TR_NOOP("PictureFile", "Das Bild ließ sich nicht als PNG schreiben.")).toStdString();
       return false;
     }

@@ -1,5 +1,6 @@
 // A canvas's text in the browser: the desktop's own pixels, from the table
 // of text patches made with the Qt backend when the page was built.
+#include "platform/application.hpp"
 #include "platform/canvas.hpp"
 #include "platform/web/text_patches.hpp"
 
@@ -28,3 +29,6 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   pen_ = {x + p->Advance, y};
   Changed(changed);
 }
+
+// The page carries the desktop's own text pixels: no face can be missing.
+std::string MissingTextFace() { return {}; }

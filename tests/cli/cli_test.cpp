@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QProcess>
@@ -132,6 +133,20 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"screen_with_table_too_small", {"--table", "a.csv", "--screen", "200x100"}, 2, {"--screen 200x100", "320x240"}},
         UsageCase{"qt_platform_with_table", {"--table", "a.csv", "-platform", "xcb"}, 2,
                   {"-platform gilt nicht zusammen mit --table"}},
+        // A valued option followed by another option took that as its value.
+        UsageCase{"export_takes_a_switch", {"--export", "--theory"}, 2, {"interferenz: --export braucht einen Dateinamen;"}},
+        UsageCase{"export_takes_an_option", {"--export", "--mode", "single"}, 2, {"interferenz: --export braucht einen Dateinamen;"}},
+        UsageCase{"mode_takes_export", {"--mode", "--export", "o.png"}, 2,
+                  {"interferenz: --mode braucht einen Wert: grating, single oder multi;"}},
+        UsageCase{"slits_takes_help", {"--slits", "-h"}, 2, {"interferenz: --slits braucht einen Wert: ganze Zahlen von 1 bis 100;"}},
+        UsageCase{"english_export_takes_a_switch", {"--lang", "en", "--export", "--theory"}, 2,
+                  {"interferenz: --export needs a file name;"}},
+        // The formats it writes, by the name's suffix.
+        UsageCase{"export_jpg", {"--export", "x.jpg"}, 2,
+                  {"interferenz: --export x.jpg: kein Format, das das Programm schreibt; es schreibt PNG (.png), SVG (.svg), PDF (.pdf);"}},
+        UsageCase{"export_png_then_jpg", {"--export", "bild.png.jpg"}, 2, {"--export bild.png.jpg", "PNG (.png)"}},
+        UsageCase{"english_export_gif", {"--lang", "en", "--export", "a.gif"}, 2,
+                  {"interferenz: --export a.gif: not a format the program writes; it writes PNG (.png), SVG (.svg), PDF (.pdf);"}},
         UsageCase{"lang_fr", {"--lang", "fr"}, 2, {"--lang fr", "de", "en"}},
         // With --lang en the help and every message are English, wherever
         // --lang stands.
@@ -812,6 +827,109 @@ TEST(CommandLine, ExportRefusesANameThatIsNoUtf8) {
   EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
 }
 
+// Suffixes in any case, and no suffix at all, are PNG.
+TEST(CommandLine, ExportWritesPngWhateverTheSuffixCase) {
+  QTemporaryDir dir;
+  for (const char* name : {"GROSS.PNG", "ohne_endung"}) {
+    const Outcome r = Start({"--export", dir.filePath(name)});
+    ASSERT_EQ(r.exitCode, 0) << name << ": " << r.err.toStdString();
+    EXPECT_EQ(QImageReader(dir.filePath(name)).format(), "png") << name;
+  }
+}
+
+// Each reason a file cannot be written, in the interface's language, the
+// target left as it was.
+struct FailureCase {
+  const char* name;
+  // sh, run in the scratch folder before the export
+  const char* setup;
+  // the export, "$P" the program and "$@" its arguments
+  const char* run;
+  const char* target;
+  const char* german;
+  const char* english;
+  // ls -l of the folder afterwards, from the fifth column on
+  const char* after;
+};
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(ExportFailure, SaysWhyInTheLanguageAndLeavesTheTarget) {
+  const FailureCase& c = GetParam();
+  for (const char* lang : {"de", "en"}) {
+    QTemporaryDir dir;
+    const QString script = QString("cd \"$1\" || exit 99\nP=$0; shift\n%1\nset -- --lang \"$1\" --export \"%2\"\n%3\n"
+                                   "echo \"rc=$?\"\nls -l --time-style=+ | tail -n +2 | awk '{ $1=$2=$3=$4=$5=\"\"; print substr($0, 6) }'")
+                               .arg(c.setup, c.target, c.run);
+    const Outcome r = RunProcess({"-c", script, Program(), dir.path(), lang}, NoDisplay(), "sh");
+    if (r.out.startsWith("skip")) GTEST_SKIP() << r.out.toStdString() << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), std::string("rc=1\n") + c.after) << lang;
+    const QString why = QString::fromUtf8(QByteArray(lang) == "de" ? c.german : c.english);
+    const QString says = QByteArray(lang) == "de" ? " lässt sich nicht schreiben: " : " cannot be written: ";
+    EXPECT_EQ(OwnLines(r.err).join('\n').toStdString(), ("interferenz: " + QString(c.target) + says + why).toStdString());
+  }
+}
+
+#define LONG_NAME "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.png"
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, ExportFailure,
+    ::testing::Values(
+        // The link is not replaced by a file.
+        FailureCase{"symlink_loop", "ln -s loop2 loop1; ln -s loop1 loop2", "\"$P\" \"$@\"", "loop1",
+                    "zu viele symbolische Verknüpfungen", "too many symbolic links", "loop1 -> loop2\nloop2 -> loop1\n"},
+        FailureCase{"name_too_long", "", "\"$P\" \"$@\"", LONG_NAME, "der Name ist zu lang", "the name is too long", ""},
+        FailureCase{"not_a_folder", ": > datei", "\"$P\" \"$@\"", "datei/bild.png", "ein Teil des Pfades ist kein Ordner",
+                    "a part of the path is not a folder", "datei\n"},
+        FailureCase{"missing_folder", "", "\"$P\" \"$@\"", "fehlt/bild.png", "den Ordner gibt es nicht",
+                    "the folder does not exist", ""},
+        // In a user namespace of its own the program is nobody: no
+        // permission in a folder of the test's that it may not write into.
+        FailureCase{"no_permission", "mkdir -m 755 zu; chmod 555 zu",
+                    "unshare --user true 2>/dev/null || { echo skip: no user namespace; exit; }\nunshare --user \"$P\" \"$@\"",
+                    "zu/bild.png", "keine Berechtigung", "permission denied", "zu\n"},
+        FailureCase{"no_permission_on_the_file", "printf alt > alt.png; chmod 444 alt.png",
+                    "unshare --user true 2>/dev/null || { echo skip: no user namespace; exit; }\nunshare --user \"$P\" \"$@\"",
+                    "alt.png", "keine Berechtigung", "permission denied", "alt.png\n"},
+        // A read-only tmpfs, mounted in a mount namespace of its own.
+        FailureCase{"read_only", "mkdir ro",
+                    "unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o ro,size=16k tmpfs ro' 2>/dev/null || "
+                    "{ echo skip: no mount namespace; exit; }\n"
+                    "unshare --user --map-root-user --mount sh -c 'mount -t tmpfs -o ro,size=16k tmpfs ro && exec \"$0\" \"$@\"' "
+                    "\"$P\" \"$@\"",
+                    "ro/bild.png", "der Datenträger ist schreibgeschützt", "the file system is read-only", "ro\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+#undef LONG_NAME
+
+// Without the face the texts are laid out for, an export would have boxes
+// for every text: it says so and writes nothing.
+TEST(CommandLine, ExportWithoutItsFontFailsAndSaysWhich) {
+  QTemporaryDir dir;
+  const QString config = dir.filePath("fonts.conf");
+  {
+    QFile f(config);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
+  }
+  QProcessEnvironment env = NoDisplay();
+  env.insert("FONTCONFIG_FILE", config);
+  const struct {
+    const char* lang;
+    const char* says;
+  } cases[] = {
+      {"de", "interferenz: die Schrift Liberation Sans fehlt, alle Texte erscheinen als Kästchen; bitte das Debian-Paket "
+             "fonts-liberation2 installieren"},
+      {"en", "interferenz: the font Liberation Sans is missing, every text shows as boxes; please install the Debian "
+             "package fonts-liberation2"},
+  };
+  for (const auto& c : cases) {
+    const Outcome r = RunProcess({"--lang", c.lang, "--export", dir.filePath("bild.png")}, env);
+    EXPECT_EQ(r.exitCode, 1) << c.lang;
+    EXPECT_EQ(OwnLines(r.err).join('\n').toStdString(), c.says);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("bild.png"))) << c.lang;
+  }
+}
+
 // ---------------------------------------------------------------------------
 // What is not a regular file is written into and never replaced: the pipe
 // behind /dev/stdout, a named pipe, a link to one.
@@ -834,6 +952,25 @@ TEST(CommandLine, ExportToStdoutFeedsThePipe) {
   QImage piped;
   ASSERT_TRUE(piped.loadFromData(png, "PNG")) << png.size() << " bytes";
   EXPECT_EQ(piped, Reference());
+}
+
+// "-" is standard output, whether a pipe or a file the shell opened; no
+// file named "-" is made.
+TEST(CommandLine, ExportToDashIsStandardOutput) {
+  QTemporaryDir dir;
+  QByteArray png;
+  const Outcome piped = RunProcess({"-c", "cd \"$1\" && exec \"$0\" --export -", Program(), dir.path()}, NoDisplay(), "sh", &png);
+  ASSERT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+  EXPECT_TRUE(OwnLines(piped.err).isEmpty()) << piped.err.toStdString();
+  QImage picture;
+  ASSERT_TRUE(picture.loadFromData(png, "PNG")) << png.size() << " bytes";
+  EXPECT_EQ(picture, Reference());
+  EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+  const Outcome redirected =
+      RunProcess({"-c", "cd \"$1\" && exec \"$0\" --export - > bild.png", Program(), dir.path()}, NoDisplay(), "sh");
+  ASSERT_EQ(redirected.exitCode, 0) << redirected.err.toStdString();
+  EXPECT_EQ(QImage(dir.filePath("bild.png")), Reference());
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{"bild.png"});
 }
 
 class ExportIntoAPipe : public ::testing::TestWithParam<bool> {};

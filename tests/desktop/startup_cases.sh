@@ -123,21 +123,25 @@ done
 # and after it has ended nothing it started runs on and HOME holds nothing it
 # wrote: the window ended with Esc, and an export on a live display (which
 # leaves its picture only). subreaper.py is the parent of every process the
-# program starts, a daemon that detaches itself included.
-# name | arguments | what HOME holds afterwards
+# program starts, a daemon that detaches itself included. Without the font
+# the texts are laid out for, the window still opens, and says so.
+printf '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "fonts.dtd">\n<fontconfig></fontconfig>\n' >"$work/no-fonts.conf"
+no_font="interferenz: die Schrift Liberation Sans fehlt, alle Texte erscheinen als Kästchen; bitte das Debian-Paket fonts-liberation2 installieren"
+# name | environment | arguments | what HOME holds afterwards | the whole stderr
 no_bus=(
-  "window without a session bus||"
-  "export without a session bus|--export \$HOME/bild.png|bild.png"
+  "window without a session bus|||"
+  "export without a session bus||--export \$HOME/bild.png|bild.png|"
+  "window without Liberation Sans|FONTCONFIG_FILE=$work/no-fonts.conf|||$no_font"
 )
 if start_xvfb "$work" 1024x768x24 11; then
   for c in "${no_bus[@]}"; do
-    IFS='|' read -r name arguments want_home <<<"$c"
+    IFS='|' read -r name environment arguments want_home want_err <<<"$c"
     home="$work/home"
     rm -rf "$home" && mkdir "$home"
     : >"$work/left"
     # shellcheck disable=SC2086
     python3 "$(dirname "$0")/../support/subreaper.py" "$work/left" env -i PATH="$PATH" HOME="$home" \
-      XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$xvfb_display" \
+      XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$xvfb_display" $environment \
       sh -c "exec \"\$0\" $arguments" "$program" >"$work/out" 2>"$work/err" &
     program_pid=$!
     if [ -z "$arguments" ]; then
@@ -152,7 +156,7 @@ if start_xvfb "$work" 1024x768x24 11; then
     [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
     program_pid=
     [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
-    [ -s "$work/err" ] && fail "$name: said: $(head -3 "$work/err")"
+    [ "$(cat "$work/err")" = "$want_err" ] || fail "$name: said \"$(head -3 "$work/err")\", want \"$want_err\""
     [ -s "$work/left" ] && fail "$name: left running: $(cat "$work/left")"
     got_home=$(cd "$home" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ' | sed 's/ $//')
     [ "$got_home" = "$want_home" ] || fail "$name: HOME holds \"$got_home\", want \"$want_home\""
