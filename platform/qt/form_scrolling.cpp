@@ -1,7 +1,9 @@
 // The form's widget scrolls where the controls do not fit into it: scroll
 // bars along its edges, the wheel, and the focused control kept in view.
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -16,6 +18,15 @@ void FormWindow::wheelEvent(QWheelEvent* event) {
   } else {
     QWidget::wheelEvent(event);
   }
+}
+
+QRect FormWindow::VisibleArea() const {
+  if (managed_ || QGuiApplication::platformName() != QLatin1String("xcb")) return rect();
+  const QScreen* s = screen();
+  if (!s) return rect();
+  // Without a frame the client area is where the window was put.
+  const QRect onScreen = QRect(s->geometry().topLeft() - geometry().topLeft(), s->geometry().size()) & rect();
+  return onScreen.isEmpty() ? rect() : onScreen;
 }
 
 QRect FormWindow::ControlsExtent(bool withLabels) const {
@@ -39,11 +50,15 @@ void FormWindow::UpdateScrolling() {
   const QRect extent = ControlsExtent(true);
   const QSize need(extent.right() + 1 + 4, extent.bottom() + 1 + 4);
   const QSize needed(reach.right() + 1 + 4, reach.bottom() + 1 + 4);
-  bool across = needed.width() > width();
-  bool down = needed.height() > height();
+  // The bars stand at the right and bottom edges of what can be seen.
+  const QRect area = VisibleArea();
+  const int right = area.right() + 1;
+  const int bottom = area.bottom() + 1;
+  bool across = needed.width() > right;
+  bool down = needed.height() > bottom;
   // Each bar takes room from the other direction.
-  down = down || (across && needed.height() > height() - TForm::kScrollBarExtent);
-  across = across || (down && needed.width() > width() - TForm::kScrollBarExtent);
+  down = down || (across && needed.height() > bottom - TForm::kScrollBarExtent);
+  across = across || (down && needed.width() > right - TForm::kScrollBarExtent);
   if (!across && !down && !horizontal_) return;  // never needed: nothing is made
   if (!horizontal_) {
     horizontal_ = new QScrollBar(Qt::Horizontal, this);
@@ -55,15 +70,18 @@ void FormWindow::UpdateScrolling() {
               [this] { ScrollTo(QPoint(horizontal_->value(), vertical_->value())); });
     }
   }
-  const QSize view(width() - (down ? TForm::kScrollBarExtent : 0), height() - (across ? TForm::kScrollBarExtent : 0));
+  // The view's right and bottom edges [window px].
+  const QSize view(right - (down ? TForm::kScrollBarExtent : 0), bottom - (across ? TForm::kScrollBarExtent : 0));
   horizontal_->setRange(0, across ? std::max(0, need.width() - view.width()) : 0);
   vertical_->setRange(0, down ? std::max(0, need.height() - view.height()) : 0);
-  horizontal_->setPageStep(std::max(1, view.width()));
-  vertical_->setPageStep(std::max(1, view.height()));
+  horizontal_->setPageStep(std::max(1, view.width() - area.left()));
+  vertical_->setPageStep(std::max(1, view.height() - area.top()));
   horizontal_->setSingleStep(20);
   vertical_->setSingleStep(20);
-  horizontal_->setGeometry(0, height() - TForm::kScrollBarExtent, view.width(), TForm::kScrollBarExtent);
-  vertical_->setGeometry(width() - TForm::kScrollBarExtent, 0, TForm::kScrollBarExtent, view.height());
+  horizontal_->setGeometry(area.left(), bottom - TForm::kScrollBarExtent, view.width() - area.left(),
+                           TForm::kScrollBarExtent);
+  vertical_->setGeometry(right - TForm::kScrollBarExtent, area.top(), TForm::kScrollBarExtent,
+                         view.height() - area.top());
   horizontal_->setVisible(across);
   vertical_->setVisible(down);
   horizontal_->raise();
@@ -87,8 +105,9 @@ void FormWindow::ScrollTo(QPoint offset) {
 
 void FormWindow::ScrollIntoView(QWidget* control) {
   if (!horizontal_ || (!horizontal_->isVisible() && !vertical_->isVisible())) return;
-  const QRect view(0, 0, vertical_->isVisible() ? vertical_->x() : width(),
-                   horizontal_->isVisible() ? horizontal_->y() : height());
+  const QRect area = VisibleArea();
+  const QRect view(area.topLeft(), QPoint((vertical_->isVisible() ? vertical_->x() : area.right() + 1) - 1,
+                                          (horizontal_->isVisible() ? horizontal_->y() : area.bottom() + 1) - 1));
   const QRect g = control->geometry();
   // The least move that shows the control, its left and top edges first
   // where it is larger than the view.

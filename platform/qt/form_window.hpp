@@ -64,6 +64,11 @@ class FormWindow : public QWidget, public QAbstractNativeEventFilter, public TKi
   void StateReported();
   void KeyboardByPointer(bool reaches);
   // form_scrolling.cpp
+  // The part of the window the screen shows [window px]: all of it where a
+  // window system manages it; on bare X the classic layout puts the frame's
+  // width past the screen's edges, and a scale factor may make the window
+  // larger than the screen.
+  QRect VisibleArea() const;
   // Where the controls lie [window px, unscrolled], with or without the captions.
   QRect ControlsExtent(bool withLabels) const;
   void UpdateScrolling();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QPainter>
 #include <QProcess>
 #include <QRasterWindow>
@@ -753,14 +754,26 @@ TEST_F(Kiosk, TheViewsMenuOpensFromTheKeyboardAgain) {
 }
 
 // With a scale factor that makes the screen smaller than the layout's 640 x
-// 480, the maximised window scrolls: scrolled to its bottom right corner with
-// its scroll bars, as a user would, it shows "Ende", and a click on it ends
-// the program.
-class Scaled : public ::testing::TestWithParam<int> {};
+// 480, the window scrolls where the screen ends: maximised under a window
+// manager, larger than the screen on bare X (also once a window manager that
+// came has gone again). Scrolled to its bottom right corner with its scroll
+// bars, as a user would, it shows "Ende", and a click on it ends the program.
+struct ScaledCase {
+  int scale;
+  // bare X only: openbox starts after the program and exits again
+  bool windowManagerCameAndWent;
+};
+void PrintTo(const ScaledCase& c, std::ostream* os) {
+  *os << "scale " << c.scale << (c.windowManagerCameAndWent ? " after a window manager" : "");
+}
+class Scaled : public ::testing::TestWithParam<ScaledCase> {};
 
 TEST_P(Scaled, EveryControlCanBeScrolledTo) {
-  if (Given().desktop != Desktop::Openbox) GTEST_SKIP() << "needs a window manager that maximises the window";
-  const int scale = GetParam();
+  const ScaledCase& c = GetParam();
+  const bool bare = Given().desktop == Desktop::Bare;
+  if (!bare && Given().desktop != Desktop::Openbox) GTEST_SKIP() << "bare X and a window manager that maximises";
+  if (c.windowManagerCameAndWent && !bare) GTEST_SKIP() << "needs a screen without a window manager";
+  const int scale = c.scale;
   Xdotool({"mousemove", "0", "0"});
   const Awaited gone = WaitForScreen([](const QImage& s) {
     Problems p;
@@ -774,18 +787,40 @@ TEST_P(Scaled, EveryControlCanBeScrolledTo) {
   ASSERT_FALSE(id.isEmpty());
   QElapsedTimer t;
   t.start();
-  while (!Maximised(id) && t.elapsed() < 30000) QThread::msleep(50);
-  ASSERT_TRUE(Maximised(id));
-  // Until the maximised window has been drawn.
-  QRect client;
-  for (QRect last; t.elapsed() < 60000; QThread::msleep(100)) {
-    client = ClientGeometry(id);
-    if (client == last && client.height() > 300) break;
-    last = client;
+  if (!bare) {
+    while (!Maximised(id) && t.elapsed() < 30000) QThread::msleep(50);
+    ASSERT_TRUE(Maximised(id));
+  }
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  // Until the window has been drawn: the part of it the screen shows.
+  auto settled = [&] {
+    QRect client;
+    for (QRect last; t.elapsed() < 60000; QThread::msleep(100)) {
+      client = ClientGeometry(id) & screen;
+      if (client == last && client.height() > 300) break;
+      last = client;
+    }
+    return client;
+  };
+  QRect client = settled();
+  if (c.windowManagerCameAndWent) {
+    const QRect before = ClientGeometry(id);
+    QProcess openbox;
+    openbox.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    openbox.start("openbox", {"--sm-disable"});
+    if (!openbox.waitForStarted(20000)) GTEST_SKIP() << "openbox is not installed";
+    for (t.restart(); ClientGeometry(id) == before && t.elapsed() < 60000;) QThread::msleep(50);
+    ASSERT_NE(ClientGeometry(id), before) << "openbox never took the window";
+    openbox.terminate();
+    ASSERT_TRUE(openbox.waitForFinished(30000));
+    for (t.restart(); ClientGeometry(id) != before && t.elapsed() < 60000;) QThread::msleep(50);
+    ASSERT_EQ(ClientGeometry(id), before) << "not bare again";
+    t.restart();
+    client = settled();
   }
   WaitForStableScreen();
   // In the window's own pixels: the scroll bars along the right and bottom
-  // edges, 16 px thick, with 16 px arrow buttons at their ends.
+  // edges of what is seen, 16 px thick, with 16 px arrow buttons at their ends.
   const QSize logical(client.width() / scale, client.height() / scale);
   const QSize view(logical.width() - 16, logical.height() - 16);
   auto at = [&](int x, int y) {
@@ -797,7 +832,9 @@ TEST_P(Scaled, EveryControlCanBeScrolledTo) {
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() + 8, view.height() - 16 - 4) + QStringList{"click", "1"}));
     ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 16 - 4, view.height() + 8) + QStringList{"click", "1"}));
   }
-  SaveScreenshot(WaitForStableScreen(), "Scaled-" + std::to_string(scale) + "-scrolled");
+  SaveScreenshot(WaitForStableScreen(), std::string(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                            .replace(0, std::string("EveryControlCanBeScrolledTo/").size(), "Scaled-") +
+                                            "-scrolled");
   // "Ende" lies 4 px above the bottom of the controls, and its middle about
   // 100 px left of their right end (Label3's width and 11 px).
   ASSERT_TRUE(Xdotool(QStringList{"mousemove"} + at(view.width() - 100, view.height() - 5 - 12) +
@@ -806,7 +843,12 @@ TEST_P(Scaled, EveryControlCanBeScrolledTo) {
   EXPECT_EQ(program.ExitCode(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Factors, Scaled, ::testing::Values(2, 3));
+INSTANTIATE_TEST_SUITE_P(Factors, Scaled,
+                         ::testing::Values(ScaledCase{2, false}, ScaledCase{3, false}, ScaledCase{3, true}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.scale) +
+                                  (info.param.windowManagerCameAndWent ? "_after_a_window_manager" : "");
+                         });
 
 QRect ParseRect(const QString& text) {
   const QStringList n = text.split(',');
