@@ -25,6 +25,10 @@ class TScrollBar : public TWinControl {
   // The least position a screen reader is told of, where the window pushes
   // lower ones back at once.
   int AccessibleMinimum = 0;
+  // While true (a play moving it every frame), a screen reader is not told
+  // of each new position: hundreds of them would bury what the window says
+  // meanwhile. Once false again, the last position is told, once.
+  bool AccessibleValueQuiet = false;
 
   TNotifyEvent OnChange;
 };

@@ -129,12 +129,14 @@ bool TViewMenu::Playing() const { return PlayTimer.Enabled(); }
 void TViewMenu::Play() {
   TScrollBar* bar = form_->ScrollBar1;
   if (bar->Position() >= bar->Max()) bar->SetPosition(0);
+  bar->AccessibleValueQuiet = true;
   PlayTimer.SetEnabled(true);
   UpdateTexts();
 }
 
 void TViewMenu::Stop() {
   PlayTimer.SetEnabled(false);
+  form_->ScrollBar1->AccessibleValueQuiet = false;
   UpdateTexts();
   PlayingStopped(form_->ScrollBar1->Position() >= form_->ScrollBar1->Max());
 }

@@ -2,6 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QList>
+#include <QPointer>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -197,6 +200,71 @@ class PaintBoxAccessible : public QAccessibleWidget {
   }
 };
 
+// Holds back the value events of a slider that is AccessibleValueQuiet, and
+// passes its last one on before the first event that comes once it is no
+// longer quiet. Qt has one handler for all events; this object, a child of
+// the application, keeps what the handler needs.
+class QuietValues : public QObject {
+ public:
+  explicit QuietValues(QObject* parent) : QObject(parent), previous_(QAccessible::installUpdateHandler(&Update)) {
+    setObjectName(QLatin1String(kName));
+  }
+  ~QuietValues() override { QAccessible::installUpdateHandler(previous_); }
+
+  // The one of the application, or nullptr.
+  static QuietValues* Of(QObject* application) {
+    return static_cast<QuietValues*>(application->findChild<QObject*>(QLatin1String(kName), Qt::FindDirectChildrenOnly));
+  }
+
+ private:
+  static constexpr char kName[] = "interferenz-quiet-values";
+
+  static void Update(QAccessibleEvent* event) {
+    QuietValues* self = Of(qApp);
+    if (!self) return;
+    self->FlushNoLongerQuiet();
+    if (event->type() == QAccessible::ValueChanged) {
+      if (auto* bar = qobject_cast<QScrollBar*>(event->object())) {
+        const auto* kit = dynamic_cast<const TScrollBar*>(ControlOf(bar));
+        if (kit && kit->AccessibleValueQuiet) {
+          if (!self->held_.contains(bar)) self->held_.append(bar);
+          return;
+        }
+      }
+    }
+    self->Forward(event);
+  }
+
+  void FlushNoLongerQuiet() {
+    for (qsizetype i = 0; i < held_.size();) {
+      QScrollBar* bar = held_[i];
+      const auto* kit = bar ? dynamic_cast<const TScrollBar*>(ControlOf(bar)) : nullptr;
+      if (kit && kit->AccessibleValueQuiet) {
+        ++i;
+        continue;
+      }
+      held_.removeAt(i);
+      if (!kit) continue;
+      QAccessibleValueChangeEvent last(bar, bar->value());
+      Forward(&last);
+    }
+  }
+
+  void Forward(QAccessibleEvent* event) {
+    if (previous_) {
+      previous_(event);
+      return;
+    }
+    // Without a handler, Qt hands the event to the platform's bridge.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&Update);
+  }
+
+  QAccessible::UpdateHandler previous_;
+  QList<QPointer<QScrollBar>> held_;
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   // A widget being destroyed is no longer one of ours here, and Qt's own
@@ -216,4 +284,5 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
 void InstallAccessibility() {
   QAccessible::installFactory(Factory);
   if (!qApp->findChild<TLateReaders*>(QString(), Qt::FindDirectChildrenOnly)) new TLateReaders(qApp);
+  if (!QuietValues::Of(qApp)) new QuietValues(qApp);
 }

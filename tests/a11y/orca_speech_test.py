@@ -41,6 +41,11 @@ STEPS = [
     # The theory curve from the views' menu, confirmed and described.
     ("shift+F10", []), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
     ("Return", ["notification Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf"]),
+    # Playing through from the views' menu: the slider's steps on the way
+    # must not bury the end, which is said with the place.
+    ("shift+F10", []), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve checked."]),
+    ("Down", ["Abspielen."]),
+    ("Return", ["notification Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."]),
 ]
 
 

@@ -399,6 +399,10 @@ def overview(s):
                    "the end of playing to be said", timeout=90)
     check(e["name"].startswith("Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."),
           "the end of playing is said with the place: %r" % e["name"])
+    # Not one value event per step, which would queue hundreds in front of
+    # that notification: the jump back to 0, and the end.
+    values = [v for v in s.events()[since:] if v["type"] == "object:property-change:accessible-value"]
+    check(1 <= len(values) <= 2, "a play sends the slider's value at its start and end only (%d)" % len(values))
 
 
 def english(program, work):
