@@ -354,6 +354,40 @@ TEST(CommandLine, ExportWithTheTheoryCurveAddsOnlyTheCurve) {
   EXPECT_GT(envelope, 200) << "the dashed envelope";
 }
 
+// The largest export holds the views, the window and its picture, and no
+// further copies of the picture on the way to the file (there were five).
+// Peak memory is measured, not time: the same on a loaded machine.
+TEST(CommandLine, LargestExportKeepsFewCopiesOfItsPicture) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
+#endif
+  QTemporaryDir dir;
+  // Peak resident memory of the command [kB].
+  auto peak = [&](const QStringList& args) {
+    const Outcome r = RunProcess(
+        QStringList{"-c",
+                    "import resource, subprocess, sys\n"
+                    "code = subprocess.run(sys.argv[1:]).returncode\n"
+                    "print(code, resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)",
+                    Program()} +
+            args,
+        NoDisplay(), "python3");
+    const QStringList words = r.out.split(' ');
+    EXPECT_EQ(words.value(0), "0") << r.err.toStdString();
+    return words.value(1).trimmed().toLongLong();
+  };
+  const qint64 baseline = peak({"--export", dir.filePath("klein.png"), "--screen", "320x240"});
+  const qint64 largest = peak({"--export", dir.filePath("gross.png"), "--screen", "7680x4320"});
+  ASSERT_EQ(QImage(dir.filePath("gross.png")).size(), QSize(7688, 4328));
+  const qint64 copy = 7688LL * 4328 * 4 / 1024;
+  EXPECT_LE(largest, baseline + 4 * copy) << "peak " << largest << " kB, " << (largest - baseline) / double(copy)
+                                          << " copies of the picture above the smallest export's " << baseline << " kB";
+}
+
 // ---------------------------------------------------------------------------
 // The views as vector pictures, and the chart's values as a table.
 
