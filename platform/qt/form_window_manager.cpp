@@ -83,7 +83,12 @@ void FormWindow::FitIntoWorkArea() {
   if (normal_.isNull()) return;
   const QScreen* s = screen();
   const QRect area = s ? s->availableGeometry() : QRect(normal_.topLeft(), normal_.size());
-  const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  // Qt's frame margins leave out the X border of the window manager's frame
+  // (openbox draws its 1 px border so); the window manager's own word has it.
+  QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  if (const auto e = x11::FrameExtentsOf(static_cast<x11::Window>(internalWinId()))) {
+    m = QMargins(e->left, e->top, e->right, e->bottom);
+  }
   const QSize room(std::max(1, area.width() - m.left() - m.right()), std::max(1, area.height() - m.top() - m.bottom()));
   QRect client(isVisible() ? geometry().topLeft() : normal_.topLeft(), normal_.size().boundedTo(room));
   QRect frame = client.marginsAdded(m);
@@ -121,6 +126,13 @@ bool FormWindow::nativeEventFilter(const QByteArray& eventType, void* message, q
       break;
     case x11::Notice::StateChanged:
       StateReported();
+      break;
+    case x11::Notice::FrameChanged:
+      // A restored window gets its borders back after the restore's notice:
+      // fitted again with them.
+      if (managed_ && userChoseState_ && !maximisedSeen_) {
+        QMetaObject::invokeMethod(this, [this] { FitIntoWorkArea(); }, Qt::QueuedConnection);
+      }
       break;
     case x11::Notice::Reparented:
     case x11::Notice::ReparentedToRoot: {

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <memory>
 
 namespace x11 {
@@ -29,23 +31,25 @@ struct Atoms {
   xcb_atom_t state = XCB_ATOM_NONE;
   xcb_atom_t maximisedVertically = XCB_ATOM_NONE;
   xcb_atom_t maximisedHorizontally = XCB_ATOM_NONE;
+  xcb_atom_t frameExtents = XCB_ATOM_NONE;
 };
 
-// Interned once, all four requests on the wire before the first reply is read.
+// Interned once, all requests on the wire before the first reply is read.
 const Atoms& AtomsOf(xcb_connection_t* c) {
   static const Atoms atoms = [c] {
     const char* const names[] = {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
-                                 "_NET_WM_STATE_MAXIMIZED_HORZ"};
-    xcb_intern_atom_cookie_t cookies[4];
-    for (int i = 0; i < 4; ++i) {
+                                 "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_FRAME_EXTENTS"};
+    constexpr int n = static_cast<int>(std::size(names));
+    xcb_intern_atom_cookie_t cookies[n];
+    for (int i = 0; i < n; ++i) {
       cookies[i] = xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(names[i])), names[i]);
     }
-    xcb_atom_t got[4];
-    for (int i = 0; i < 4; ++i) {
+    xcb_atom_t got[n];
+    for (int i = 0; i < n; ++i) {
       const Reply<xcb_intern_atom_reply_t> r(xcb_intern_atom_reply(c, cookies[i], nullptr), &std::free);
       got[i] = r ? r->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
-    return Atoms{got[0], got[1], got[2], got[3]};
+    return Atoms{got[0], got[1], got[2], got[3], got[4]};
   }();
   return atoms;
 }
@@ -91,6 +95,18 @@ bool Maximised(Window window) {
     horizontally = horizontally || states[i] == a.maximisedHorizontally;
   }
   return vertically && horizontally;
+}
+
+std::optional<FrameExtents> FrameExtentsOf(Window window) {
+  xcb_connection_t* c = Connection();
+  if (!c || !window) return std::nullopt;
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, AtomsOf(c).frameExtents, XCB_ATOM_CARDINAL, 0, 4),
+                             nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
+  const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return FrameExtents{static_cast<int>(e[0]), static_cast<int>(e[1]), static_cast<int>(e[2]), static_cast<int>(e[3])};
 }
 
 void AskToMaximise(Window window) {
@@ -143,7 +159,9 @@ Notice Classify(const QByteArray& eventType, const void* message, Window window)
     case XCB_PROPERTY_NOTIFY: {
       const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
       xcb_connection_t* c = Connection();
-      return c && p->window == window && p->atom == AtomsOf(c).state ? Notice::StateChanged : Notice::None;
+      if (!c || p->window != window) return Notice::None;
+      if (p->atom == AtomsOf(c).state) return Notice::StateChanged;
+      return p->atom == AtomsOf(c).frameExtents ? Notice::FrameChanged : Notice::None;
     }
     case XCB_FOCUS_IN:
     case XCB_FOCUS_OUT: {

@@ -5,6 +5,7 @@
 // query is a no-op answer (false, None) when the program does not run on X11.
 #include <QByteArray>
 #include <cstdint>
+#include <optional>
 
 namespace x11 {
 using Window = std::uint32_t;
@@ -20,6 +21,14 @@ bool WindowManagerRuns();
 // its _NET_WM_STATE says.
 bool Maximised(Window window);
 
+// The frame the window manager puts around window [px], as its
+// _NET_FRAME_EXTENTS says, X borders of its frame included; none where it
+// says nothing.
+struct FrameExtents {
+  int left, right, top, bottom;
+};
+std::optional<FrameExtents> FrameExtentsOf(Window window);
+
 // Asks the window manager to maximise the mapped window (a _NET_WM_STATE
 // request to the root window, as a window manager expects it).
 void AskToMaximise(Window window);
@@ -33,6 +42,7 @@ enum class Notice {
   None,
   Mapped,                // the window became viewable
   StateChanged,          // its _NET_WM_STATE changed
+  FrameChanged,          // its _NET_FRAME_EXTENTS changed
   ReparentedToRoot,      // it is back on the root window (a window manager left it)
   Reparented,            // it was put into another window (a window manager's frame)
   KeyboardByPointer,     // keys reach it because the pointer is over it (focus at PointerRoot)

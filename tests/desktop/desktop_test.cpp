@@ -269,6 +269,23 @@ bool Maximised(const QString& window) {
 }
 
 // The client area of the X window [screen px], as the X server has it.
+// The window manager's frame around the client area [px]: left, right, top,
+// bottom (_NET_FRAME_EXTENTS); none where it says nothing.
+QMargins FrameExtents(const QString& window) {
+  xcb_connection_t* c = Connection();
+  if (!c) return {};
+  const char name[] = "_NET_FRAME_EXTENTS";
+  std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::strlen(name), name), nullptr), &std::free);
+  if (!atom) return {};
+  std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window.toUInt(), atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr),
+      &std::free);
+  if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return {};
+  const auto* e = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  return QMargins(static_cast<int>(e[0]), static_cast<int>(e[2]), static_cast<int>(e[1]), static_cast<int>(e[3]));
+}
+
 QRect ClientGeometry(const QString& window) {
   xcb_connection_t* c = Connection();
   if (!c) return {};
@@ -600,9 +617,15 @@ TEST_F(OnDesktop, RestoredItFitsAndStaysRestored) {
         // The window's own size, which the work area has room for here.
         if (now.size() != QSize(640, 461)) p.Add("not 640 x 461 yet");
         // The frame too: its title bar, as high as above the maximised
-        // window, lies above the client area.
+        // window, lies above the client area; and its borders all round, as
+        // the window manager says them.
         const QRect frame = now.adjusted(0, -(client.top() - WorkArea().top()), 0, 0);
         if (!WorkArea().contains(frame)) p.Add("the frame leaves the work area");
+        const QRect framed = now.marginsAdded(FrameExtents(id));
+        if (!WorkArea().contains(framed)) {
+          p.Add("the frame's borders (" + std::to_string(framed.left()) + ", " + std::to_string(framed.top()) + ", " +
+                std::to_string(framed.width()) + " x " + std::to_string(framed.height()) + ") leave the work area");
+        }
         p.Append(CheckInWorkArea(v));
         // Laid out for its client area: the classic frame around it.
         if (v.w != now.width() + 8 || v.h != now.height() + 27) {
