@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -62,12 +63,46 @@ QByteArray Filled(const QString& text, const QByteArray& arg) {
   return at < 0 ? t : t.left(at) + arg + t.mid(at + 2);
 }
 
+// The session bus that dbus-launch --autolaunch started earlier for this
+// display, while it still runs, as the file it leaves in HOME names it (see
+// dbus-launch(1)); empty where there is none.
+QByteArray AutolaunchedBus() {
+  const QByteArray home = qgetenv("HOME");
+  const QByteArray display = qgetenv("DISPLAY");
+  const qsizetype colon = display.lastIndexOf(':');
+  if (home.isEmpty() || colon < 0) return {};
+  QByteArray machine;
+  for (const char* name : {"/var/lib/dbus/machine-id", "/etc/machine-id"}) {
+    QFile f(QString::fromLatin1(name));
+    if (f.open(QIODevice::ReadOnly)) machine = f.readLine().trimmed();
+    if (!machine.isEmpty()) break;
+  }
+  // ":0.1" is display 0.
+  const QByteArray number = display.mid(colon + 1).split('.').value(0);
+  if (machine.isEmpty() || number.isEmpty()) return {};
+  QFile file(QFile::decodeName(home + "/.dbus/session-bus/" + machine + "-" + number));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QByteArray address;
+  long pid = 0;
+  for (QByteArray line; !(line = file.readLine()).isEmpty();) {
+    line = line.trimmed();
+    if (line.startsWith("DBUS_SESSION_BUS_ADDRESS=")) {
+      address = line.mid(25);
+      if (address.size() >= 2 && address.startsWith('\'') && address.endsWith('\'')) address = address.mid(1, address.size() - 2);
+    } else if (line.startsWith("DBUS_SESSION_BUS_PID=")) {
+      pid = line.mid(21).toLong();
+    }
+  }
+  return pid > 0 && ::kill(static_cast<pid_t>(pid), 0) == 0 ? address : QByteArray();
+}
+
 // Without a session bus, libdbus would start one of its own for Qt's
 // accessibility bridge (dbus-launch --autolaunch), a daemon that outlives the
-// program and writes into HOME. libdbus's only other place for the bus is
-// XDG_RUNTIME_DIR/bus; where that is not ours either, an address of no known
-// transport makes every connection fail at once, and screen-reader support
-// is off, as for any Qt program without a bus.
+// program and writes into HOME. A bus that is there is used: the one named
+// in the environment, libdbus's XDG_RUNTIME_DIR/bus, or one autolaunched
+// earlier; otherwise an address of no known transport makes every connection
+// fail at once, and screen-reader support is off, as for any Qt program
+// without a bus.
 void NoSessionBusOfOurOwn() {
   const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
   if (address && *address) return;
@@ -76,7 +111,8 @@ void NoSessionBusOfOurOwn() {
     const QByteArray bus = QByteArray(runtime) + "/bus";
     if (::stat(bus.constData(), &node) == 0 && S_ISSOCK(node.st_mode) && node.st_uid == ::getuid()) return;
   }
-  qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+  const QByteArray autolaunched = AutolaunchedBus();
+  qputenv("DBUS_SESSION_BUS_ADDRESS", autolaunched.isEmpty() ? QByteArray("disabled:") : autolaunched);
 }
 
 QStringList Arguments(int argc, char** argv) {

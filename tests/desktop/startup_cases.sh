@@ -16,6 +16,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/interferenz-startup.XXXXXX")
 xvfb_pid=
 program_pid=
 cleanup() {
+  [ -n "${bus_pid:-}" ] && kill "$bus_pid" 2>/dev/null && wait "$bus_pid" 2>/dev/null
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null && wait "$wm_pid" 2>/dev/null
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null && wait "$program_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
@@ -165,6 +166,60 @@ if start_xvfb "$work" 1024x768x24 11; then
   kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
 else
   fail "no Xvfb for the cases without a session bus"
+fi
+
+# A bus that dbus-launch autolaunched for this display at an earlier start,
+# which still runs, is used rather than none: the program's connection is
+# on it (a screen reader started so finds it), and it starts nothing itself.
+name="window beside an autolaunched bus"
+machine=$(cat /var/lib/dbus/machine-id 2>/dev/null || cat /etc/machine-id 2>/dev/null)
+if ! command -v dbus-daemon >/dev/null 2>&1 || ! command -v dbus-send >/dev/null 2>&1 || [ -z "$machine" ]; then
+  echo "skipped: $name (no dbus-daemon, dbus-send or machine id)"
+elif start_xvfb "$work" 1024x768x24 13; then
+  home="$work/home"
+  rm -rf "$home" && mkdir -p "$home/.dbus/session-bus"
+  bus="unix:path=$work/session-bus"
+  dbus-daemon --session --nofork --address="$bus" >/dev/null 2>&1 &
+  bus_pid=$!
+  for _ in $(seq 300); do [ -S "$work/session-bus" ] && break; sleep 0.1; done
+  printf "DBUS_SESSION_BUS_ADDRESS='%s'\nDBUS_SESSION_BUS_PID=%s\n" "$bus" "$bus_pid" \
+    >"$home/.dbus/session-bus/$machine-$xvfb_display"
+  : >"$work/left"
+  python3 "$(dirname "$0")/../support/subreaper.py" "$work/left" env -i PATH="$PATH" HOME="$home" \
+    XDG_RUNTIME_DIR="$work/runtime" DISPLAY=":$xvfb_display" "$program" >"$work/out" 2>"$work/err" &
+  program_pid=$!
+  window=$(DISPLAY=":$xvfb_display" timeout 60 xdotool search --sync --onlyvisible --name "Interferenz an Gitter" | head -1)
+  [ -z "$window" ] && fail "$name: no window"
+  # The program is the reaper's one child.
+  child=$(cat /proc/"$program_pid"/task/*/children 2>/dev/null | tr -s ' ' '\n' | head -1)
+  connected=
+  for _ in $(seq 300); do
+    for unique in $(dbus-send --bus="$bus" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                      org.freedesktop.DBus.ListNames 2>/dev/null | tr -s ' ' '\n' | grep '^:'); do
+      pid=$(dbus-send --bus="$bus" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+              org.freedesktop.DBus.GetConnectionUnixProcessID "string:$unique" 2>/dev/null | awk '{ print $2 }')
+      [ -n "$child" ] && [ "$pid" = "$child" ] && connected=yes
+    done
+    [ -n "$connected" ] && break
+    sleep 0.1
+  done
+  [ -n "$connected" ] || fail "$name: the program is not on the bus"
+  [ -n "$window" ] && DISPLAY=":$xvfb_display" xdotool windowfocus --sync "$window" key Escape
+  code=
+  for _ in $(seq 600); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
+    sleep 0.1
+  done
+  [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+  program_pid=
+  [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
+  [ -s "$work/err" ] && fail "$name: said: $(head -3 "$work/err")"
+  [ -s "$work/left" ] && fail "$name: left running: $(cat "$work/left")"
+  kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null; bus_pid=
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+  echo "ok: $name"
+else
+  fail "$name: no Xvfb"
 fi
 
 [ "$failures" = 0 ] || exit 1
