@@ -14,7 +14,10 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -43,11 +46,11 @@ QProcessEnvironment NoDisplay() {
 
 // command (the program unless named) with args, its output kept.
 Outcome RunProcess(const QStringList& args, const QProcessEnvironment& env = NoDisplay(),
-            const QString& command = QString(), QByteArray* rawOut = nullptr) {
+            const QString& command = QString(), QByteArray* rawOut = nullptr, int deadlineMs = 30000) {
   QProcess p;
   p.setProcessEnvironment(env);
   p.start(command.isEmpty() ? Program() : command, args);
-  EXPECT_TRUE(p.waitForFinished(30000)) << "no end: " << args.join(' ').toStdString();
+  EXPECT_TRUE(p.waitForFinished(deadlineMs)) << "no end: " << args.join(' ').toStdString();
   Outcome r;
   r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   const QByteArray out = p.readAllStandardOutput();
@@ -606,13 +609,17 @@ QString GermanLocales(const QTemporaryDir& dir) {
   return QFileInfo(dir.filePath("de_DE.UTF-8")).isDir() ? dir.path() : QString();
 }
 
-// The cells of a table as Gnumeric's ssconvert reads the file in locale:
-// per row, per column, the text and whether it is a number.
+// The cells of a table as a spreadsheet reads it: per row, per column, the
+// text (a number's value) and whether it is a number.
 struct Cell {
   QString text;
   bool number = false;
 };
-std::vector<std::vector<Cell>> Spreadsheet(const QString& file, const QString& locale, const QString& locales) {
+using Sheet = std::vector<std::vector<Cell>>;
+
+// As Gnumeric's ssconvert reads the file in locale. Its text importer
+// splits at commas and tabs only, and takes no options.
+Sheet Gnumeric(const QString& file, const QString& locale, const QString& locales) {
   QTemporaryDir dir;
   const QString out = dir.filePath("tabelle.gnumeric");
   QProcessEnvironment env = NoDisplay();
@@ -622,7 +629,7 @@ std::vector<std::vector<Cell>> Spreadsheet(const QString& file, const QString& l
   EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
   QByteArray xml;
   RunProcess({"-dc", out}, NoDisplay(), "gzip", &xml);
-  std::vector<std::vector<Cell>> rows;
+  Sheet rows;
   const QRegularExpression cell("<gnm:Cell Row=\"(\\d+)\" Col=\"(\\d+)\" ValueType=\"(\\d+)\"[^>]*>([^<]*)</gnm:Cell>");
   for (auto m = cell.globalMatch(QString::fromUtf8(xml)); m.hasNext();) {
     const auto c = m.next();
@@ -633,6 +640,65 @@ std::vector<std::vector<Cell>> Spreadsheet(const QString& file, const QString& l
     // 40: a floating-point number, 30: an integer; 60 is text.
     rows[row][col] = {c.captured(4), c.captured(3) == "40" || c.captured(3) == "30"};
   }
+  return rows;
+}
+
+// As LibreOffice Calc opens the CSV file with the import settings given (as
+// its text import dialog would set them: separator, quote, character set,
+// first line, column types, language), saved as a flat OpenDocument sheet
+// that names each cell's type. Calc's profile, caches and temporary files
+// stay in the test's folder.
+Sheet Calc(const QString& file, const QString& importSettings) {
+  QTemporaryDir dir;
+  QProcessEnvironment env = NoDisplay();
+  env.insert("HOME", dir.filePath("heim"));
+  env.insert("TMPDIR", dir.path());
+  const Outcome r = RunProcess({"-env:UserInstallation=" + QUrl::fromLocalFile(dir.filePath("profil")).toString(), "--headless",
+                                "--norestore", "--infilter=CSV:" + importSettings, "--convert-to", "fods", "--outdir",
+                                dir.filePath("aus"), file},
+                               env, "soffice", nullptr, 180000);
+  EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+  QFile sheet(dir.filePath("aus/" + QFileInfo(file).completeBaseName() + ".fods"));
+  EXPECT_TRUE(sheet.open(QIODevice::ReadOnly)) << r.out.toStdString() << r.err.toStdString();
+  Sheet rows;
+  QXmlStreamReader xml(&sheet);
+  int rowRepeat = 1;
+  while (!xml.atEnd()) {
+    xml.readNext();
+    if (!xml.isStartElement()) {
+      if (xml.isEndElement() && xml.qualifiedName() == u"table:table-row") {
+        // Empty cells at a row's end are none of the table's.
+        auto& row = rows.back();
+        while (!row.empty() && row.back().text.isEmpty() && !row.back().number) row.pop_back();
+        for (int i = 1; i < rowRepeat; ++i) rows.push_back(row);
+      }
+      continue;
+    }
+    const auto a = xml.attributes();
+    if (xml.qualifiedName() == u"table:table-row") {
+      rows.emplace_back();
+      rowRepeat = std::max(1, a.value("table:number-rows-repeated").toInt());
+    } else if (xml.qualifiedName() == u"table:table-cell" && !rows.empty()) {
+      const int repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
+      const QString type = a.value("office:value-type").toString();
+      Cell c{QString(), type == "float"};
+      if (c.number) {
+        c.text = a.value("office:value").toString();
+      } else if (!type.isEmpty()) {
+        // The cell's paragraphs, without the file's indentation around them.
+        while (!(xml.isEndElement() && xml.qualifiedName() == u"table:table-cell") && !xml.atEnd()) {
+          xml.readNext();
+          if (xml.isStartElement() && xml.qualifiedName() == u"text:p") {
+            if (!c.text.isEmpty()) c.text += '\n';
+            c.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+          }
+        }
+      }
+      for (int i = 0; i < repeat; ++i) rows.back().push_back(c);
+    }
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  while (!rows.empty() && rows.back().empty()) rows.pop_back();
   return rows;
 }
 
@@ -676,14 +742,18 @@ TEST(CommandLine, TableHoldsTheColumnsThePictureDraws) {
   EXPECT_EQ(maxHeight, 636 - 37 - 20) << "the principal maximum reaches the scale's mark";
 }
 
-// A spreadsheet reads the numbers as numbers, not as text: the CSV file
-// in English, and what the clipboard gets in both languages (tabs between
-// the fields; in German with a decimal comma, in a German locale).
+// A spreadsheet reads the numbers as numbers, not as text: the CSV file as
+// the program wrote it, in both languages in LibreOffice Calc with the
+// settings its import dialog has for that language, the English file in
+// Gnumeric too, and what the clipboard gets in German (tabs between the
+// fields and a decimal comma) in Gnumeric in a German locale.
+enum class Reader { Gnumeric, Calc };
 struct SpreadsheetCase {
   const char* name;
   const char* lang;
+  Reader reader;
   bool clipboard;  // the German file's fields, as the clipboard has them
-  const char* locale;
+  const char* settings;  // Gnumeric's locale, or Calc's import settings
   double fraction;  // the amplitude square at path difference 1
 };
 void PrintTo(const SpreadsheetCase& c, std::ostream* os) { *os << c.name; }
@@ -691,6 +761,9 @@ class TableInASpreadsheet : public ::testing::TestWithParam<SpreadsheetCase> {};
 
 TEST_P(TableInASpreadsheet, GivesNumbers) {
   const SpreadsheetCase& c = GetParam();
+  if (c.reader == Reader::Calc && QStandardPaths::findExecutable("soffice").isEmpty()) {
+    GTEST_SKIP() << "LibreOffice Calc is not installed (Debian's libreoffice-calc-nogui, which ./test installs)";
+  }
   QTemporaryDir dir;
   const QString csv = dir.filePath("werte.csv");
   const Outcome r = Start({"--table", csv, "--lang", c.lang, "--wavelength", "80"});
@@ -710,25 +783,41 @@ TEST_P(TableInASpreadsheet, GivesNumbers) {
     locales = GermanLocales(dir);
     ASSERT_FALSE(locales.isEmpty()) << "no German locale from localedef (Debian's locales)";
   }
-  const auto rows = Spreadsheet(file, c.locale, locales);
+  const Sheet rows = c.reader == Reader::Calc ? Calc(file, c.settings) : Gnumeric(file, c.settings, locales);
   ASSERT_EQ(rows.size(), 2u + 485u);
   ASSERT_EQ(rows[0].size(), 4u);
   EXPECT_FALSE(rows[0][0].number);
   EXPECT_TRUE(rows[0][0].text.startsWith(QString(c.lang) == "en" ? "Path difference" : "Wegdifferenz")) << rows[0][0].text.toStdString();
+  EXPECT_EQ(rows[0][3].text, QString(c.lang) == "en" ? "Column height [px]" : "Säulenhöhe [px]") << "the umlauts as they are";
+  ASSERT_EQ(rows[1].size(), 1u) << "the settings in one cell";
   EXPECT_TRUE(rows[1][0].text.startsWith("# ")) << rows[1][0].text.toStdString();
   for (std::size_t row = 2; row < rows.size(); ++row) {
     ASSERT_EQ(rows[row].size(), 4u) << row;
     for (const Cell& cell : rows[row]) ASSERT_TRUE(cell.number) << "row " << row << ": " << cell.text.toStdString();
+    // The values the program meant, not a decimal point taken for a
+    // thousands separator.
+    const double d = static_cast<double>(row - 2);
+    ASSERT_EQ(rows[row][0].text.toDouble(), d) << "row " << row;
+    ASSERT_NEAR(rows[row][1].text.toDouble(), d / 80, 0.0005 + 1e-9) << "row " << row;
+    const double fraction = rows[row][2].text.toDouble();
+    ASSERT_TRUE(fraction >= 0 && fraction <= 1) << "row " << row << ": " << fraction;
+    ASSERT_NEAR(rows[row][3].text.toDouble(), fraction * 579, 0.5) << "row " << row;
   }
   EXPECT_DOUBLE_EQ(rows[3][1].text.toDouble(), 0.013) << "1/80 with three decimals";
   EXPECT_DOUBLE_EQ(rows[3][2].text.toDouble(), c.fraction) << "six decimals";
   EXPECT_EQ(rows[2][2].text, "1") << "the principal maximum at 0";
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandLine, TableInASpreadsheet,
-                         ::testing::Values(SpreadsheetCase{"english_file", "en", false, "C.UTF-8", 0.992312},
-                                           SpreadsheetCase{"german_fields_pasted", "de", true, "de_DE.UTF-8", 0.992312}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// Calc's import settings: the separator's and the quote's character codes,
+// 76 for UTF-8, from line 1, no column types, the language (1031 German
+// (Germany), 1033 English (USA)).
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, TableInASpreadsheet,
+    ::testing::Values(SpreadsheetCase{"english_file", "en", Reader::Gnumeric, false, "C.UTF-8", 0.992312},
+                      SpreadsheetCase{"german_fields_pasted", "de", Reader::Gnumeric, true, "de_DE.UTF-8", 0.992312},
+                      SpreadsheetCase{"english_file_in_calc", "en", Reader::Calc, false, "44,34,76,1,,1033", 0.992312},
+                      SpreadsheetCase{"german_file_in_calc", "de", Reader::Calc, false, "59,34,76,1,,1031", 0.992312}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A folder, and a loop of links, are no target for a table or a picture:
 // a line, exit 1, and what was there stays as it was.
