@@ -56,6 +56,9 @@ class TForm : public TControl {
   // No frame and no title bar at all, for a window drawn without a display.
   void SetNoFrame();
   void Show();
+  // Shown for its picture only (an export): drawn as on being uncovered, with
+  // no copy of the window kept for a screen.
+  void ShowOffscreen();
   void Close();
 
   TWinControl* ActiveControl() const { return active_; }

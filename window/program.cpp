@@ -38,6 +38,9 @@ bool EndsWith(const std::string& text, const char* suffix) {
 bool WritePicture(const std::string& file, std::string* reason) {
   if (EndsWith(file, ".svg")) return WriteFileBytes(SvgText(WindowVectorPicture()), file, "image/svg+xml", reason);
   if (EndsWith(file, ".pdf")) return WritePdf(WindowVectorPicture(), file, reason);
+  // The pixels come from the views as they are; their background pictures,
+  // each as large as its view, are needed only to draw them anew.
+  ReleaseBackgrounds();
   return WritePng(*WindowPicture(), file, reason);
 }
 
@@ -46,7 +49,7 @@ bool WritePicture(const std::string& file, std::string* reason) {
 int Export(TApplication& application, const StartOptions& o) {
   // No frame, as under a bare X server: the client area is the whole window.
   Form1->SetNoFrame();
-  Form1->Show();
+  Form1->ShowOffscreen();
   const int target = o.pathDifference ? std::min(*o.pathDifference, Form1->ScrollBar1->Max()) : 0;
   application.ProcessMessagesUntil(
       [target] { return State.WavelengthPx >= 20 && State.PathDiff == target && StartOptionsApplied(); }, 10000);

@@ -53,6 +53,14 @@ void TForm::SetFixedFrame(bool fixed) {
 
 void TForm::SetNoFrame() { QtWidget(*this)->setWindowFlag(Qt::FramelessWindowHint, true); }
 void TForm::Show() { QtWidget(*this)->show(); }
+void TForm::ShowOffscreen() {
+  QWidget* widget = QtWidget(*this);
+  // Qt's copy of the window for the screen is never needed, and is as large
+  // as the picture: with its updates off Qt neither paints nor keeps one.
+  // The views still draw when uncovered, into their own pictures.
+  widget->setUpdatesEnabled(false);
+  widget->show();
+}
 void TForm::Close() { QtWidget(*this)->close(); }
 bool TForm::Managed() const { return WindowOf(*this)->managed_; }
 int TForm::ClientWidth() const { return QtWidget(*this)->width(); }

@@ -29,8 +29,13 @@ void GetFormImage(TForm& form, TBitmap& picture) {
   QImage image = ImageOver(picture.Pixels());
   if (image.isNull()) return;
   image.setDevicePixelRatio(ratio);
+  // A window shown offscreen has its updates off (no copy for a screen);
+  // rendering needs them, and they are off again before Qt could repaint.
+  const bool updates = widget->updatesEnabled();
+  widget->setUpdatesEnabled(true);
   widget->render(&image, QPoint(), QRegion(),
                  QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+  widget->setUpdatesEnabled(updates);
 }
 
 namespace {

@@ -46,6 +46,8 @@ void TForm::SetClientSize(int, int) {}
 void TForm::SetFixedFrame(bool) {}
 void TForm::SetNoFrame() {}
 
+void TForm::ShowOffscreen() { Show(); }
+
 void TForm::Show() {
   // Shown before the layout, so that the labels measure their texts as shown,
   // and again after it, for the page's scrolled extent and the thumbs.
