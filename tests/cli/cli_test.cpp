@@ -357,8 +357,9 @@ TEST(CommandLine, ExportWithTheTheoryCurveAddsOnlyTheCurve) {
   EXPECT_GT(envelope, 200) << "the dashed envelope";
 }
 
-// The largest export holds the views, the window and its picture, and no
-// further copies of the picture on the way to the file (there were five).
+// The largest export holds the views' own pictures and the window's picture,
+// and no further copies on the way to the file: none kept by Qt for a screen,
+// nor the views' background pictures (there were five copies).
 // Peak memory is measured, not time: the same on a loaded machine.
 TEST(CommandLine, LargestExportKeepsFewCopiesOfItsPicture) {
 #if defined(__SANITIZE_ADDRESS__)
@@ -387,7 +388,7 @@ TEST(CommandLine, LargestExportKeepsFewCopiesOfItsPicture) {
   const qint64 largest = peak({"--export", dir.filePath("gross.png"), "--screen", "7680x4320"});
   ASSERT_EQ(QImage(dir.filePath("gross.png")).size(), QSize(7688, 4328));
   const qint64 copy = 7688LL * 4328 * 4 / 1024;
-  EXPECT_LE(largest, baseline + 4 * copy) << "peak " << largest << " kB, " << (largest - baseline) / double(copy)
+  EXPECT_LE(largest, baseline + 2 * copy) << "peak " << largest << " kB, " << (largest - baseline) / double(copy)
                                           << " copies of the picture above the smallest export's " << baseline << " kB";
 }
 
