@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +165,9 @@ TEST(ViewMenu, CopiesTheValuesAsTabSeparatedText) {
     const QStringList f = lines[2 + d].split('\t');
     ASSERT_EQ(f.size(), 4);
     EXPECT_EQ(f[0].toInt(), d);
+    // German spreadsheets read a decimal comma in pasted text, never a point.
+    EXPECT_TRUE(QRegularExpression("^\\d+,\\d{3}$").match(f[1]).hasMatch()) << f[1].toStdString();
+    EXPECT_TRUE(QRegularExpression("^[01],\\d{6}$").match(f[2]).hasMatch()) << f[2].toStdString();
     const int height = f[3].toInt();
     int drawn = 0;
     while ((chart.pixel(16 + d, State.ChartBaseline - 1 - drawn) & 0xFFFFFF) == 0) ++drawn;
