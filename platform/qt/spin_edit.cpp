@@ -181,8 +181,3 @@ void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& dow
   DownButtonOf(*this)->setAccessibleName(ToQString(down));
 }
 
-void TSpinEdit::DoExit() {
-  TWinControl::DoExit();
-  const int v = Value();
-  if (v < MinValue || v > MaxValue) SetValue(v);
-}

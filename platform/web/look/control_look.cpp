@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "platform/control_rules.hpp"
 #include "platform/web/look/glyphs.hpp"
 #include "platform/web/look/look_data.hpp"
 
@@ -32,20 +33,6 @@ void PutThreeSlice(const TPixels& window, const TRect& bounds, const TThreeSlice
 int CentredBaseline(const TFaceData& face, int top, int height) {
   const int baseline64 = top * 64 + (height * 64 - face.Ascent64 - face.Descent64) / 2 + face.Ascent64;
   return (baseline64 + 32) >> 6;
-}
-
-// QStyle::sliderPositionFromValue.
-int SliderPositionFromValue(int min, int max, int value, int span) {
-  if (span <= 0 || value < min || max < min) return 0;
-  if (value > max) return span;
-  const unsigned range = static_cast<unsigned>(max - min);
-  const unsigned p = static_cast<unsigned>(value - min);
-  if (range > static_cast<unsigned>(INT_MAX) / 4096) {
-    return static_cast<int>(static_cast<double>(p) / (static_cast<double>(range) / span));
-  }
-  if (range > static_cast<unsigned>(span)) return static_cast<int>((2 * p * span + range) / (2 * range));
-  const unsigned div = span / range, mod = span % range;
-  return static_cast<int>(p * div + (2 * p * mod + range) / (2 * range));
 }
 
 // How far QLineEdit scrolls its text to the left [px] when it paints, from
@@ -80,16 +67,9 @@ void DrawLabel(const TPixels& window, const TRect& bounds, const std::string& ca
 }
 
 TRect SliderThumb(int width, int min, int max, int position) {
-  const int maxLength = width - 2 * kSliderButtonWidth;
-  int length = maxLength;
-  if (max != min) {
-    const long long range = static_cast<long long>(max) - min;
-    length = static_cast<int>(maxLength / (range + 1));  // a page of one step
-    if (length < kSliderThumbMinLength || range > INT_MAX / 2) length = kSliderThumbMinLength;
-    length = std::min(length, maxLength);
-  }
-  const int start = kSliderButtonWidth + SliderPositionFromValue(min, max, position, maxLength - length);
-  return {start, 0, length, kSliders[0].Bar.Middle.Height};
+  // Where the pointer finds it too (control_rules).
+  TRect thumb = control_rules::SliderLayout(width, kSliders[0].Bar.Middle.Height, min, max, position).thumb;
+  return thumb;
 }
 
 void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused,
