@@ -189,6 +189,8 @@ EMSCRIPTEN_KEEPALIVE int interferenz_scroll_press(int id, int x, int first) {
   const control_rules::TSliderPart part = control_rules::SliderPartAt(layout, x);
   if (first) {
     s->SetFocus();
+    // The page's focus too, where the window had the slider active already.
+    if (s->Form() && s->Form()->ActiveControl() == s) ifz_focus(w.id);
     w.pressed = part;
     if (part == control_rules::TSliderPart::Thumb) {
       w.grabOffset = x - layout.thumb.Left;
@@ -201,6 +203,10 @@ EMSCRIPTEN_KEEPALIVE int interferenz_scroll_press(int id, int x, int first) {
   if (step == 0) return 0;
   s->SetPosition(s->Position() + step);
   return 1;
+}
+// The slider back at position (a second finger takes the first one's press back).
+EMSCRIPTEN_KEEPALIVE void interferenz_scroll_to(int id, int position) {
+  if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(position);
 }
 // The grabbed thumb dragged with the pointer at x [px from the slider's left edge].
 EMSCRIPTEN_KEEPALIVE void interferenz_scroll_drag(int id, int x) {

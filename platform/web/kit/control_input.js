@@ -91,47 +91,67 @@
       });
     } else if (c.kind === 'scrollbar') {
       c.el.style.touchAction = 'none';
-      c.el.addEventListener('pointerdown', function () { if (document.activeElement !== c.el) c.el.focus(); });
-      [c.back, c.forward].forEach(function (b) {
-        var delta = b === c.back ? -1 : 1;
-        repeating(b, function () { Module._interferenz_scroll_step(id, delta); });
-      });
-      // A press into the track moves the thumb towards the pointer, one step
-      // at a time while held, until the thumb is under it.
-      repeating(c.track, function (e) {
-        if (e.target === c.thumb) return false;
-        var x = kit.toProgram(e.clientX - c.track.getBoundingClientRect().left);
-        var left = c.thumb.offsetLeft;
-        if (x >= left && x < left + c.thumbLength) return false;
-        Module._interferenz_scroll_step(id, x < left ? -1 : 1);
-      });
-      var grab = null;
-      c.thumb.addEventListener('pointerdown', function (e) {
+      // The program knows where the arrows and the thumb are (the picture's
+      // own measures): a press and a drag go there as the pointer's column
+      // in the program's pixels. A touch on a part's larger hit area (coarse
+      // pointers) counts as on that part.
+      var held = null;
+      var columnOf = function (e) {
+        var x = Math.floor(kit.toProgram(e.clientX - c.el.getBoundingClientRect().left));
+        var inside = function (from, to) { return Math.max(from, Math.min(to, x)); };
+        if (e.target === c.back) return inside(0, c.arrow - 1);
+        if (e.target === c.forward) return inside(c.width - c.arrow, c.width - 1);
+        if (e.target === c.thumb) return inside(c.thumbLeft, c.thumbLeft + c.thumbLength - 1);
+        return x;
+      };
+      var release = function () {
+        if (held && held.timer) clearTimeout(held.timer);
+        held = null;
+      };
+      pressStops.push(release);
+      c.el.addEventListener('pointerdown', function (e) {
         if (e.button !== 0) return;
         e.preventDefault();
-        e.stopPropagation();
-        if (document.activeElement !== c.el) c.el.focus();
-        c.thumb.setPointerCapture && c.thumb.setPointerCapture(e.pointerId);
-        grab = {x: e.clientX, left: c.thumb.offsetLeft};
+        release();
+        if (c.el.setPointerCapture) c.el.setPointerCapture(e.pointerId);
+        var press = held = {x: columnOf(e), drag: false, timer: null};
+        var taken = Module._interferenz_scroll_press(id, press.x, 1);
+        if (taken === 2) press.drag = true;
+        if (taken !== 1) return;
+        // Held on an arrow or the track: again while held, as the desktop's.
+        (function again(wait) {
+          press.timer = setTimeout(function () {
+            if (held === press && Module._interferenz_scroll_press(id, press.x, 0) === 1) again(50);
+          }, wait);
+        })(400);
       });
-      c.thumb.addEventListener('pointermove', function (e) {
-        if (!grab) return;
-        var free = c.trackLength - c.thumbLength;
-        if (free <= 0) return;
-        var left = Math.max(0, Math.min(free, grab.left + kit.toProgram(e.clientX - grab.x)));
-        Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
+      c.el.addEventListener('pointermove', function (e) {
+        if (!held) return;
+        held.x = Math.floor(kit.toProgram(e.clientX - c.el.getBoundingClientRect().left));
+        if (held.drag) Module._interferenz_scroll_drag(id, held.x);
       });
-      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
-        c.thumb.addEventListener(n, function () { grab = null; });
-      });
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) { c.el.addEventListener(n, release); });
+      // The wheel in the desktop's eighths of a degree (a notch is 120, up positive).
+      c.el.addEventListener('wheel', function (e) {
+        var x, y;
+        if (typeof e.wheelDeltaY === 'number' && (e.wheelDeltaX || e.wheelDeltaY)) {
+          x = e.wheelDeltaX;
+          y = e.wheelDeltaY;
+        } else {
+          var unit = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? 360 : 1.2;
+          x = -e.deltaX * unit;
+          y = -e.deltaY * unit;
+        }
+        if (Module._interferenz_scroll_wheel(id, Math.round(x), Math.round(y), shift(e))) e.preventDefault();
+      }, {passive: false});
       // Two fingers scrolling over the slider turn it as the wheel does: a
       // notch for every 15 CSS px the fingers move, up or left towards the end.
       // The first finger's press, which a second one takes back.
       var pan = null, before = null;
-      function fingers(e) {
+      var fingers = function (e) {
         var t = e.touches;
         return (t[0].clientX + t[1].clientX) / 2 + (t[0].clientY + t[1].clientY) / 2;
-      }
+      };
       c.el.addEventListener('pointerdown', function (e) {
         if (e.pointerType === 'touch' && e.isPrimary) before = c.pos;
       }, true);
@@ -139,7 +159,7 @@
         pan = e.touches.length === 2 ? {at: fingers(e), left: 0} : null;
         if (!pan) return;
         pressStops.forEach(function (stop) { stop(); });
-        if (before !== null && before !== c.pos) Module._interferenz_scroll_drag(id, before);
+        if (before !== null && before !== c.pos) Module._interferenz_scroll_to(id, before);
         before = null;
       }, {passive: true});
       c.el.addEventListener('touchmove', function (e) {
@@ -151,7 +171,8 @@
         var notches = pan.left > 0 ? Math.floor(pan.left / 15) : Math.ceil(pan.left / 15);
         if (notches === 0) return;
         pan.left -= notches * 15;
-        Module._interferenz_scroll_wheel(id, notches);
+        // Each a notch of the wheel, down towards the end.
+        for (var k = 0; k < Math.abs(notches); ++k) Module._interferenz_scroll_wheel(id, 0, notches > 0 ? -120 : 120, 0);
       }, {passive: false});
       c.el.addEventListener('touchend', function (e) { if (e.touches.length < 2) pan = null; });
     } else if (c.kind === 'paintbox') {

@@ -49,7 +49,7 @@
       c.track = el.children[1];
       c.thumb = c.track.children[0];
       c.forward = el.children[2];
-      c.min = 0; c.max = 100; c.pos = 0;
+      c.min = 0; c.max = 100; c.pos = 0; c.arrow = 0; c.thumbLeft = 0; c.thumbLength = 0;
       return el;
     },
     spinedit: function (c) {
@@ -98,21 +98,14 @@
       el.setAttribute('aria-hidden', 'true');
       return el;
     },
-    // The slider's thumb where its position puts it.
+    // The slider's arrows and thumb where the program puts them.
     placeThumb: function (c) {
-      var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
-      var track = Math.max(0, w - 2 * h);
-      var range = Math.max(0, c.max - c.min);
-      // At least as long as the desktop's style makes a thumb.
-      var thumb = Math.min(track, Math.max(26, Math.round(track / (range + 1))));
-      var left = range > 0 ? Math.round((track - thumb) * (c.pos - c.min) / range) : 0;
-      c.thumbLength = thumb;
-      c.trackLength = track;
-      c.back.style.width = c.forward.style.width = h + 'px';
-      c.track.style.left = h + 'px';
-      c.track.style.width = track + 'px';
-      c.thumb.style.left = left + 'px';
-      c.thumb.style.width = thumb + 'px';
+      var w = c.width || 0, arrow = c.arrow || 0;
+      c.back.style.width = c.forward.style.width = arrow + 'px';
+      c.track.style.left = arrow + 'px';
+      c.track.style.width = Math.max(0, w - 2 * arrow) + 'px';
+      c.thumb.style.left = (c.thumbLeft - arrow) + 'px';
+      c.thumb.style.width = c.thumbLength + 'px';
     }
   };
   var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label', 'look'];
@@ -202,9 +195,11 @@
       l.labelFor = t.focusEl;
     }
   };
-  kit.scrollBarState = function (id, min, max, pos, unit) {
+  // A slider's range and position, and where its parts are [px from its left edge].
+  kit.scrollBarState = function (id, min, max, pos, unit, arrow, thumbLeft, thumbLength) {
     var c = controls[id];
     c.min = min; c.max = max; c.pos = pos;
+    c.arrow = arrow; c.thumbLeft = thumbLeft; c.thumbLength = thumbLength;
     c.el.setAttribute('aria-valuemin', min);
     c.el.setAttribute('aria-valuemax', max);
     c.el.setAttribute('aria-valuenow', pos);
@@ -275,6 +270,7 @@
     }
   };
   kit.fieldSetText = function (id, text) { controls[id].field.value = text; };
+  kit.fieldSelectAll = function (id) { controls[id].field.select(); };
   // Inserts text where the field's caret is, over what is selected; code 8 is a backspace.
   kit.fieldInsert = function (id, code) {
     var f = controls[id].field;
