@@ -1,47 +1,3 @@
-  // The modifiers as TShiftState.
-  function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
-  // The character a key types (0 for none); Enter, Esc and Backspace as their control characters.
-  function typed(e) {
-    if (e.key === 'Enter') return 13;
-    if (e.key === 'Escape') return 27;
-    if (e.key === 'Backspace') return 8;
-    if (e.key.length >= 1 && [...e.key].length === 1) {
-      var code = e.key.codePointAt(0);
-      return code >= 0x20 && code !== 0x7f ? code : 0;
-    }
-    return 0;
-  }
-  // The letter or digit of a key, or the letter held with Alt; 0 for none.
-  function letter(e) {
-    if ([...e.key].length === 1 && /[\p{L}\p{N}]/u.test(e.key)) return e.key.codePointAt(0);
-    if (e.altKey && /^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
-    if (e.altKey && /^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
-    return 0;
-  }
-  var keysWatched = false;
-  function watchKeys() {
-    if (keysWatched) return;
-    keysWatched = true;
-    // Keys not in a menu or a dialog: to the focused control, then the window.
-    document.addEventListener('keydown', function (e) {
-      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      var id = at ? Number(at.dataset.ifz) : 0;
-      if (Module._interferenz_key(id, e.keyCode, shift(e), typed(e), letter(e), e.repeat ? 1 : 0)) e.preventDefault();
-    });
-    document.addEventListener('keyup', function (e) {
-      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      if (at && Module._interferenz_key_up(Number(at.dataset.ifz), e.keyCode, shift(e))) e.preventDefault();
-    });
-    // A press where nothing takes the focus leaves it where it is, as on the desktop.
-    document.addEventListener('mousedown', function (e) {
-      if (e.target.closest && e.target.closest('.interferenz-menu, dialog, #interferenz-ended')) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      var c = at ? controls[Number(at.dataset.ifz)] : null;
-      if (!c || ['paintbox', 'label', 'group'].indexOf(c.kind) >= 0) e.preventDefault();
-    });
-  }
   // Presses that repeat while held, as the desktop's arrow buttons do; a
   // second finger ends them all (a two-finger scroll is no press).
   var pressStops = [];
@@ -69,7 +25,7 @@
     el.addEventListener('lostpointercapture', stop);
   }
   function listen(c) {
-    watchKeys();
+    watchingControls = true;
     var id = c.id;
     c.focusEl.addEventListener('focus', function () { Module._interferenz_focus(id); });
     if (c.kind === 'button') {
@@ -142,7 +98,7 @@
           x = -e.deltaX * unit;
           y = -e.deltaY * unit;
         }
-        if (Module._interferenz_scroll_wheel(id, Math.round(x), Math.round(y), shift(e))) e.preventDefault();
+        if (Module._interferenz_scroll_wheel(id, Math.round(x), Math.round(y), shiftState(e))) e.preventDefault();
       }, {passive: false});
       // Two fingers scrolling over the slider turn it as the wheel does: a
       // notch for every 15 CSS px the fingers move, up or left towards the end.

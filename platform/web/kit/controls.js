@@ -13,10 +13,11 @@
     }
     return client;
   }
-  // The accelerator of a caption: "&" marks it, "&&" is an ampersand.
+  // A caption into el, its accelerator underlined: "&" marks it, "&&" is an
+  // ampersand. The accelerator's letter, or '' for none.
   function captionInto(el, text) {
     el.textContent = '';
-    var marked = false;
+    var marked = '';
     for (var i = 0; i < text.length; ++i) {
       if (text[i] === '&' && i + 1 < text.length) {
         ++i;
@@ -24,12 +25,13 @@
           var u = document.createElement('u');
           u.textContent = text[i];
           el.appendChild(u);
-          marked = true;
+          marked = text[i];
           continue;
         }
       }
       el.appendChild(document.createTextNode(text[i]));
     }
+    return marked;
   }
   var look = {
     form: function () { return clientArea(); },
@@ -242,10 +244,6 @@
     clientArea().classList.toggle('ifz-drawn', on);
     return on;
   };
-  var keyLast = false;
-  document.addEventListener('keydown', function () { keyLast = true; }, true);
-  document.addEventListener('pointerdown', function () { keyLast = false; }, true);
-  document.addEventListener('mousedown', function () { keyLast = false; }, true);
   document.addEventListener('focusin', function (e) {
     var from = e.relatedTarget;
     if (from && from.closest && from.closest('.interferenz-menu, dialog')) return;
@@ -287,32 +285,8 @@
     c.up.setAttribute('aria-label', up);
     c.down.setAttribute('aria-label', down);
   };
-  // The area x, y, w x h of a picture (0xAARRGGBB words at words, stride
-  // words a row, width x height) to the view's canvas.
+  // The area x, y, w x h of a picture (0xAARRGGBB words at the address
+  // words, stride words a row, width x height) to the view's canvas.
   kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
-    var c = controls[id];
-    var source = sources[c.el.id];
-    if (!source || source.width !== width || source.height !== height) {
-      source = document.createElement('canvas');
-      source.width = width;
-      source.height = height;
-      sources[c.el.id] = source;
-      x = 0; y = 0; w = width; h = height;
-    }
-    if (w <= 0 || h <= 0) return;
-    var image = new ImageData(w, h);
-    var d = image.data;
-    var from = words >> 2;
-    for (var row = 0, o = 0; row < h; ++row) {
-      var at = from + (y + row) * stride + x;
-      for (var col = 0; col < w; ++col, o += 4) {
-        var v = HEAPU32[at + col];
-        d[o] = (v >>> 16) & 255;
-        d[o + 1] = (v >>> 8) & 255;
-        d[o + 2] = v & 255;
-        d[o + 3] = 255;
-      }
-    }
-    source.getContext('2d').putImageData(image, x, y);
-    fit(c.el);
+    showArea(controls[id].el, HEAPU32, words >> 2, stride, width, height, x, y, w, h, true);
   };
