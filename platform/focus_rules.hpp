@@ -1,6 +1,7 @@
 #pragma once
-// The window's tab chain and the radio buttons' arrow keys, the same on every
-// backend. Inline, as they ask the controls, which each backend defines.
+// The window's tab chain, the radio buttons' arrow keys and their group,
+// the same on every backend. Inline, as they ask the controls, which each
+// backend defines.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,17 @@ inline TWinControl* RadioArrowTarget(TWinControl* r, std::uint16_t key, TShiftSt
   if (group.size() < 2 || self == group.end()) return nullptr;
   const std::size_t n = group.size(), i = static_cast<std::size_t>(self - group.begin());
   return group[(i + (back ? n - 1 : 1)) % n];
+}
+
+// The radio buttons that a check of r clears: every other checked one of its
+// window, shown or not (the window's radio buttons are one group).
+inline std::vector<TRadioButton*> RadiosClearedBy(TRadioButton* r) {
+  std::vector<TRadioButton*> cleared;
+  if (!r || !r->Form()) return cleared;
+  for (TControl* c : r->Form()->Controls()) {
+    if (auto* b = dynamic_cast<TRadioButton*>(c); b && b != r && b->Checked()) cleared.push_back(b);
+  }
+  return cleared;
 }
 
 }  // namespace control_rules

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/button.hpp"
+#include "platform/focus_rules.hpp"
 #include "platform/form.hpp"
 #include "platform/label.hpp"
 #include "platform/radio_button.hpp"
@@ -48,13 +49,10 @@ void TRadioButton::SetChecked(bool on) {
   w.checked = on;
   ifz_radio_checked(w.id, on);
   ControlsLookChanged();
-  if (on && Form()) {
-    for (TControl* c : Form()->Controls()) {
-      auto* r = dynamic_cast<TRadioButton*>(c);
-      if (r && r != this && r->Checked()) {
-        r->Widget()->checked = false;
-        ifz_radio_checked(r->Widget()->id, false);
-      }
+  if (on) {
+    for (TRadioButton* r : control_rules::RadiosClearedBy(this)) {
+      r->Widget()->checked = false;
+      ifz_radio_checked(r->Widget()->id, false);
     }
   }
   if (!TabChain().empty()) ShowTabStops();

@@ -19,10 +19,14 @@
 #include <utility>
 #include <vector>
 
+#include "platform/button.hpp"
+#include "platform/focus_rules.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/qt/key_codes.hpp"
 #include "platform/qt/widgets.hpp"
+#include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
+#include "platform/spin_edit.hpp"
 #include "platform_fixture.hpp"
 
 namespace {
@@ -280,6 +284,72 @@ TEST(FieldExitRule, ClampsOnlyAValueOutOfRange) {
   EXPECT_EQ(control_rules::FieldValueOnExit(50, 1, 49), 50);
   EXPECT_FALSE(control_rules::FieldValueOnExit(1, 1, 49));
   EXPECT_FALSE(control_rules::FieldValueOnExit(49, 1, 49));
+}
+
+// A window's controls as the program's are: sliders (one no tab stop), a
+// field, three radio buttons (one hidden), a button.
+class RulesWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TForm* f = form.Window();
+    a = new TScrollBar(f);
+    b = new TScrollBar(f);
+    field = new TSpinEdit(f);
+    r1 = new TRadioButton(f);
+    r2 = new TRadioButton(f);
+    r3 = new TRadioButton(f);
+    button = new TButton(f);
+    int top = 10, order = 0;
+    for (TWinControl* c : std::vector<TWinControl*>{a, b, field, r1, r2, r3, button}) {
+      c->SetBounds(10, top, 150, 20);
+      top += 30;
+      c->TabOrder = order++;
+    }
+    b->SetTabStop(false);
+    r3->SetVisible(false);
+    r1->SetChecked(true);
+    f->ApplyTabOrder();
+    form.Show();
+  }
+  std::vector<TWinControl*> Chain() const { return {a, b, field, r1, r2, r3, button}; }
+  TWinControl* Focused() const { return dynamic_cast<TWinControl*>(ControlOf(QApplication::focusWidget())); }
+
+  ShownForm form{400, 300};
+  TScrollBar *a = nullptr, *b = nullptr;
+  TSpinEdit* field = nullptr;
+  TRadioButton *r1 = nullptr, *r2 = nullptr, *r3 = nullptr;
+  TButton* button = nullptr;
+};
+
+// Tab and Shift+Tab round the desktop's window, from every control, land
+// where the rule's chain says.
+TEST_F(RulesWindow, TabGoesWhereTheChainRuleSays) {
+  for (const bool back : {false, true}) {
+    for (TWinControl* from : {static_cast<TWinControl*>(a), static_cast<TWinControl*>(field),
+                              static_cast<TWinControl*>(r1), static_cast<TWinControl*>(button)}) {
+      from->SetFocus();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == from; }, 10000));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+      TWinControl* wanted = control_rules::NextTabStop(Chain(), from, back);
+      ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == wanted; }, 10000))
+          << (back ? "Shift+Tab" : "Tab") << " from control " << from->TabOrder << " went to "
+          << (Focused() ? Focused()->TabOrder : -1) << ", the rule says " << (wanted ? wanted->TabOrder : -1);
+    }
+  }
+}
+
+// A check clears the others, as Qt's exclusive radio buttons do.
+TEST_F(RulesWindow, ACheckClearsWhatTheRuleSays) {
+  for (TRadioButton* r : {r2, r3, r1, r3}) {
+    const auto cleared = control_rules::RadiosClearedBy(r);
+    std::vector<TRadioButton*> checkedBefore;
+    for (TRadioButton* x : {r1, r2, r3}) {
+      if (x != r && x->Checked()) checkedBefore.push_back(x);
+    }
+    EXPECT_EQ(cleared, checkedBefore);
+    r->SetChecked(true);
+    for (TRadioButton* x : {r1, r2, r3}) EXPECT_EQ(x->Checked(), x == r) << "radio " << x->TabOrder;
+  }
 }
 
 }  // namespace
