@@ -14,6 +14,7 @@
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -236,6 +237,26 @@ TEST(SliderGeometryRule, AClickOnTheThumbsDrawnLeftBorderStepsBack) {
   EXPECT_EQ(control_rules::SliderPartAt(l, 113), TSliderPart::Thumb);
   EXPECT_EQ(control_rules::SliderPartAt(l, 113 + 25), TSliderPart::Thumb);
   EXPECT_EQ(control_rules::SliderPartAt(l, 113 + 26), TSliderPart::TrackForward);
+}
+
+// The same columns clicked on the desktop's slider of that size: each click
+// steps as the rule's part says.
+TEST(SliderGeometryRule, ClicksOnTheDesktopsSliderStepAsThePartsSay) {
+  ShownForm form(700, 100);
+  auto* bar = new TScrollBar(form.Window());
+  bar->SetBounds(8, 10, 528, 16);
+  bar->SetMax(480);
+  form.Show();
+  for (const int from : {0, 100, 480}) {
+    const auto l = control_rules::SliderLayout(528, 16, 0, 480, from);
+    for (const int x : {0, 13, 14, l.thumb.Left - 2, l.thumb.Left - 1, l.thumb.Left, l.thumb.Right() - 1, l.thumb.Right(),
+                        l.thumb.Right() + 1, 513, 514, 527}) {
+      bar->SetPosition(from);
+      QTest::mouseClick(QtWidget(*bar), Qt::LeftButton, Qt::NoModifier, QPoint(x, 8));
+      const int wanted = std::clamp(from + control_rules::SliderPartStep(control_rules::SliderPartAt(l, x)), 0, 480);
+      EXPECT_EQ(bar->Position(), wanted) << "from " << from << ", a click on column " << x;
+    }
+  }
 }
 
 // Tab, Shift+Tab and an accelerator select the field's text; a click and
