@@ -1,9 +1,7 @@
 // What the page hands in for the controls: keys reach the focused control
 // here first (interferenz_key), then the window's rules in platform/form.cpp,
 // as on the desktop; clicks, presses and the field's edits likewise.
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "platform/button.hpp"
 #include "platform/control_rules.hpp"
@@ -17,7 +15,6 @@
 #include "platform/texts.hpp"
 #include "platform/web/controls.hpp"
 #include "platform/web/controls_internal.hpp"
-#include "platform/whole_number.hpp"
 
 using namespace web_controls;
 

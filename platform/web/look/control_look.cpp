@@ -1,7 +1,6 @@
 #include "platform/web/look/control_look.hpp"
 
 #include <algorithm>
-#include <climits>
 
 #include "platform/control_rules.hpp"
 #include "platform/web/look/glyphs.hpp"
@@ -68,8 +67,7 @@ void DrawLabel(const TPixels& window, const TRect& bounds, const std::string& ca
 
 TRect SliderThumb(int width, int min, int max, int position) {
   // Where the pointer finds it too (control_rules).
-  TRect thumb = control_rules::SliderLayout(width, kSliders[0].Bar.Middle.Height, min, max, position).thumb;
-  return thumb;
+  return control_rules::SliderLayout(width, kSliders[0].Bar.Middle.Height, min, max, position).thumb;
 }
 
 void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused,
