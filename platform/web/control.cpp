@@ -53,6 +53,7 @@ EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int 
 EM_JS(int, ifz_drawn_look, (), { return InterferenzKit.drawnLook() ? 1 : 0; });
 EM_JS(int, ifz_keyboard_focus, (), { return InterferenzKit.keyboardFocus ? 1 : 0; });
 EM_JS(int, ifz_field_cursor, (int id), { return InterferenzKit.fieldCursor(id); });
+EM_JS(int, ifz_field_selection, (int id), { return InterferenzKit.fieldSelection(id); });
 EM_JS(void, ifz_form_show, (), { InterferenzKit.formShow(); });
 EM_JS(void, ifz_watch_viewport, (), { InterferenzKit.watchViewport(); });
 EM_JS(int, ifz_viewport_width, (), { return InterferenzKit.viewport()[0]; });

@@ -46,6 +46,7 @@ void ifz_view_show(int id, const std::uint32_t* words, int stride, int width, in
 int ifz_drawn_look() EM_IMPORT(ifz_drawn_look);
 int ifz_keyboard_focus() EM_IMPORT(ifz_keyboard_focus);
 int ifz_field_cursor(int id) EM_IMPORT(ifz_field_cursor);
+int ifz_field_selection(int id) EM_IMPORT(ifz_field_selection);
 void ifz_form_show() EM_IMPORT(ifz_form_show);
 void ifz_watch_viewport() EM_IMPORT(ifz_watch_viewport);
 int ifz_viewport_width() EM_IMPORT(ifz_viewport_width);

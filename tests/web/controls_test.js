@@ -136,11 +136,30 @@ test('clicks at the drawn thumb', async (tab) => {
   }
 });
 
-// Tab from the slider to "Anzahl der Spalte", 6, Enter: 6 slits, not 46.
+// How many pixels of the slits field's drawn picture have the selection's
+// colour (Fusion's highlight).
+async function selectedPixels(tab) {
+  await shown(tab);
+  return tab.evaluate(() => {
+    const f = document.querySelector('.ifz-spinedit').getBoundingClientRect();
+    const look = document.querySelector('canvas.ifz-look');
+    const l = look.getBoundingClientRect();
+    const d = look.getContext('2d').getImageData(Math.round(f.left - l.left), Math.round(f.top - l.top),
+                                                 Math.round(f.width), Math.round(f.height)).data;
+    let n = 0;
+    for (let k = 0; k < d.length; k += 4) if (d[k] === 0x30 && d[k + 1] === 0x8c && d[k + 2] === 0xc6) ++n;
+    return n;
+  });
+}
+
+// Tab from the slider to "Anzahl der Spalte", 6, Enter: 6 slits, not 46;
+// the text is drawn selected until the 6 replaces it.
 test('a field selected on arrival', async (tab) => {
   await fresh(tab, '?mode=multi&slits=4');
   await tab.keyboard.press('Tab');
   const arrived = await state(tab);
+  const highlighted = await selectedPixels(tab);
+  h.check(highlighted > 0, 'Tab into the slits field draws its text selected', {highlighted});
   await tab.keyboard.press('6');
   await tab.keyboard.press('Enter');
   await shown(tab);

@@ -506,6 +506,11 @@ void WriteControls() {
   std::snprintf(colours, sizeof colours, "const std::uint32_t kWindowColour = 0x%08X;\nconst std::uint32_t kTextColour = 0x%08X;\n",
                 palette.color(QPalette::Window).rgba(), palette.color(QPalette::WindowText).rgba());
   out += colours;
+  std::snprintf(colours, sizeof colours,
+                "const std::uint32_t kHighlightColour = 0x%08X;\nconst std::uint32_t kHighlightedTextColour = 0x%08X;\n",
+                palette.color(QPalette::Active, QPalette::Highlight).rgba(),
+                palette.color(QPalette::Active, QPalette::HighlightedText).rgba());
+  out += colours;
 }
 
 }  // namespace

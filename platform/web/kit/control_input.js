@@ -35,6 +35,11 @@
       c.el.addEventListener('click', function () { Module._interferenz_click(id); });
     } else if (c.kind === 'spinedit') {
       c.field.addEventListener('input', function () { Module._interferenz_field_changed(id); });
+      // Leaving, the field drops its selection and keeps its caret, as Qt's does.
+      c.field.addEventListener('blur', function () {
+        var at = kit.fieldCursor(id);
+        if (at >= 0) c.field.setSelectionRange(at, at);
+      });
       ['keyup', 'mouseup', 'select', 'blur'].forEach(function (type) {
         c.field.addEventListener(type, function () { Module._interferenz_controls_changed(); });
       });

@@ -217,7 +217,13 @@
   // Where the field's caret stands (-1: at the end).
   kit.fieldCursor = function (id) {
     var f = controls[id].field;
-    return typeof f.selectionStart === 'number' ? f.selectionStart : -1;
+    if (typeof f.selectionStart !== 'number') return -1;
+    return f.selectionDirection === 'backward' ? f.selectionStart : f.selectionEnd;
+  };
+  // What of the field's text is selected: its start and end, as start + 65536 * end.
+  kit.fieldSelection = function (id) {
+    var f = controls[id].field;
+    return typeof f.selectionStart === 'number' ? f.selectionStart + 65536 * f.selectionEnd : 0;
   };
   // Whether the keyboard moved the focus last (the desktop then marks the
   // focused button or radio button): a key before the focus came, not a

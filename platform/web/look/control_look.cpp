@@ -111,7 +111,7 @@ void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, in
 }
 
 void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string& text, bool focused, int cursor,
-                  bool cursorOn, int* scrollState) {
+                  bool cursorOn, int* scrollState, int selectionStart, int selectionEnd) {
   PutThreeSlice(window, bounds, kSpinEdit[focused ? 1 : 0]);
   const TFaceData& face = kFace13;
   const std::u32string chars = CodePoints(text);
@@ -127,11 +127,34 @@ void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string&
   const int scroll = FieldScroll(scrollState ? *scrollState : 0, cursorX, widthUsed, lineWidth);
   if (scrollState) *scrollState = scroll;
   const TRect clip = ClipOf(window, contents);
-  DrawText(window, clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kTextColour);
+  const std::size_t from = std::min<std::size_t>(std::max(0, selectionStart), chars.size());
+  const std::size_t to = std::min<std::size_t>(std::max(0, selectionEnd), chars.size());
+  if (from >= to) {
+    DrawText(window, clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kTextColour);
+  } else {
+    // As Qt paints a selection: the highlight over the whole pixels the
+    // selected characters' advances touch, a line high, and the text in its
+    // colour inside it.
+    const int left = lineLeft - scroll + (at[from] >> 6), right = lineLeft - scroll + ((at[to] + 63) >> 6);
+    const TRect selected = TRect{left, top, right - left, face.Height}.Intersected(clip);
+    const TRect before{clip.Left, clip.Top, std::max(0, selected.Left - clip.Left), clip.Height};
+    const TRect after{selected.Right(), clip.Top, std::max(0, clip.Right() - selected.Right()), clip.Height};
+    for (const TRect& part : {before, after}) {
+      if (!part.Empty()) DrawText(window, part, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kTextColour);
+    }
+    for (int y = selected.Top; y < selected.Bottom(); ++y) {
+      std::fill(window.Row(y) + selected.Left, window.Row(y) + selected.Right(), kHighlightColour);
+    }
+    DrawText(window, selected, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kHighlightedTextColour);
+  }
   if (!focused || !cursorOn) return;
+  // Qt inverts what is under the cursor (black on the field, the
+  // highlight's inverse in a selection).
   const int x = lineLeft - scroll + cursorX;
   for (int y = bounds.Top + kSpinEditCursorTop; y < bounds.Top + kSpinEditCursorTop + kSpinEditCursorHeight; ++y) {
-    if (x >= clip.Left && x < clip.Right() && y >= clip.Top && y < clip.Bottom()) window.Row(y)[x] = kTextColour;
+    if (x >= clip.Left && x < clip.Right() && y >= clip.Top && y < clip.Bottom()) {
+      window.Row(y)[x] = 0xFF000000u | (~window.Row(y)[x] & 0xFFFFFFu);
+    }
   }
 }
 
