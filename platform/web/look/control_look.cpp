@@ -134,7 +134,8 @@ void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string&
   } else {
     // As Qt paints a selection: the highlight over the whole pixels the
     // selected characters' advances touch, a line high, and the text in its
-    // colour inside it.
+    // colour inside it. (Exact for a whole text selected; where a part is,
+    // Qt's glyph edges at the selection's ends can differ by a shade.)
     const int left = lineLeft - scroll + (at[from] >> 6), right = lineLeft - scroll + ((at[to] + 63) >> 6);
     const TRect selected = TRect{left, top, right - left, face.Height}.Intersected(clip);
     const TRect before{clip.Left, clip.Top, std::max(0, selected.Left - clip.Left), clip.Height};
