@@ -135,6 +135,8 @@ std::optional<int> SliderWheel(TWheelRest& rest, int min, int max, int position,
   return next;
 }
 
+int FieldKeyStep(std::uint16_t key) { return key == VK_UP ? 1 : key == VK_DOWN ? -1 : 0; }
+
 bool FieldSelectsAllOnArrival(TArrival how) {
   return how == TArrival::Tab || how == TArrival::BackTab || how == TArrival::Accelerator;
 }

@@ -57,6 +57,10 @@ std::optional<int> SliderWheel(TWheelRest& rest, int min, int max, int position,
 
 // --- The value field (TSpinEdit)
 
+// What a key steps a focused field by: Up +1, Down -1, as its spin buttons
+// do; 0 for any other key (Alt and its accelerators are the window's first).
+int FieldKeyStep(std::uint16_t key);
+
 // How the focus came to a control.
 enum class TArrival { Tab, BackTab, Accelerator, Pointer, Program };
 // Whether a field selects all its text when the focus arrives (so that

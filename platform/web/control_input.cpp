@@ -64,8 +64,8 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
     toWindow = true;  // accelerators belong to the window
     return kTaken;
   }
-  if (key == VK_UP || key == VK_DOWN) {
-    f.SetValue(static_cast<long long>(f.Value()) + (key == VK_UP ? 1 : -1));
+  if (const int step = control_rules::FieldKeyStep(key)) {
+    f.SetValue(static_cast<long long>(f.Value()) + step);
     return kTaken;
   }
   // Clipboard and editing shortcuts stay the field's; pasted text is not filtered.

@@ -300,6 +300,27 @@ TEST(FieldKeyRule, TakesTheLanguagesDecimalSeparator) {
   for (const char32_t ch : {U'a', U' ', U'\r', U'e'}) EXPECT_FALSE(control_rules::FieldTakesChar(ch, "de"));
 }
 
+// The desktop's field under every key of the slider's table: it steps as
+// the rule says, and the rule's step of 0 leaves the value.
+TEST(FieldKeyRule, StepsTheDesktopsFieldAsItSays) {
+  ShownForm form;
+  auto* field = new TSpinEdit(form.Window());
+  field->MinValue = 1;
+  field->MaxValue = 49;
+  field->SetBounds(10, 10, 45, 26);
+  form.Show();
+  field->SetFocus();
+  for (const int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_PageUp, Qt::Key_PageDown,
+                        Qt::Key_Home, Qt::Key_End}) {
+    field->SetValue(25);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(QtWidget(*field), &press);
+    EXPECT_EQ(field->Value(), 25 + control_rules::FieldKeyStep(KeyCodeOf(press))) << "key 0x" << std::hex << key;
+  }
+  EXPECT_EQ(control_rules::FieldKeyStep(VK_UP), 1);
+  EXPECT_EQ(control_rules::FieldKeyStep(VK_DOWN), -1);
+}
+
 TEST(FieldExitRule, ClampsOnlyAValueOutOfRange) {
   EXPECT_EQ(control_rules::FieldValueOnExit(0, 1, 49), 0);
   EXPECT_EQ(control_rules::FieldValueOnExit(50, 1, 49), 50);
