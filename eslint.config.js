@@ -31,6 +31,10 @@ module.exports = [
       globals: {...globals.node, ...globals.browser, InterferenzKit: 'readonly'},
     },
     linterOptions: {reportUnusedDisableDirectives: 'error'},
-    rules: {'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none'}]},
+    rules: {
+      'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none'}],
+      // The tests' comments and strings show the invisible characters they test.
+      'no-irregular-whitespace': ['error', {skipComments: true, skipStrings: true, skipTemplates: true}],
+    },
   },
 ];

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
+#include <cstdlib>
 
 #include "platform/key_codes.hpp"
 #include "platform/whole_number.hpp"
@@ -107,18 +107,19 @@ std::optional<int> SliderWheel(TWheelRest& rest, int min, int max, int position,
   // A vertical wheel moves a horizontal slider only without a sideways turn
   // at the same time (touchpads).
   if (!horizontal && angleX != 0) return std::nullopt;
-  // Down and right move forward.
-  const double notches = -(horizontal ? angleX : angleY) / 120.0;
+  // Down and right move forward; steps in 120ths, a page of one step, three
+  // lines a notch.
+  const int turn = -(horizontal ? angleX : angleY);
   const int page = 1, lines = 3;
   int steps = 0;
   if (shift & (ssCtrl | ssShift)) {
-    steps = std::clamp(static_cast<int>(notches * page), -page, page);
+    steps = std::clamp(turn * page / 120, -page, page);
     rest.steps = 0;
   } else {
-    if (rest.steps != 0 && notches / rest.steps < 0) rest.steps = 0;  // turned the other way
-    rest.steps += lines * notches;
-    steps = std::clamp(static_cast<int>(rest.steps), -page, page);
-    rest.steps -= static_cast<int>(rest.steps);
+    if ((rest.steps < 0 && turn > 0) || (rest.steps > 0 && turn < 0)) rest.steps = 0;  // turned the other way
+    rest.steps += lines * turn;
+    steps = std::clamp(rest.steps / 120, -page, page);
+    rest.steps -= rest.steps / 120 * 120;
     if (steps == 0) {
       // Less than a step: the slider keeps it for the next turn, unless it
       // is at the end the turn goes to.

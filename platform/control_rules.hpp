@@ -45,7 +45,7 @@ std::optional<int> SliderKey(int min, int max, int position, std::uint16_t key, 
 
 // The wheel over a slider: what is left of a notch's steps until the next turn.
 struct TWheelRest {
-  double steps = 0;
+  int steps = 0;  // [1/120 step]
 };
 // angleX, angleY: the wheel's turn in eighths of a degree (a notch is 120;
 // up and right positive). The slider's position after the turn (the same for

@@ -52,15 +52,8 @@ inline TWinControl* RadioArrowTarget(TWinControl* r, std::uint16_t key, TShiftSt
   return group[(i + (back ? n - 1 : 1)) % n];
 }
 
-// The radio buttons that a check of r clears: every other checked one of its
-// window, shown or not (the window's radio buttons are one group).
-inline std::vector<TRadioButton*> RadiosClearedBy(TRadioButton* r) {
-  std::vector<TRadioButton*> cleared;
-  if (!r || !r->Form()) return cleared;
-  for (TControl* c : r->Form()->Controls()) {
-    if (auto* b = dynamic_cast<TRadioButton*>(c); b && b != r && b->Checked()) cleared.push_back(b);
-  }
-  return cleared;
-}
+// Whether a check of r clears other: every other radio button of the window
+// is cleared, shown or not (the window's radio buttons are one group).
+inline bool CheckClears(const TRadioButton* r, const TRadioButton* other) { return other != r; }
 
 }  // namespace control_rules

@@ -49,10 +49,13 @@ void TRadioButton::SetChecked(bool on) {
   w.checked = on;
   ifz_radio_checked(w.id, on);
   ControlsLookChanged();
-  if (on) {
-    for (TRadioButton* r : control_rules::RadiosClearedBy(this)) {
-      r->Widget()->checked = false;
-      ifz_radio_checked(r->Widget()->id, false);
+  if (on && Form()) {
+    for (TControl* c : Form()->Controls()) {
+      auto* r = dynamic_cast<TRadioButton*>(c);
+      if (r && r->Checked() && control_rules::CheckClears(this, r)) {
+        r->Widget()->checked = false;
+        ifz_radio_checked(r->Widget()->id, false);
+      }
     }
   }
   if (!TabChain().empty()) ShowTabStops();

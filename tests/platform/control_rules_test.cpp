@@ -383,14 +383,12 @@ TEST_F(RulesWindow, TabGoesWhereTheChainRuleSays) {
 // A check clears the others, as Qt's exclusive radio buttons do.
 TEST_F(RulesWindow, ACheckClearsWhatTheRuleSays) {
   for (TRadioButton* r : {r2, r3, r1, r3}) {
-    const auto cleared = control_rules::RadiosClearedBy(r);
-    std::vector<TRadioButton*> checkedBefore;
-    for (TRadioButton* x : {r1, r2, r3}) {
-      if (x != r && x->Checked()) checkedBefore.push_back(x);
-    }
-    EXPECT_EQ(cleared, checkedBefore);
+    std::vector<bool> wanted;
+    for (TRadioButton* x : {r1, r2, r3}) wanted.push_back(x == r || (x->Checked() && !control_rules::CheckClears(r, x)));
     r->SetChecked(true);
-    for (TRadioButton* x : {r1, r2, r3}) EXPECT_EQ(x->Checked(), x == r) << "radio " << x->TabOrder;
+    std::vector<bool> seen;
+    for (TRadioButton* x : {r1, r2, r3}) seen.push_back(x->Checked());
+    EXPECT_EQ(seen, wanted) << "radio " << r->TabOrder << " checked";
   }
 }
 

@@ -54,11 +54,12 @@
       c.el.style.touchAction = 'none';
       // The program knows where the arrows and the thumb are (the picture's
       // own measures): a press and a drag go there as the pointer's column
-      // in the program's pixels. A touch on a part's larger hit area (coarse
-      // pointers) counts as on that part.
+      // in the program's pixels. A touch on a part's larger hit area (touch
+      // screens have them) counts as on that part.
       var held = null;
       var columnOf = function (e) {
         var x = Math.floor(kit.toProgram(e.clientX - c.el.getBoundingClientRect().left));
+        if (e.pointerType === 'mouse') return x;
         var inside = function (from, to) { return Math.max(from, Math.min(to, x)); };
         if (e.target === c.back) return inside(0, c.arrow - 1);
         if (e.target === c.forward) return inside(c.width - c.arrow, c.width - 1);
@@ -92,18 +93,10 @@
         if (held.drag) Module._interferenz_scroll_drag(id, held.x);
       });
       ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) { c.el.addEventListener(n, release); });
-      // The wheel in the desktop's eighths of a degree (a notch is 120, up positive).
+      // The wheel in the desktop's eighths of a degree (a notch is 120, up
+      // positive), as all three engines give it besides the pixels they scroll.
       c.el.addEventListener('wheel', function (e) {
-        var x, y;
-        if (typeof e.wheelDeltaY === 'number' && (e.wheelDeltaX || e.wheelDeltaY)) {
-          x = e.wheelDeltaX;
-          y = e.wheelDeltaY;
-        } else {
-          var unit = e.deltaMode === 1 ? 40 : e.deltaMode === 2 ? 360 : 1.2;
-          x = -e.deltaX * unit;
-          y = -e.deltaY * unit;
-        }
-        if (Module._interferenz_scroll_wheel(id, Math.round(x), Math.round(y), shiftState(e))) e.preventDefault();
+        if (Module._interferenz_scroll_wheel(id, e.wheelDeltaX || 0, e.wheelDeltaY || 0, shiftState(e))) e.preventDefault();
       }, {passive: false});
       // Two fingers scrolling over the slider turn it as the wheel does: a
       // notch for every 15 CSS px the fingers move, up or left towards the end.
