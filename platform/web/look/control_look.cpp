@@ -127,20 +127,22 @@ void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string&
   const int scroll = FieldScroll(scrollState ? *scrollState : 0, cursorX, widthUsed, lineWidth);
   if (scrollState) *scrollState = scroll;
   const TRect clip = ClipOf(window, contents);
-  DrawText(window, clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kTextColour);
   const std::size_t from = std::min<std::size_t>(std::max(0, selectionStart), chars.size());
   const std::size_t to = std::min<std::size_t>(std::max(0, selectionEnd), chars.size());
-  if (from < to) {
-    // As Qt paints a selection: the highlight over the whole pixels the
-    // selected characters' advances touch, a line high, and the text in its
-    // colour inside it. (Exact for a whole text selected; where a part is,
-    // Qt's glyph edges at the selection's ends can differ by a shade.)
-    const int left = lineLeft - scroll + (at[from] >> 6), right = lineLeft - scroll + ((at[to] + 63) >> 6);
-    const TRect selected = TRect{left, top, right - left, face.Height}.Intersected(clip);
-    for (int y = selected.Top; y < selected.Bottom(); ++y) {
-      std::fill(window.Row(y) + selected.Left, window.Row(y) + selected.Right(), kHighlightColour);
+  // As Qt paints a selection: the highlight over the whole pixels the
+  // selected characters' advances touch, a line high, and the text in its
+  // colour inside it. (Exact for a whole text selected; where a part is,
+  // Qt's glyph edges at the selection's ends can differ by a shade.)
+  const int left = lineLeft - scroll + (at[from] >> 6), right = lineLeft - scroll + ((at[to] + 63) >> 6);
+  const TRect selected = TRect{left, top, from < to ? right - left : 0, face.Height}.Intersected(clip);
+  for (int pass = 0; pass < (selected.Empty() ? 1 : 2); ++pass) {
+    if (pass == 1) {
+      for (int y = selected.Top; y < selected.Bottom(); ++y) {
+        std::fill(window.Row(y) + selected.Left, window.Row(y) + selected.Right(), kHighlightColour);
+      }
     }
-    DrawText(window, selected, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kHighlightedTextColour);
+    DrawText(window, pass ? selected : clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars,
+             pass ? kHighlightedTextColour : kTextColour);
   }
   if (!focused || !cursorOn) return;
   // Qt inverts what is under the cursor (black on the field, the
