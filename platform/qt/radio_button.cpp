@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/control_rules.hpp"
+#include "platform/focus_rules.hpp"
+#include "platform/qt/key_codes.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace {
@@ -27,30 +30,20 @@ class RadioButtonWidget : public QRadioButton, public TKitWidget {
 };
 
 void RadioButtonWidget::keyPressEvent(QKeyEvent* event) {
-  const int key = event->key();
-  const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
-  const bool arrow = back || key == Qt::Key_Right || key == Qt::Key_Down;
-  std::vector<RadioButtonWidget*> group;
-  if (arrow && parentWidget() && !(event->modifiers() & (Qt::AltModifier | Qt::ControlModifier))) {
-    for (QObject* o : parentWidget()->children()) {
-      auto* r = dynamic_cast<RadioButtonWidget*>(o);
-      if (r && r->Control() && r->isVisible() && r->isEnabled()) group.push_back(r);
-    }
-  }
-  const auto self = std::find(group.begin(), group.end(), this);
-  if (group.size() < 2 || self == group.end()) {
+  auto* self = static_cast<TRadioButton*>(Control());
+  auto* next = static_cast<TRadioButton*>(
+      control_rules::RadioArrowTarget(self, KeyCodeOf(*event), ShiftStateOf(event->modifiers())));
+  if (!next) {
     QRadioButton::keyPressEvent(event);
     return;
   }
-  const std::size_t n = group.size();
-  const std::size_t i = static_cast<std::size_t>(self - group.begin());
-  RadioButtonWidget* next = group[(i + (back ? n - 1 : 1)) % n];
+  const bool back = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up;
   const bool select = isChecked();
   // Focus first, selection second, as on the classic desktop: a click handler
   // that sends the focus elsewhere then has the last word. Qt does it the
   // other way round.
-  next->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-  if (select && !next->isChecked()) next->click();
+  QtWidget(*next)->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  if (select && !next->Checked()) QtWidget(*next)->click();
 }
 }  // namespace
 

@@ -6,6 +6,8 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 
+#include "platform/control_rules.hpp"
+#include "platform/qt/key_codes.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace {
@@ -38,32 +40,10 @@ class ScrollBarWidget : public QScrollBar, public TKitWidget {
 };
 
 void ScrollBarWidget::keyPressEvent(QKeyEvent* event) {
-  // As on the classic desktop: Up and Left step back, Down and Right forward.
-  switch (event->key()) {
-    case Qt::Key_Up:
-    case Qt::Key_Left:
-      if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) break;
-      setValue(value() - 1);
-      return;
-    case Qt::Key_Down:
-    case Qt::Key_Right:
-      if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier)) break;
-      setValue(value() + 1);
-      return;
-    case Qt::Key_Home:
-      setValue(minimum());
-      return;
-    case Qt::Key_End:
-      setValue(maximum());
-      return;
-    case Qt::Key_PageUp:
-      setValue(value() - 1);
-      return;
-    case Qt::Key_PageDown:
-      setValue(value() + 1);
-      return;
-    default:
-      break;
+  if (const auto next = control_rules::SliderKey(minimum(), maximum(), value(), KeyCodeOf(*event),
+                                                 ShiftStateOf(event->modifiers()))) {
+    setValue(*next);
+    return;
   }
   event->ignore();  // Esc and accelerators go on to the window
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/control_rules.hpp"
 #include "platform/qt/key_codes.hpp"
 #include "platform/qt/widgets.hpp"
 #include "platform/whole_number.hpp"
@@ -69,8 +70,8 @@ void SpinEditWidget::keyPressEvent(QKeyEvent* event) {
     event->ignore();  // accelerators belong to the window
     return;
   }
-  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-    Step(event->key() == Qt::Key_Up ? 1 : -1);
+  if (const int step = control_rules::FieldKeyStep(KeyCodeOf(*event))) {
+    Step(step);
     return;
   }
   // Clipboard and editing shortcuts stay the line edit's; pasted text is not filtered.
@@ -181,8 +182,3 @@ void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& dow
   DownButtonOf(*this)->setAccessibleName(ToQString(down));
 }
 
-void TSpinEdit::DoExit() {
-  TWinControl::DoExit();
-  const int v = Value();
-  if (v < MinValue || v > MaxValue) SetValue(v);
-}

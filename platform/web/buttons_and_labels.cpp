@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/button.hpp"
+#include "platform/focus_rules.hpp"
 #include "platform/form.hpp"
 #include "platform/label.hpp"
 #include "platform/radio_button.hpp"
@@ -51,7 +52,7 @@ void TRadioButton::SetChecked(bool on) {
   if (on && Form()) {
     for (TControl* c : Form()->Controls()) {
       auto* r = dynamic_cast<TRadioButton*>(c);
-      if (r && r != this && r->Checked()) {
+      if (r && r->Checked() && control_rules::CheckClears(this, r)) {
         r->Widget()->checked = false;
         ifz_radio_checked(r->Widget()->id, false);
       }

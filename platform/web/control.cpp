@@ -12,6 +12,7 @@
 #include "platform/form.hpp"
 #include "platform/label.hpp"
 #include "platform/paint_box.hpp"
+#include "platform/scroll_bar.hpp"
 #include "platform/web/controls_internal.hpp"
 
 EM_JS(int, ifz_create, (int kind), { return InterferenzKit.controlCreate(kind); });
@@ -26,8 +27,8 @@ EM_JS(void, ifz_accessible, (int id, const char* name, const char* description),
   InterferenzKit.controlAccessible(id, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, ifz_label_for, (int label, int target), { InterferenzKit.controlLabelFor(label, target); });
-EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, const char* unit), {
-  InterferenzKit.scrollBarState(id, min, max, pos, UTF8ToString(unit));
+EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, const char* unit, int arrow, int thumbLeft, int thumbLength), {
+  InterferenzKit.scrollBarState(id, min, max, pos, UTF8ToString(unit), arrow, thumbLeft, thumbLength);
 });
 EM_JS(void, ifz_radio_checked, (int id, int on), { InterferenzKit.radioChecked(id, on); });
 EM_JS(char*, ifz_field_text, (int id), {
@@ -40,6 +41,7 @@ EM_JS(char*, ifz_field_text, (int id), {
 EM_JS(void, ifz_field_set_text, (int id, const char* text), { InterferenzKit.fieldSetText(id, UTF8ToString(text)); });
 EM_JS(void, ifz_field_value, (int id, int value, int min, int max), { InterferenzKit.fieldValue(id, value, min, max); });
 EM_JS(void, ifz_field_insert, (int id, int code), { InterferenzKit.fieldInsert(id, code); });
+EM_JS(void, ifz_field_select_all, (int id), { InterferenzKit.fieldSelectAll(id); });
 EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
   InterferenzKit.spinNames(id, UTF8ToString(up), UTF8ToString(down));
 });
@@ -51,6 +53,7 @@ EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int 
 EM_JS(int, ifz_drawn_look, (), { return InterferenzKit.drawnLook() ? 1 : 0; });
 EM_JS(int, ifz_keyboard_focus, (), { return InterferenzKit.keyboardFocus ? 1 : 0; });
 EM_JS(int, ifz_field_cursor, (int id), { return InterferenzKit.fieldCursor(id); });
+EM_JS(int, ifz_field_selection, (int id), { return InterferenzKit.fieldSelection(id); });
 EM_JS(void, ifz_form_show, (), { InterferenzKit.formShow(); });
 EM_JS(void, ifz_watch_viewport, (), { InterferenzKit.watchViewport(); });
 EM_JS(int, ifz_viewport_width, (), { return InterferenzKit.viewport()[0]; });
@@ -131,6 +134,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   w.bounds = {left, top, width, height};
   if (w.kind == kPaintBox) FitPicture(w);
   ifz_bounds(w.id, left, top, width, height);
+  if (w.kind == kScrollBar) ShowScrollBar(static_cast<TScrollBar&>(*this));
   if (w.kind == kPaintBox) QueueFlush(static_cast<TPaintBox*>(this)); else ControlsLookChanged();
 }
 

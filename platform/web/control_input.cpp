@@ -1,20 +1,20 @@
 // What the page hands in for the controls: keys reach the focused control
 // here first (interferenz_key), then the window's rules in platform/form.cpp,
 // as on the desktop; clicks, presses and the field's edits likewise.
-#include <algorithm>
 #include <cstdint>
-#include <vector>
 
 #include "platform/button.hpp"
+#include "platform/control_rules.hpp"
+#include "platform/focus_rules.hpp"
 #include "platform/form.hpp"
 #include "platform/key_codes.hpp"
 #include "platform/paint_box.hpp"
 #include "platform/radio_button.hpp"
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
+#include "platform/texts.hpp"
 #include "platform/web/controls.hpp"
 #include "platform/web/controls_internal.hpp"
-#include "platform/whole_number.hpp"
 
 using namespace web_controls;
 
@@ -26,36 +26,10 @@ TWinControl* WinControlOf(int id) {
   return w ? dynamic_cast<TWinControl*>(w->owner) : nullptr;
 }
 
-// The slider's keys: Up and Left back, Down and Right forward, Home and End
-// to the ends, the Page keys by one [whether taken].
 bool ScrollBarKey(TScrollBar& s, std::uint16_t key, TShiftState shift) {
-  const bool plain = !(shift & (ssAlt | ssCtrl));
-  switch (key) {
-    case VK_UP:
-    case VK_LEFT:
-      if (!plain) return false;
-      s.SetPosition(s.Position() - 1);
-      return true;
-    case VK_DOWN:
-    case VK_RIGHT:
-      if (!plain) return false;
-      s.SetPosition(s.Position() + 1);
-      return true;
-    case VK_HOME:
-      s.SetPosition(s.Min());
-      return true;
-    case VK_END:
-      s.SetPosition(s.Max());
-      return true;
-    case VK_PRIOR:
-      s.SetPosition(s.Position() - 1);
-      return true;
-    case VK_NEXT:
-      s.SetPosition(s.Position() + 1);
-      return true;
-    default:
-      return false;
-  }
+  const auto next = control_rules::SliderKey(s.Min(), s.Max(), s.Position(), key, shift);
+  if (next) s.SetPosition(*next);
+  return next.has_value();
 }
 
 // The radio buttons' arrow keys: the focus to the next visible one, which is
@@ -65,20 +39,21 @@ bool RadioKey(TRadioButton& r, std::uint16_t key, TShiftState shift) {
     if (!r.Checked()) r.SetChecked(true);
     return true;
   }
-  const bool back = key == VK_LEFT || key == VK_UP;
-  if (!(back || key == VK_RIGHT || key == VK_DOWN) || (shift & (ssAlt | ssCtrl)) || !r.Form()) return false;
-  std::vector<TRadioButton*> group;
-  for (TControl* c : r.Form()->Controls()) {
-    if (auto* b = dynamic_cast<TRadioButton*>(c); b && b->Visible()) group.push_back(b);
-  }
-  const auto self = std::find(group.begin(), group.end(), &r);
-  if (group.size() < 2 || self == group.end()) return false;
-  const std::size_t n = group.size(), i = static_cast<std::size_t>(self - group.begin());
-  TRadioButton* next = group[(i + (back ? n - 1 : 1)) % n];
+  auto* next = static_cast<TRadioButton*>(control_rules::RadioArrowTarget(&r, key, shift));
+  if (!next) return false;
   const bool select = r.Checked();
   next->SetFocus();
   if (select && !next->Checked()) next->SetChecked(true);
   return true;
+}
+
+// The keyboard brought the focus to control: a field selects its text (so
+// that typing replaces it) where the rule says so.
+void Arrived(TWinControl* control, control_rules::TArrival how) {
+  if (dynamic_cast<TSpinEdit*>(control) && control_rules::FieldSelectsAllOnArrival(how)) {
+    ifz_field_select_all(control->Widget()->id);
+    ControlsLookChanged();
+  }
 }
 
 // Flags for the page: the key's default action is prevented, or not.
@@ -89,13 +64,13 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
     toWindow = true;  // accelerators belong to the window
     return kTaken;
   }
-  if (key == VK_UP || key == VK_DOWN) {
-    f.SetValue(static_cast<long long>(f.Value()) + (key == VK_UP ? 1 : -1));
+  if (const int step = control_rules::FieldKeyStep(key)) {
+    f.SetValue(static_cast<long long>(f.Value()) + step);
     return kTaken;
   }
   // Clipboard and editing shortcuts stay the field's; pasted text is not filtered.
   if ((shift & ssCtrl) || ch == 0) return kLetThrough;
-  if (!SpinEditAcceptsChar(ch, U'.')) return kTaken;
+  if (!control_rules::FieldTakesChar(ch, InterfaceLanguage())) return kTaken;
   char typed = ch < 0x100 ? static_cast<char>(ch) : '?';
   if (f.OnKeyPress) f.OnKeyPress(&f, typed);
   if (typed == 0) return kTaken;
@@ -122,7 +97,10 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, in
     if (TWinControl* next = NextTabStop(control ? control : form->ActiveControl(), shift & ssShift)) {
       next->SetFocus();
       // The platform's focus follows even where the control was active already.
-      if (form->ActiveControl() == next) ifz_focus(next->Widget()->id);
+      if (form->ActiveControl() == next) {
+        ifz_focus(next->Widget()->id);
+        Arrived(next, shift & ssShift ? control_rules::TArrival::BackTab : control_rules::TArrival::Tab);
+      }
     }
     return 1;
   }
@@ -144,7 +122,11 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, in
     toWindow = true;
   }
   if (!toWindow) return result;
-  if (form->KeyNotTaken(key, static_cast<char32_t>(letter), shift)) return 1;
+  TWinControl* before = form->ActiveControl();
+  if (form->KeyNotTaken(key, static_cast<char32_t>(letter), shift)) {
+    if (TWinControl* now = form->ActiveControl(); now != before) Arrived(now, control_rules::TArrival::Accelerator);
+    return 1;
+  }
   // Enter on a button is no click here, as on the desktop.
   return dynamic_cast<TButton*>(control) && key == VK_RETURN ? 1 : 0;
 }
@@ -191,16 +173,54 @@ EMSCRIPTEN_KEEPALIVE void interferenz_spin_step(int id, int delta) {
   if (auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id))) f->SetValue(static_cast<long long>(f->Value()) + delta);
 }
 
-EMSCRIPTEN_KEEPALIVE void interferenz_scroll_step(int id, int delta) {
-  if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(s->Position() + delta);
+// A press on a slider at x [px from its left edge]; first: the press itself,
+// else the repeat of a held one at the pointer's x now. The press gives the
+// slider the focus before it moves, as on the desktop (where a change may
+// send the focus on). 1: the press repeats while held; 2: it grabbed the
+// thumb, which a drag moves; 0: nothing more.
+EMSCRIPTEN_KEEPALIVE int interferenz_scroll_press(int id, int x, int first) {
+  auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id));
+  if (!s) return 0;
+  TControlWidget& w = *s->Widget();
+  const auto layout = control_rules::SliderLayout(s->Width(), s->Height(), s->Min(), s->Max(), s->Position());
+  const control_rules::TSliderPart part = control_rules::SliderPartAt(layout, x);
+  if (first) {
+    s->SetFocus();
+    // The page's focus too, where the window had the slider active already.
+    if (s->Form() && s->Form()->ActiveControl() == s) ifz_focus(w.id);
+    w.pressed = part;
+    if (part == control_rules::TSliderPart::Thumb) {
+      w.grabOffset = x - layout.thumb.Left;
+      return 2;
+    }
+  } else if (part != w.pressed) {
+    return 0;  // the thumb has come to the pointer
+  }
+  const int step = control_rules::SliderPartStep(w.pressed);
+  if (step == 0) return 0;
+  s->SetPosition(s->Position() + step);
+  return 1;
 }
-// Wheel notches over a slider (positive: down, towards the end), one step
-// each, as the desktop's slider takes a notch.
-EMSCRIPTEN_KEEPALIVE void interferenz_scroll_wheel(int id, int notches) {
-  if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(s->Position() + notches);
-}
-EMSCRIPTEN_KEEPALIVE void interferenz_scroll_drag(int id, int position) {
+// The slider back at position (a second finger takes the first one's press back).
+EMSCRIPTEN_KEEPALIVE void interferenz_scroll_to(int id, int position) {
   if (auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id))) s->SetPosition(position);
+}
+// The grabbed thumb dragged with the pointer at x [px from the slider's left edge].
+EMSCRIPTEN_KEEPALIVE void interferenz_scroll_drag(int id, int x) {
+  auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id));
+  if (!s) return;
+  const auto layout = control_rules::SliderLayout(s->Width(), s->Height(), s->Min(), s->Max(), s->Position());
+  s->SetPosition(control_rules::SliderDragPosition(layout, s->Min(), s->Max(), x - s->Widget()->grabOffset));
+}
+// The wheel over a slider, in eighths of a degree (up and right positive)
+// [1: it moved the slider, and the page does not scroll].
+EMSCRIPTEN_KEEPALIVE int interferenz_scroll_wheel(int id, int angleX, int angleY, int shiftState) {
+  auto* s = dynamic_cast<TScrollBar*>(WinControlOf(id));
+  if (!s) return 0;
+  const auto next = control_rules::SliderWheel(s->Widget()->wheelRest, s->Min(), s->Max(), s->Position(), angleX,
+                                               angleY, static_cast<TShiftState>(shiftState));
+  if (next) s->SetPosition(*next);
+  return next ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE void interferenz_view_menu(int id, int x, int y) {

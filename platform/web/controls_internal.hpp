@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "platform/control_rules.hpp"
 #include "platform/types.hpp"
 
 class TControl;
@@ -31,18 +32,21 @@ void ifz_focus(int id) EM_IMPORT(ifz_focus);
 void ifz_tab_index(int id, int index) EM_IMPORT(ifz_tab_index);
 void ifz_accessible(int id, const char* name, const char* description) EM_IMPORT(ifz_accessible);
 void ifz_label_for(int label, int target) EM_IMPORT(ifz_label_for);
-void ifz_scroll_state(int id, int min, int max, int pos, const char* unit) EM_IMPORT(ifz_scroll_state);
+void ifz_scroll_state(int id, int min, int max, int pos, const char* unit, int arrow, int thumbLeft, int thumbLength)
+    EM_IMPORT(ifz_scroll_state);
 void ifz_radio_checked(int id, int on) EM_IMPORT(ifz_radio_checked);
 char* ifz_field_text(int id) EM_IMPORT(ifz_field_text);
 void ifz_field_set_text(int id, const char* text) EM_IMPORT(ifz_field_set_text);
 void ifz_field_value(int id, int value, int min, int max) EM_IMPORT(ifz_field_value);
 void ifz_field_insert(int id, int code) EM_IMPORT(ifz_field_insert);
+void ifz_field_select_all(int id) EM_IMPORT(ifz_field_select_all);
 void ifz_spin_names(int id, const char* up, const char* down) EM_IMPORT(ifz_spin_names);
 void ifz_view_show(int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h)
     EM_IMPORT(ifz_view_show);
 int ifz_drawn_look() EM_IMPORT(ifz_drawn_look);
 int ifz_keyboard_focus() EM_IMPORT(ifz_keyboard_focus);
 int ifz_field_cursor(int id) EM_IMPORT(ifz_field_cursor);
+int ifz_field_selection(int id) EM_IMPORT(ifz_field_selection);
 void ifz_form_show() EM_IMPORT(ifz_form_show);
 void ifz_watch_viewport() EM_IMPORT(ifz_watch_viewport);
 int ifz_viewport_width() EM_IMPORT(ifz_viewport_width);
@@ -73,6 +77,11 @@ class TControlWidget {
   // Sliders.
   int min = 0, max = 100, position = 0;
   bool tabStop = true;
+  // The part a held press is on, where it grabbed the thumb [px from the
+  // thumb's left edge], and what is left of the wheel's last turn.
+  control_rules::TSliderPart pressed = control_rules::TSliderPart::None;
+  int grabOffset = 0;
+  control_rules::TWheelRest wheelRest;
   // Radio buttons.
   bool checked = false;
   // Paint boxes: the picture and the layer over it, and what changed since

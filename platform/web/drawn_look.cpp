@@ -45,7 +45,10 @@ void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, i
   } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
     look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
   } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
-    look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll);
+    // A field shows its selection only while it has the focus, as Qt's does.
+    const int selection = focused ? ifz_field_selection(w.id) : 0;
+    look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll, selection & 0xFFFF,
+                       selection >> 16);
   } else if (auto* button = dynamic_cast<TButton*>(c)) {
     look::DrawButton(out, w.bounds, button->Caption(), marked);
   } else if (dynamic_cast<TRadioGroup*>(c)) {

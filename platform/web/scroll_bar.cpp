@@ -10,7 +10,9 @@ namespace web_controls {
 void ShowScrollBar(TScrollBar& s) {
   ControlsLookChanged();
   TControlWidget& w = *s.Widget();
-  ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str());
+  const auto layout = control_rules::SliderLayout(w.bounds.Width, w.bounds.Height, w.min, w.max, w.position);
+  ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str(), layout.back.Width, layout.thumb.Left,
+                   layout.thumb.Width);
 }
 }  // namespace web_controls
 

@@ -41,11 +41,6 @@ void TSpinEdit::SetValue(long long v) {
   SetText(std::to_string(v));
 }
 
-void TSpinEdit::DoExit() {
-  TWinControl::DoExit();
-  const int v = Value();
-  if (v < MinValue || v > MaxValue) SetValue(v);
-}
 
 void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
   ifz_spin_names(Widget()->id, up.c_str(), down.c_str());

@@ -332,6 +332,30 @@ TEST_F(LookTest, ValueFieldsWithTheirTextAndFocus) {
   }
 }
 
+// Tab into a field selects its text (control_rules): drawn on the highlight.
+TEST_F(LookTest, ValueFieldsWithTheirTextSelected) {
+  auto* field = Make<TSpinEdit>();
+  field->SetFont(WindowFont(-13));
+  int scroll = 0;  // the field's, carried from one picture to the next as Qt does
+  for (int width : {45, 30, 36, 60, 100, 160}) {
+    field->SetBounds(20, 40, width, 26);
+    for (const std::string& text : kFieldTexts) {
+      elsewhere->SetFocus();
+      field->SetText(text);
+      QtWidget(*field)->setFocus(Qt::TabFocusReason);
+      QApplication::processEvents();
+      ASSERT_EQ(QtWidget(*field)->selectedText().toStdString(), text);
+      const int n = static_cast<int>(QtWidget(*field)->text().size());
+      const QImage got = Rendered(field, [&](const TPixels& p, TRect r) {
+        look::DrawSpinEdit(p, r, text, true, -1, true, &scroll, 0, n);
+      });
+      const std::string d = Difference(got, QtPixels(form.get(), field));
+      EXPECT_EQ(d, "") << "width " << width << " text '" << text << "' selected";
+      if (!d.empty()) return;
+    }
+  }
+}
+
 TEST_F(LookTest, ButtonsWithTheirCaptionAndFocus) {
   auto* button = Make<TButton>();
   // 93 is the window's; the others are as wide as their captions or wider.

@@ -283,11 +283,12 @@ async function touch(browser) {
                    track: s.querySelector('.ifz-track')};
     const out = {};
     // A box of 24 x 24 px in each part's hit area: the arrows' reach out of
-    // the slider's ends, the track's and the thumb's lie round their middles.
+    // the slider's ends (the back one's from the page's edge on), the track's
+    // and the thumb's lie round their middles.
     for (const [name, el] of Object.entries(parts)) {
       const r = el.getBoundingClientRect();
       const cy = Math.round(r.top + r.height / 2);
-      const cx = name === 'back' ? Math.round(r.right) - 12 : name === 'forward' ? Math.round(r.left) + 12 : name === 'track' ? Math.round(r.left + 3 * r.width / 4)
+      const cx = name === 'back' ? Math.max(12, Math.round(r.right) - 12) : name === 'forward' ? Math.round(r.left) + 12 : name === 'track' ? Math.round(r.left + 3 * r.width / 4)
                                                                                                   : r.left + r.width / 2;
       out[name] = [[-12, -12], [11, -12], [-12, 11], [11, 11]].map(([dx, dy]) => {
         const at = document.elementFromPoint(cx + dx, cy + dy);

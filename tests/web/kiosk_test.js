@@ -6,7 +6,6 @@
 // Alt+T takes it off again; the Menu key opens the menu, Esc closes it.
 //   node kiosk_test.js --display=:N --page=build-web/interferenz_proof.html --work=DIR
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const h = require('./harness');

@@ -24,6 +24,7 @@
 
 #include "platform/application.hpp"
 #include "platform/button.hpp"
+#include "platform/control_rules.hpp"
 #include "platform/form.hpp"
 #include "platform/qt/application.hpp"
 #include "platform/qt/widgets.hpp"
@@ -297,7 +298,8 @@ void WriteSlider() {
   }
   probe->SetVisible(false);
 
-  const int buttonWidth = 14, thumbLength = 26;  // checked against the style below
+  // The slider's measures as the controls' rules have them, checked against the style below.
+  const int buttonWidth = control_rules::kSliderArrowWidth, thumbLength = control_rules::kSliderThumbMinLength;
   QScrollBar* barWidget = QtWidget(*bar);
   QStyleOptionSlider option;
   option.initFrom(barWidget);
@@ -503,6 +505,11 @@ void WriteControls() {
   char colours[128];
   std::snprintf(colours, sizeof colours, "const std::uint32_t kWindowColour = 0x%08X;\nconst std::uint32_t kTextColour = 0x%08X;\n",
                 palette.color(QPalette::Window).rgba(), palette.color(QPalette::WindowText).rgba());
+  out += colours;
+  std::snprintf(colours, sizeof colours,
+                "const std::uint32_t kHighlightColour = 0x%08X;\nconst std::uint32_t kHighlightedTextColour = 0x%08X;\n",
+                palette.color(QPalette::Active, QPalette::Highlight).rgba(),
+                palette.color(QPalette::Active, QPalette::HighlightedText).rgba());
   out += colours;
 }
 

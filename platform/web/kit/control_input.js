@@ -1,47 +1,3 @@
-  // The modifiers as TShiftState.
-  function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
-  // The character a key types (0 for none); Enter, Esc and Backspace as their control characters.
-  function typed(e) {
-    if (e.key === 'Enter') return 13;
-    if (e.key === 'Escape') return 27;
-    if (e.key === 'Backspace') return 8;
-    if (e.key.length >= 1 && [...e.key].length === 1) {
-      var code = e.key.codePointAt(0);
-      return code >= 0x20 && code !== 0x7f ? code : 0;
-    }
-    return 0;
-  }
-  // The letter or digit of a key, or the letter held with Alt; 0 for none.
-  function letter(e) {
-    if ([...e.key].length === 1 && /[\p{L}\p{N}]/u.test(e.key)) return e.key.codePointAt(0);
-    if (e.altKey && /^Key[A-Z]$/.test(e.code)) return e.code.charCodeAt(3);
-    if (e.altKey && /^Digit[0-9]$/.test(e.code)) return e.code.charCodeAt(5);
-    return 0;
-  }
-  var keysWatched = false;
-  function watchKeys() {
-    if (keysWatched) return;
-    keysWatched = true;
-    // Keys not in a menu or a dialog: to the focused control, then the window.
-    document.addEventListener('keydown', function (e) {
-      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      var id = at ? Number(at.dataset.ifz) : 0;
-      if (Module._interferenz_key(id, e.keyCode, shift(e), typed(e), letter(e), e.repeat ? 1 : 0)) e.preventDefault();
-    });
-    document.addEventListener('keyup', function (e) {
-      if (kit.ended || (e.target.closest && e.target.closest('.interferenz-menu, dialog'))) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      if (at && Module._interferenz_key_up(Number(at.dataset.ifz), e.keyCode, shift(e))) e.preventDefault();
-    });
-    // A press where nothing takes the focus leaves it where it is, as on the desktop.
-    document.addEventListener('mousedown', function (e) {
-      if (e.target.closest && e.target.closest('.interferenz-menu, dialog, #interferenz-ended')) return;
-      var at = e.target.closest ? e.target.closest('[data-ifz]') : null;
-      var c = at ? controls[Number(at.dataset.ifz)] : null;
-      if (!c || ['paintbox', 'label', 'group'].indexOf(c.kind) >= 0) e.preventDefault();
-    });
-  }
   // Presses that repeat while held, as the desktop's arrow buttons do; a
   // second finger ends them all (a two-finger scroll is no press).
   var pressStops = [];
@@ -69,7 +25,7 @@
     el.addEventListener('lostpointercapture', stop);
   }
   function listen(c) {
-    watchKeys();
+    watchingControls = true;
     var id = c.id;
     c.focusEl.addEventListener('focus', function () { Module._interferenz_focus(id); });
     if (c.kind === 'button') {
@@ -79,6 +35,11 @@
       c.el.addEventListener('click', function () { Module._interferenz_click(id); });
     } else if (c.kind === 'spinedit') {
       c.field.addEventListener('input', function () { Module._interferenz_field_changed(id); });
+      // Leaving, the field drops its selection and keeps its caret, as Qt's does.
+      c.field.addEventListener('blur', function () {
+        var at = kit.fieldCursor(id);
+        if (at >= 0) c.field.setSelectionRange(at, at);
+      });
       ['keyup', 'mouseup', 'select', 'blur'].forEach(function (type) {
         c.field.addEventListener(type, function () { Module._interferenz_controls_changed(); });
       });
@@ -91,47 +52,60 @@
       });
     } else if (c.kind === 'scrollbar') {
       c.el.style.touchAction = 'none';
-      c.el.addEventListener('pointerdown', function () { if (document.activeElement !== c.el) c.el.focus(); });
-      [c.back, c.forward].forEach(function (b) {
-        var delta = b === c.back ? -1 : 1;
-        repeating(b, function () { Module._interferenz_scroll_step(id, delta); });
-      });
-      // A press into the track moves the thumb towards the pointer, one step
-      // at a time while held, until the thumb is under it.
-      repeating(c.track, function (e) {
-        if (e.target === c.thumb) return false;
-        var x = kit.toProgram(e.clientX - c.track.getBoundingClientRect().left);
-        var left = c.thumb.offsetLeft;
-        if (x >= left && x < left + c.thumbLength) return false;
-        Module._interferenz_scroll_step(id, x < left ? -1 : 1);
-      });
-      var grab = null;
-      c.thumb.addEventListener('pointerdown', function (e) {
+      // The program knows where the arrows and the thumb are (the picture's
+      // own measures): a press and a drag go there as the pointer's column
+      // in the program's pixels. A touch on a part's larger hit area (touch
+      // screens have them) counts as on that part.
+      var held = null;
+      var columnOf = function (e) {
+        var x = Math.floor(kit.toProgram(e.clientX - c.el.getBoundingClientRect().left));
+        if (e.pointerType === 'mouse') return x;
+        var inside = function (from, to) { return Math.max(from, Math.min(to, x)); };
+        if (e.target === c.back) return inside(0, c.arrow - 1);
+        if (e.target === c.forward) return inside(c.width - c.arrow, c.width - 1);
+        if (e.target === c.thumb) return inside(c.thumbLeft, c.thumbLeft + c.thumbLength - 1);
+        return x;
+      };
+      var release = function () {
+        if (held && held.timer) clearTimeout(held.timer);
+        held = null;
+      };
+      pressStops.push(release);
+      c.el.addEventListener('pointerdown', function (e) {
         if (e.button !== 0) return;
         e.preventDefault();
-        e.stopPropagation();
-        if (document.activeElement !== c.el) c.el.focus();
-        c.thumb.setPointerCapture && c.thumb.setPointerCapture(e.pointerId);
-        grab = {x: e.clientX, left: c.thumb.offsetLeft};
+        release();
+        if (c.el.setPointerCapture) c.el.setPointerCapture(e.pointerId);
+        var press = held = {x: columnOf(e), drag: false, timer: null};
+        var taken = Module._interferenz_scroll_press(id, press.x, 1);
+        if (taken === 2) press.drag = true;
+        if (taken !== 1) return;
+        // Held on an arrow or the track: again while held, as the desktop's.
+        (function again(wait) {
+          press.timer = setTimeout(function () {
+            if (held === press && Module._interferenz_scroll_press(id, press.x, 0) === 1) again(50);
+          }, wait);
+        })(400);
       });
-      c.thumb.addEventListener('pointermove', function (e) {
-        if (!grab) return;
-        var free = c.trackLength - c.thumbLength;
-        if (free <= 0) return;
-        var left = Math.max(0, Math.min(free, grab.left + kit.toProgram(e.clientX - grab.x)));
-        Module._interferenz_scroll_drag(id, c.min + Math.round(left * (c.max - c.min) / free));
+      c.el.addEventListener('pointermove', function (e) {
+        if (!held) return;
+        held.x = Math.floor(kit.toProgram(e.clientX - c.el.getBoundingClientRect().left));
+        if (held.drag) Module._interferenz_scroll_drag(id, held.x);
       });
-      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) {
-        c.thumb.addEventListener(n, function () { grab = null; });
-      });
+      ['pointerup', 'pointercancel', 'lostpointercapture'].forEach(function (n) { c.el.addEventListener(n, release); });
+      // The wheel in the desktop's eighths of a degree (a notch is 120, up
+      // positive), as all three engines give it besides the pixels they scroll.
+      c.el.addEventListener('wheel', function (e) {
+        if (Module._interferenz_scroll_wheel(id, e.wheelDeltaX || 0, e.wheelDeltaY || 0, shiftState(e))) e.preventDefault();
+      }, {passive: false});
       // Two fingers scrolling over the slider turn it as the wheel does: a
       // notch for every 15 CSS px the fingers move, up or left towards the end.
       // The first finger's press, which a second one takes back.
       var pan = null, before = null;
-      function fingers(e) {
+      var fingers = function (e) {
         var t = e.touches;
         return (t[0].clientX + t[1].clientX) / 2 + (t[0].clientY + t[1].clientY) / 2;
-      }
+      };
       c.el.addEventListener('pointerdown', function (e) {
         if (e.pointerType === 'touch' && e.isPrimary) before = c.pos;
       }, true);
@@ -139,7 +113,7 @@
         pan = e.touches.length === 2 ? {at: fingers(e), left: 0} : null;
         if (!pan) return;
         pressStops.forEach(function (stop) { stop(); });
-        if (before !== null && before !== c.pos) Module._interferenz_scroll_drag(id, before);
+        if (before !== null && before !== c.pos) Module._interferenz_scroll_to(id, before);
         before = null;
       }, {passive: true});
       c.el.addEventListener('touchmove', function (e) {
@@ -151,7 +125,8 @@
         var notches = pan.left > 0 ? Math.floor(pan.left / 15) : Math.ceil(pan.left / 15);
         if (notches === 0) return;
         pan.left -= notches * 15;
-        Module._interferenz_scroll_wheel(id, notches);
+        // Each a notch of the wheel, down towards the end.
+        for (var k = 0; k < Math.abs(notches); ++k) Module._interferenz_scroll_wheel(id, 0, notches > 0 ? -120 : 120, 0);
       }, {passive: false});
       c.el.addEventListener('touchend', function (e) { if (e.touches.length < 2) pan = null; });
     } else if (c.kind === 'paintbox') {

@@ -13,10 +13,11 @@
     }
     return client;
   }
-  // The accelerator of a caption: "&" marks it, "&&" is an ampersand.
+  // A caption into el, its accelerator underlined: "&" marks it, "&&" is an
+  // ampersand. The accelerator's letter, or '' for none.
   function captionInto(el, text) {
     el.textContent = '';
-    var marked = false;
+    var marked = '';
     for (var i = 0; i < text.length; ++i) {
       if (text[i] === '&' && i + 1 < text.length) {
         ++i;
@@ -24,12 +25,13 @@
           var u = document.createElement('u');
           u.textContent = text[i];
           el.appendChild(u);
-          marked = true;
+          marked = text[i];
           continue;
         }
       }
       el.appendChild(document.createTextNode(text[i]));
     }
+    return marked;
   }
   var look = {
     form: function () { return clientArea(); },
@@ -49,7 +51,7 @@
       c.track = el.children[1];
       c.thumb = c.track.children[0];
       c.forward = el.children[2];
-      c.min = 0; c.max = 100; c.pos = 0;
+      c.min = 0; c.max = 100; c.pos = 0; c.arrow = 0; c.thumbLeft = 0; c.thumbLength = 0;
       return el;
     },
     spinedit: function (c) {
@@ -98,21 +100,14 @@
       el.setAttribute('aria-hidden', 'true');
       return el;
     },
-    // The slider's thumb where its position puts it.
+    // The slider's arrows and thumb where the program puts them.
     placeThumb: function (c) {
-      var w = c.el.offsetWidth || c.width || 0, h = c.height || c.el.offsetHeight || 16;
-      var track = Math.max(0, w - 2 * h);
-      var range = Math.max(0, c.max - c.min);
-      // At least as long as the desktop's style makes a thumb.
-      var thumb = Math.min(track, Math.max(26, Math.round(track / (range + 1))));
-      var left = range > 0 ? Math.round((track - thumb) * (c.pos - c.min) / range) : 0;
-      c.thumbLength = thumb;
-      c.trackLength = track;
-      c.back.style.width = c.forward.style.width = h + 'px';
-      c.track.style.left = h + 'px';
-      c.track.style.width = track + 'px';
-      c.thumb.style.left = left + 'px';
-      c.thumb.style.width = thumb + 'px';
+      var w = c.width || 0, arrow = c.arrow || 0;
+      c.back.style.width = c.forward.style.width = arrow + 'px';
+      c.track.style.left = arrow + 'px';
+      c.track.style.width = Math.max(0, w - 2 * arrow) + 'px';
+      c.thumb.style.left = (c.thumbLeft - arrow) + 'px';
+      c.thumb.style.width = c.thumbLength + 'px';
     }
   };
   var KINDS = ['form', 'paintbox', 'scrollbar', 'spinedit', 'button', 'radio', 'group', 'label', 'look'];
@@ -202,9 +197,11 @@
       l.labelFor = t.focusEl;
     }
   };
-  kit.scrollBarState = function (id, min, max, pos, unit) {
+  // A slider's range and position, and where its parts are [px from its left edge].
+  kit.scrollBarState = function (id, min, max, pos, unit, arrow, thumbLeft, thumbLength) {
     var c = controls[id];
     c.min = min; c.max = max; c.pos = pos;
+    c.arrow = arrow; c.thumbLeft = thumbLeft; c.thumbLength = thumbLength;
     c.el.setAttribute('aria-valuemin', min);
     c.el.setAttribute('aria-valuemax', max);
     c.el.setAttribute('aria-valuenow', pos);
@@ -220,7 +217,13 @@
   // Where the field's caret stands (-1: at the end).
   kit.fieldCursor = function (id) {
     var f = controls[id].field;
-    return typeof f.selectionStart === 'number' ? f.selectionStart : -1;
+    if (typeof f.selectionStart !== 'number') return -1;
+    return f.selectionDirection === 'backward' ? f.selectionStart : f.selectionEnd;
+  };
+  // What of the field's text is selected: its start and end, as start + 65536 * end.
+  kit.fieldSelection = function (id) {
+    var f = controls[id].field;
+    return typeof f.selectionStart === 'number' ? f.selectionStart + 65536 * f.selectionEnd : 0;
   };
   // Whether the keyboard moved the focus last (the desktop then marks the
   // focused button or radio button): a key before the focus came, not a
@@ -247,10 +250,6 @@
     clientArea().classList.toggle('ifz-drawn', on);
     return on;
   };
-  var keyLast = false;
-  document.addEventListener('keydown', function () { keyLast = true; }, true);
-  document.addEventListener('pointerdown', function () { keyLast = false; }, true);
-  document.addEventListener('mousedown', function () { keyLast = false; }, true);
   document.addEventListener('focusin', function (e) {
     var from = e.relatedTarget;
     if (from && from.closest && from.closest('.interferenz-menu, dialog')) return;
@@ -275,6 +274,7 @@
     }
   };
   kit.fieldSetText = function (id, text) { controls[id].field.value = text; };
+  kit.fieldSelectAll = function (id) { controls[id].field.select(); };
   // Inserts text where the field's caret is, over what is selected; code 8 is a backspace.
   kit.fieldInsert = function (id, code) {
     var f = controls[id].field;
@@ -291,32 +291,8 @@
     c.up.setAttribute('aria-label', up);
     c.down.setAttribute('aria-label', down);
   };
-  // The area x, y, w x h of a picture (0xAARRGGBB words at words, stride
-  // words a row, width x height) to the view's canvas.
+  // The area x, y, w x h of a picture (0xAARRGGBB words at the address
+  // words, stride words a row, width x height) to the view's canvas.
   kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
-    var c = controls[id];
-    var source = sources[c.el.id];
-    if (!source || source.width !== width || source.height !== height) {
-      source = document.createElement('canvas');
-      source.width = width;
-      source.height = height;
-      sources[c.el.id] = source;
-      x = 0; y = 0; w = width; h = height;
-    }
-    if (w <= 0 || h <= 0) return;
-    var image = new ImageData(w, h);
-    var d = image.data;
-    var from = words >> 2;
-    for (var row = 0, o = 0; row < h; ++row) {
-      var at = from + (y + row) * stride + x;
-      for (var col = 0; col < w; ++col, o += 4) {
-        var v = HEAPU32[at + col];
-        d[o] = (v >>> 16) & 255;
-        d[o + 1] = (v >>> 8) & 255;
-        d[o + 2] = v & 255;
-        d[o + 3] = 255;
-      }
-    }
-    source.getContext('2d').putImageData(image, x, y);
-    fit(c.el);
+    showArea(controls[id].el, HEAPU32, words >> 2, stride, width, height, x, y, w, h, true);
   };

@@ -21,24 +21,8 @@
     m.el.remove();
     delete menus[id];
   };
-  // "&" marks the accelerator, "&&" is an ampersand.
-  function caption(li, text) {
-    li.textContent = '';
-    li.accessKeyLetter = '';
-    for (var i = 0; i < text.length; ++i) {
-      if (text[i] === '&' && i + 1 < text.length) {
-        ++i;
-        if (text[i] !== '&' && !li.accessKeyLetter) {
-          var u = document.createElement('u');
-          u.textContent = text[i];
-          li.appendChild(u);
-          li.accessKeyLetter = text[i].toLowerCase();
-          continue;
-        }
-      }
-      li.appendChild(document.createTextNode(text[i]));
-    }
-  }
+  // The item's caption, and the letter that chooses it.
+  function caption(li, text) { li.accessKeyLetter = captionInto(li, text).toLowerCase(); }
   kit.menuAdd = function (id, item, text, line) {
     var m = menus[id];
     var li = document.createElement('li');

@@ -2,25 +2,38 @@
   // device pixels (crisp at every device pixel ratio), and keeps them for
   // reading back exactly (pixels()).
   var sources = {};
-  kit.showPixels = function (canvas, words, width, height) {
+  // The area x, y, w x h of a width x height picture, whose 0xAARRGGBB
+  // words are in words from index at on, stride a row, to canvas (a new
+  // picture size shows the whole picture); opaque: every pixel opaque,
+  // whatever its word says.
+  function showArea(canvas, words, at, stride, width, height, x, y, w, h, opaque) {
     var source = sources[canvas.id];
     if (!source || source.width !== width || source.height !== height) {
       source = document.createElement('canvas');
       source.width = width;
       source.height = height;
       sources[canvas.id] = source;
+      x = 0; y = 0; w = width; h = height;
     }
-    var image = new ImageData(width, height);
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(w, h);
     var d = image.data;
-    for (var i = 0, n = width * height; i < n; ++i) {
-      var c = words[i];
-      d[4 * i] = (c >>> 16) & 255;
-      d[4 * i + 1] = (c >>> 8) & 255;
-      d[4 * i + 2] = c & 255;
-      d[4 * i + 3] = (c >>> 24) & 255;
+    for (var row = 0, o = 0; row < h; ++row) {
+      var from = at + (y + row) * stride + x;
+      for (var col = 0; col < w; ++col, o += 4) {
+        var v = words[from + col];
+        d[o] = (v >>> 16) & 255;
+        d[o + 1] = (v >>> 8) & 255;
+        d[o + 2] = v & 255;
+        d[o + 3] = opaque ? 255 : (v >>> 24) & 255;
+      }
     }
-    source.getContext('2d').putImageData(image, 0, 0);
+    source.getContext('2d').putImageData(image, x, y);
     fit(canvas);
+  }
+  // A whole picture (words in a typed array, row after row) to canvas.
+  kit.showPixels = function (canvas, words, width, height) {
+    showArea(canvas, words, 0, width, width, height, 0, 0, width, height, false);
   };
   // The canvas in device pixels, each picture pixel a block of them: its
   // backing store has the picture's size times the device pixel ratio, and

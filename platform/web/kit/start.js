@@ -3,6 +3,7 @@
 // functions Module._interferenz_*). Every element it makes lives in the body.
 // The files of kit/ are parts of this one closure, by concern, which the
 // build joins in the order platform/web/CMakeLists.txt gives.
+/* exported InterferenzKit */
 var InterferenzKit = globalThis.InterferenzKit = (function () {
   'use strict';
   var kit = {};

@@ -28,11 +28,10 @@
     viewportWatched = true;
     window.addEventListener('resize', function () { Module._interferenz_viewport_changed(); });
   };
-  // The end: the page closes where the browser lets it, else it says that the
-  // program has ended and offers to start it again.
+  // The end: the page says that the program has ended and offers to start
+  // it again; it never closes the browser's tab, whatever the browser allows.
   kit.formClose = function (ended, again) {
     if (client) client.hidden = true;
-    try { window.close(); } catch (e) {}
     var box = document.createElement('div');
     box.id = 'interferenz-ended';
     box.setAttribute('role', 'alert');

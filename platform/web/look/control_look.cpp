@@ -1,8 +1,8 @@
 #include "platform/web/look/control_look.hpp"
 
 #include <algorithm>
-#include <climits>
 
+#include "platform/control_rules.hpp"
 #include "platform/web/look/glyphs.hpp"
 #include "platform/web/look/look_data.hpp"
 
@@ -32,20 +32,6 @@ void PutThreeSlice(const TPixels& window, const TRect& bounds, const TThreeSlice
 int CentredBaseline(const TFaceData& face, int top, int height) {
   const int baseline64 = top * 64 + (height * 64 - face.Ascent64 - face.Descent64) / 2 + face.Ascent64;
   return (baseline64 + 32) >> 6;
-}
-
-// QStyle::sliderPositionFromValue.
-int SliderPositionFromValue(int min, int max, int value, int span) {
-  if (span <= 0 || value < min || max < min) return 0;
-  if (value > max) return span;
-  const unsigned range = static_cast<unsigned>(max - min);
-  const unsigned p = static_cast<unsigned>(value - min);
-  if (range > static_cast<unsigned>(INT_MAX) / 4096) {
-    return static_cast<int>(static_cast<double>(p) / (static_cast<double>(range) / span));
-  }
-  if (range > static_cast<unsigned>(span)) return static_cast<int>((2 * p * span + range) / (2 * range));
-  const unsigned div = span / range, mod = span % range;
-  return static_cast<int>(p * div + (2 * p * mod + range) / (2 * range));
 }
 
 // How far QLineEdit scrolls its text to the left [px] when it paints, from
@@ -80,16 +66,8 @@ void DrawLabel(const TPixels& window, const TRect& bounds, const std::string& ca
 }
 
 TRect SliderThumb(int width, int min, int max, int position) {
-  const int maxLength = width - 2 * kSliderButtonWidth;
-  int length = maxLength;
-  if (max != min) {
-    const long long range = static_cast<long long>(max) - min;
-    length = static_cast<int>(maxLength / (range + 1));  // a page of one step
-    if (length < kSliderThumbMinLength || range > INT_MAX / 2) length = kSliderThumbMinLength;
-    length = std::min(length, maxLength);
-  }
-  const int start = kSliderButtonWidth + SliderPositionFromValue(min, max, position, maxLength - length);
-  return {start, 0, length, kSliders[0].Bar.Middle.Height};
+  // Where the pointer finds it too (control_rules).
+  return control_rules::SliderLayout(width, kSliders[0].Bar.Middle.Height, min, max, position).thumb;
 }
 
 void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, int position, bool focused,
@@ -133,7 +111,7 @@ void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, in
 }
 
 void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string& text, bool focused, int cursor,
-                  bool cursorOn, int* scrollState) {
+                  bool cursorOn, int* scrollState, int selectionStart, int selectionEnd) {
   PutThreeSlice(window, bounds, kSpinEdit[focused ? 1 : 0]);
   const TFaceData& face = kFace13;
   const std::u32string chars = CodePoints(text);
@@ -149,11 +127,31 @@ void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string&
   const int scroll = FieldScroll(scrollState ? *scrollState : 0, cursorX, widthUsed, lineWidth);
   if (scrollState) *scrollState = scroll;
   const TRect clip = ClipOf(window, contents);
-  DrawText(window, clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars, kTextColour);
+  const std::size_t from = std::min<std::size_t>(std::max(0, selectionStart), chars.size());
+  const std::size_t to = std::min<std::size_t>(std::max(0, selectionEnd), chars.size());
+  // As Qt paints a selection: the highlight over the whole pixels the
+  // selected characters' advances touch, a line high, and the text in its
+  // colour inside it. (Exact for a whole text selected; where a part is,
+  // Qt's glyph edges at the selection's ends can differ by a shade.)
+  const int left = lineLeft - scroll + (at[from] >> 6), right = lineLeft - scroll + ((at[to] + 63) >> 6);
+  const TRect selected = TRect{left, top, from < to ? right - left : 0, face.Height}.Intersected(clip);
+  for (int pass = 0; pass < (selected.Empty() ? 1 : 2); ++pass) {
+    if (pass == 1) {
+      for (int y = selected.Top; y < selected.Bottom(); ++y) {
+        std::fill(window.Row(y) + selected.Left, window.Row(y) + selected.Right(), kHighlightColour);
+      }
+    }
+    DrawText(window, pass ? selected : clip, face, (lineLeft - scroll) * 64, top + face.Ascent, chars,
+             pass ? kHighlightedTextColour : kTextColour);
+  }
   if (!focused || !cursorOn) return;
+  // Qt inverts what is under the cursor (black on the field, the
+  // highlight's inverse in a selection).
   const int x = lineLeft - scroll + cursorX;
   for (int y = bounds.Top + kSpinEditCursorTop; y < bounds.Top + kSpinEditCursorTop + kSpinEditCursorHeight; ++y) {
-    if (x >= clip.Left && x < clip.Right() && y >= clip.Top && y < clip.Bottom()) window.Row(y)[x] = kTextColour;
+    if (x >= clip.Left && x < clip.Right() && y >= clip.Top && y < clip.Bottom()) {
+      window.Row(y)[x] = 0xFF000000u | (~window.Row(y)[x] & 0xFFFFFFu);
+    }
   }
 }
 

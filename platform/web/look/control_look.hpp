@@ -36,8 +36,11 @@ void DrawSlider(const TPixels& window, const TRect& bounds, int min, int max, in
 // depends on the scroll of the field's last picture: scroll holds it (0 for a
 // new field) and is updated; none is as after a scroll of 0. Focused: the
 // frame in the highlight colour and, while cursorOn (it blinks), the cursor.
+// The characters from selectionStart up to selectionEnd are selected (none
+// where they are equal): on the highlight colour, in its text colour.
 void DrawSpinEdit(const TPixels& window, const TRect& bounds, const std::string& text, bool focused,
-                  int cursor = -1, bool cursorOn = true, int* scroll = nullptr);
+                  int cursor = -1, bool cursorOn = true, int* scroll = nullptr, int selectionStart = 0,
+                  int selectionEnd = 0);
 
 // A push button; caption with "&" before the accelerator. Focused: the focus
 // that the keyboard gave (the style marks no other).

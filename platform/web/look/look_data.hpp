@@ -65,6 +65,9 @@ extern const TFaceData kFace13;  // the value fields' font, 13 px
 // The window's colours.
 extern const std::uint32_t kWindowColour;
 extern const std::uint32_t kTextColour;
+// A selection's background and text.
+extern const std::uint32_t kHighlightColour;
+extern const std::uint32_t kHighlightedTextColour;
 
 // The slider (TScrollBar), 16 px high: the arrow buttons' width and the
 // thumb's length as the style computes them; the bar without its thumb as
