@@ -26,8 +26,8 @@ EM_JS(void, ifz_accessible, (int id, const char* name, const char* description),
   InterferenzKit.controlAccessible(id, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, ifz_label_for, (int label, int target), { InterferenzKit.controlLabelFor(label, target); });
-EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, const char* unit), {
-  InterferenzKit.scrollBarState(id, min, max, pos, UTF8ToString(unit));
+EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, int spokenMin), {
+  InterferenzKit.scrollBarState(id, min, max, pos, spokenMin);
 });
 EM_JS(void, ifz_radio_checked, (int id, int on), { InterferenzKit.radioChecked(id, on); });
 EM_JS(char*, ifz_field_text, (int id), {

@@ -10,7 +10,8 @@ namespace web_controls {
 void ShowScrollBar(TScrollBar& s) {
   ControlsLookChanged();
   TControlWidget& w = *s.Widget();
-  ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str());
+  // A reader hears the lowest position the window keeps (AccessibleMinimum).
+  ifz_scroll_state(w.id, w.min, w.max, w.position, std::max(w.min, s.AccessibleMinimum));
 }
 }  // namespace web_controls
 

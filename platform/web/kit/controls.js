@@ -9,7 +9,7 @@
       client = document.createElement('div');
       client.id = 'interferenz-window';
       client.hidden = true;
-      document.body.appendChild(client);
+      pageMain().appendChild(client);
     }
     return client;
   }
@@ -189,26 +189,50 @@
     var c = controls[id];
     var el = c.kind === 'form' ? document.body : c.focusEl;
     if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
-    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+    describe(el, description);
     if (c.kind === 'paintbox') el.setAttribute('role', 'img');
   };
+  // A browser tells a reader of every new description of the focused
+  // control, and Orca says it at once, where the desktop says nothing: the
+  // views' announcement says it once they are still. So the focused control
+  // takes its new description when the focus leaves it.
+  function describe(el, description) {
+    if (el === document.activeElement && el !== document.body) {
+      el.heldDescription = description || '';
+      return;
+    }
+    delete el.heldDescription;
+    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+  }
+  document.addEventListener('focusout', function (e) {
+    var el = e.target;
+    if (el && el.heldDescription !== undefined) {
+      var d = el.heldDescription;
+      delete el.heldDescription;
+      if (d) el.setAttribute('aria-description', d); else el.removeAttribute('aria-description');
+    }
+  }, true);
+  // A label beside a control names it, as on the desktop, where the label's
+  // text follows the mode; aria-labelledby comes before the control's own
+  // name, which stays for where no label stands.
   kit.controlLabelFor = function (label, target) {
     var l = controls[label];
     var t = target ? controls[target] : null;
     if (l.labelFor) l.labelFor.removeAttribute('aria-labelledby');
     l.labelFor = null;
-    if (t && !t.focusEl.hasAttribute('aria-label')) {
+    if (t) {
       t.focusEl.setAttribute('aria-labelledby', l.el.id);
       l.labelFor = t.focusEl;
     }
   };
-  kit.scrollBarState = function (id, min, max, pos, unit) {
+  kit.scrollBarState = function (id, min, max, pos, spokenMin) {
     var c = controls[id];
     c.min = min; c.max = max; c.pos = pos;
-    c.el.setAttribute('aria-valuemin', min);
+    c.el.setAttribute('aria-valuemin', Math.min(spokenMin, max));
     c.el.setAttribute('aria-valuemax', max);
+    // The bare number, as Orca says the desktop's slider: a value text is
+    // said instead of it, "1 Pixel" where the desktop says "1".
     c.el.setAttribute('aria-valuenow', pos);
-    if (unit) c.el.setAttribute('aria-valuetext', pos + ' ' + unit); else c.el.removeAttribute('aria-valuetext');
     look.placeThumb(c);
   };
   kit.radioChecked = function (id, on) {
@@ -286,8 +310,11 @@
       f.setRangeText(String.fromCharCode(code), a, b, 'end');
     }
   };
+  // The arrows are buttons with names, as the desktop's are.
   kit.spinNames = function (id, up, down) {
     var c = controls[id];
+    c.up.setAttribute('role', 'button');
+    c.down.setAttribute('role', 'button');
     c.up.setAttribute('aria-label', up);
     c.down.setAttribute('aria-label', down);
   };

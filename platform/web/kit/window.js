@@ -43,7 +43,7 @@
     b.textContent = again;
     b.addEventListener('click', function () { location.reload(); });
     box.append(p, b);
-    document.body.appendChild(box);
+    pageMain().appendChild(box);
     b.focus();
     kit.ended = true;
   };
