@@ -17,8 +17,16 @@ class TPopupMenuWidget : public QMenu {
   }
   void Forget() { self_ = nullptr; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  // Tells a reader that the menu, with no item chosen yet, has the focus.
+  void TellFocus();
+
   TPopupMenuWidget** self_;
+  QMetaObject::Connection focusWatch_;
 };
 
 class TPopupMenu;

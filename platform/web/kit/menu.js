@@ -70,8 +70,9 @@
     var w = m.el.offsetWidth, h = m.el.offsetHeight;
     m.el.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
     m.el.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
-    var first = entries(m)[0];
-    (first || m.el).focus();
+    // The menu has the focus, no item yet, as on the desktop: Down goes to
+    // the first item, Up to the last.
+    m.el.focus();
   };
   function closeMenu(m, back) {
     // Off the menu now: the browser would move the focus off a hidden item
@@ -95,7 +96,7 @@
     if (e.key === 'ArrowDown') {
       all[(at + 1) % all.length].focus();
     } else if (e.key === 'ArrowUp') {
-      all[(at - 1 + all.length) % all.length].focus();
+      all[(at < 0 ? all.length - 1 : at - 1 + all.length) % all.length].focus();
     } else if (e.key === 'Home') {
       all[0].focus();
     } else if (e.key === 'End') {
