@@ -41,8 +41,9 @@
     scrollbar: function (c) {
       var el = document.createElement('div');
       el.className = 'ifz-scrollbar';
+      // Horizontal, as a slider is unless it says otherwise; Orca says the
+      // desktop's "slider" without the word.
       el.setAttribute('role', 'slider');
-      el.setAttribute('aria-orientation', 'horizontal');
       el.innerHTML = '<div class="ifz-arrow ifz-back"></div><div class="ifz-track"><div class="ifz-thumb"></div></div>' +
                      '<div class="ifz-arrow ifz-forward"></div>';
       c.back = el.children[0];
@@ -178,11 +179,36 @@
       c.el.textContent = text;
     }
   };
+  // The focus the program starts with comes once the page has loaded and
+  // been shown: a reader that meets the focus before it has heard the page
+  // load says nothing of it. The browser tells a reader of the load in one
+  // of its next updates after the first frames; a fifth of a second, which
+  // nobody notices, is past them.
+  var focusAfterLoad = null, loadShown = false;
+  function afterLoadShown() {
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        setTimeout(function () {
+          loadShown = true;
+          var later = controls[focusAfterLoad];
+          focusAfterLoad = null;
+          var at = document.activeElement;
+          if (later && (!at || at === document.body)) later.focusEl.focus({preventScroll: true});
+        }, 200);
+      });
+    });
+  }
+  if (document.readyState === 'complete') afterLoadShown(); else window.addEventListener('load', afterLoadShown);
   kit.controlFocus = function (id) {
     var c = controls[id];
+    if (!c) return;
+    if (!loadShown) {
+      focusAfterLoad = id;
+      return;
+    }
     // The first focus leaves the page at its top left, wherever the control is.
     var starting = !(window.interferenzPage && window.interferenzPage.ready);
-    if (c && document.activeElement !== c.focusEl) c.focusEl.focus({preventScroll: starting});
+    if (document.activeElement !== c.focusEl) c.focusEl.focus({preventScroll: starting});
   };
   kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
   kit.controlAccessible = function (id, name, description) {
@@ -197,13 +223,21 @@
   // views' announcement says it once they are still. So the focused control
   // takes its new description when the focus leaves it.
   function describe(el, description) {
-    if (el === document.activeElement && el !== document.body) {
+    // A control the focus comes to now is read with the description it has
+    // by then.
+    if (el === document.activeElement && el !== document.body && !el.focusArriving) {
       el.heldDescription = description || '';
       return;
     }
     delete el.heldDescription;
     if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
   }
+  document.addEventListener('focusin', function (e) {
+    var el = e.target;
+    if (!el || !el.dataset || !el.dataset.ifz) return;
+    el.focusArriving = true;
+    setTimeout(function () { el.focusArriving = false; }, 0);
+  }, true);
   document.addEventListener('focusout', function (e) {
     var el = e.target;
     if (el && el.heldDescription !== undefined) {

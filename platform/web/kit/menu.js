@@ -71,8 +71,13 @@
     m.el.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
     m.el.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
     // The menu has the focus, no item yet, as on the desktop: Down goes to
-    // the first item, Up to the last.
-    m.el.focus();
+    // the first item, Up to the last. A reader says a menu that shows with
+    // no item chosen; the focus comes after it has, else it says it twice.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        if (!m.el.hidden && !m.el.contains(document.activeElement)) m.el.focus();
+      });
+    });
   };
   function closeMenu(m, back) {
     // Off the menu now: the browser would move the focus off a hidden item
