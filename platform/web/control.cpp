@@ -70,9 +70,11 @@ EM_JS(void, ifz_queue_flush, (), {
   queueMicrotask(function () { InterferenzKit.flushQueued = false; Module._interferenz_flush_views(); });
 });
 EM_JS(void, ifz_ready, (), {
-  // The page's program runs: for the tests, and for the first frame's time.
-  window.interferenzPage = {ready: true};
-  requestAnimationFrame(function () { window.interferenzPage.firstFrameMs = performance.now(); });
+  // The page's program runs, and has the focus where it starts (see
+  // kit.afterStartFocus): for the tests, and for the first frame's time.
+  var page = window.interferenzPage = {ready: false};
+  requestAnimationFrame(function () { page.firstFrameMs = performance.now(); });
+  InterferenzKit.afterStartFocus(function () { page.ready = true; });
 });
 
 using namespace web_controls;

@@ -184,7 +184,7 @@
   // load says nothing of it. The browser tells a reader of the load in one
   // of its next updates after the first frames; a fifth of a second, which
   // nobody notices, is past them.
-  var focusAfterLoad = null, loadShown = false;
+  var focusAfterLoad = null, loadShown = false, startFocused = [];
   function afterLoadShown() {
     requestAnimationFrame(function () {
       requestAnimationFrame(function () {
@@ -194,10 +194,13 @@
           focusAfterLoad = null;
           var at = document.activeElement;
           if (later && (!at || at === document.body)) later.focusEl.focus({preventScroll: true});
+          startFocused.splice(0).forEach(function (f) { f(); });
         }, 200);
       });
     });
   }
+  // Runs what waits for the start's focus once it is there.
+  kit.afterStartFocus = function (f) { if (loadShown) f(); else startFocused.push(f); };
   if (document.readyState === 'complete') afterLoadShown(); else window.addEventListener('load', afterLoadShown);
   kit.controlFocus = function (id) {
     var c = controls[id];

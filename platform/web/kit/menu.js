@@ -15,6 +15,16 @@
     });
     return id;
   };
+  // Keys pressed while an open menu waits for its focus are the menu's.
+  window.addEventListener('keydown', function (e) {
+    for (var id in menus) {
+      var m = menus[id];
+      if (m.el.hidden || m.el.contains(document.activeElement)) continue;
+      m.el.focus();
+      menuKey(m, e);
+      return;
+    }
+  }, true);
   kit.menuDestroy = function (id) {
     var m = menus[id];
     if (!m) return;
