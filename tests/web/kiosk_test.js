@@ -81,7 +81,7 @@ async function shown(tab, at, what) {
     xdotool('key', 'shift+F10');
     const first = await h.until(() => tab.evaluate(() => {
       const m = document.querySelector('.interferenz-menu');
-      return m && !m.hidden && document.activeElement.getAttribute('role');
+      return m && !m.hidden && document.activeElement.getAttribute('role') === 'menu' && 'menu';
     }), 'Shift+F10 to open the menu').catch(async (e) => {
       throw new Error(e.message + '; keys seen: ' + JSON.stringify(await tab.evaluate(() => window.keyLog)));
     });
@@ -104,7 +104,7 @@ async function shown(tab, at, what) {
     xdotool('key', 'Menu');
     const opened = await h.until(() => tab.evaluate(() => {
       const m = document.querySelector('.interferenz-menu');
-      return m && !m.hidden && document.activeElement.getAttribute('role');
+      return m && !m.hidden && document.activeElement.getAttribute('role') === 'menu' && 'menu';
     }), 'the Menu key to open the menu');
     xdotool('key', 'Down');
     const item = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menuitem' &&

@@ -1,7 +1,8 @@
 """What Orca says of the page in Chromium and of the desktop program, from
 its debug log, over the same keys of a lesson: the start, Tab into the slit
 count, a new value with Enter, the path difference stepped and sent to its
-end, the multiple slit by Alt+V, F1's overview, the views' menu and Esc.
+end, the multiple slit by Alt+V, F1's overview, the views' menu and Esc,
+Tab into a field and Alt+W from it to the wavelength slider.
 Both read the same sentences in the same order, key by key, apart from the
 browser's own page loading and the words by which Orca names the engines'
 roles (normal()); two things the desktop says are not yet the page's (the
@@ -23,7 +24,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
 import orca_log  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
-KEYS = ["Tab", "BackSpace", "type:6", "Return", "Right", "Right", "Right", "End", "alt+v", "F1", "shift+F10", "Down", "Escape"]
+KEYS = ["Tab", "BackSpace", "type:6", "Return", "Right", "Right", "Right", "End", "alt+v", "F1", "shift+F10", "Down", "Escape",
+        # Alt+W from a value field: to the wavelength slider, after the field's exit.
+        "Tab", "alt+w"]
 STARTS = 5
 # What the window's description promises, and the focused slider.
 HINT = "W führt zu ihm, Alt+W aus einem Eingabefeld. F1 sagt"
@@ -148,9 +151,11 @@ def run(args):
             if i == 0:
                 # Not yet on the page: the window's description at the start.
                 d = [s for s in d if HINT not in s]
-            elif KEYS[i - 1] == "Tab":
-                # Not yet on the page: the field's text selected on arrival.
-                d = [s for s in d if s not in ("4", "selected")]
+            elif KEYS[i - 1] == "Tab" and "selected" in d:
+                # Not yet on the page: the field's text selected on arrival,
+                # said as the text and "selected".
+                at = d.index("selected")
+                d = d[:max(0, at - 1)] + d[at + 1:]
             check(d == p, "%s: the page says what the desktop says\n    desktop: %r\n    page:    %r" % (what, d, p))
 
         for n in range(STARTS):

@@ -135,8 +135,10 @@ async function theMenu(browser) {
   let items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Bild kopieren","Bild speichern …","Theoriekurve","Abspielen"]',
           'a right click opens the views\' menu', items.map((i) => i.text));
-  h.check(items.every((i) => !i.focused) && await tab.evaluate(() => document.activeElement.getAttribute('role') === 'menu'),
-          'the menu has the focus, no item yet, as on the desktop');
+  // The focus comes once the menu has been shown (and said).
+  const onMenu = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menu'),
+                               'the focus on the menu').catch(() => false);
+  h.check(items.every((i) => !i.focused) && onMenu, 'the menu has the focus, no item yet, as on the desktop');
   h.check(items[2].role === 'menuitemcheckbox' && items[2].checked === 'false', 'Theoriekurve is a checkable item, unchecked', items[2]);
   await tab.keyboard.press('End');
   const last = (await menuItems(tab))[3].focused;
