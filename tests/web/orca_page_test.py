@@ -153,9 +153,11 @@ def run(args):
                 d = [s for s in d if HINT not in s]
             elif KEYS[i - 1] == "Tab" and "selected" in d:
                 # Not yet on the page: the field's text selected on arrival,
-                # said as the text and "selected".
+                # said as the text and "selected", and unselected as the
+                # field is left.
                 at = d.index("selected")
                 d = d[:max(0, at - 1)] + d[at + 1:]
+            d = [s for s in d if s != "Text unselected."]
             check(d == p, "%s: the page says what the desktop says\n    desktop: %r\n    page:    %r" % (what, d, p))
 
         for n in range(STARTS):
