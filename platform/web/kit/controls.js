@@ -186,18 +186,23 @@
   // nobody notices, is past them.
   var focusAfterLoad = null, loadShown = false, startFocused = [];
   function afterLoadShown() {
+    var done = false;
+    function focusNow() {
+      if (done) return;
+      done = true;
+      loadShown = true;
+      var later = controls[focusAfterLoad];
+      focusAfterLoad = null;
+      var at = document.activeElement;
+      if (later && (!at || at === document.body)) later.focusEl.focus({preventScroll: true});
+      startFocused.splice(0).forEach(function (f) { f(); });
+    }
     requestAnimationFrame(function () {
-      requestAnimationFrame(function () {
-        setTimeout(function () {
-          loadShown = true;
-          var later = controls[focusAfterLoad];
-          focusAfterLoad = null;
-          var at = document.activeElement;
-          if (later && (!at || at === document.body)) later.focusEl.focus({preventScroll: true});
-          startFocused.splice(0).forEach(function (f) { f(); });
-        }, 200);
-      });
+      requestAnimationFrame(function () { setTimeout(focusNow, 200); });
     });
+    // A page started hidden (a learning platform's closed frame) draws no
+    // frames; it starts all the same.
+    setTimeout(focusNow, 1500);
   }
   // Runs what waits for the start's focus once it is there.
   kit.afterStartFocus = function (f) { if (loadShown) f(); else startFocused.push(f); };
