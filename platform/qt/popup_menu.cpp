@@ -9,6 +9,14 @@
 #include "platform/qt/widgets.hpp"
 #include "platform/popup_menu.hpp"
 
+// The chosen item white on a blue that reads at 4.6 : 1 (Fusion's own blue,
+// #308cc6, reads at 3.7 : 1), the same as the page's menu.
+TPopupMenuWidget::TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self) : QMenu(parent), self_(self) {
+  QPalette p = palette();
+  p.setColor(QPalette::Highlight, QColor(0x2a, 0x7a, 0xb0));
+  setPalette(p);
+}
+
 // Qt 6.4 tells a reader only that a popup menu shows, which Orca takes for
 // no menu but a menu bar's; the focus it follows. The menu has it from now
 // on, no item yet, as the keyboard finds it: Down goes to the first item.

@@ -11,7 +11,7 @@ class TMenuAction : public QAction {
 class TPopupMenuWidget : public QMenu {
  public:
   // *self is cleared when the menu goes with its parent.
-  TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self) : QMenu(parent), self_(self) {}
+  TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self);
   ~TPopupMenuWidget() override {
     if (self_) *self_ = nullptr;
   }
