@@ -18,7 +18,14 @@ EM_JS(char*, page_query, (), {
   return p;
 });
 // The page's language, for screen readers' voices; never machine-translated.
-EM_JS(void, page_set_language, (const char* lang), { document.documentElement.lang = UTF8ToString(lang); });
+// Its title and heading in that language, also before the window's caption
+// becomes the title (a page for bad start options has none).
+EM_JS(void, page_set_language, (const char* lang, const char* title), {
+  document.documentElement.lang = UTF8ToString(lang);
+  document.title = UTF8ToString(title);
+  var h = document.querySelector('main > h1');
+  if (h) h.textContent = document.title;
+});
 EM_JS(void, page_show_problems, (const char* heading, const char* lines, const char* start), {
   var box = document.createElement('div');
   box.id = 'interferenz-problems';
@@ -44,7 +51,7 @@ EM_JS(void, page_show_problems, (const char* heading, const char* lines, const c
     }
   });
   box.append(h, list, button);
-  document.body.appendChild(box);
+  (document.querySelector("main") || document.body).appendChild(box);
   window.interferenzPage = {problems: true};
   button.focus();
 });
@@ -75,7 +82,7 @@ bool ReadAddress() {
   const std::string query(q);
   std::free(q);
   InstallLanguage(PageLanguage(query));
-  page_set_language(InterfaceLanguage().c_str());
+  page_set_language(InterfaceLanguage().c_str(), Tr(TR_NOOP("WebPage", "Interferenz an Gitter und Spalt")).c_str());
   address = ReadPageAddress(query);
   if (address.problems.empty()) return true;
   std::string lines;

@@ -80,6 +80,8 @@ async function heldKey(tab, steps, intervalMs) {
         await tab.goto('file://' + path.resolve(opt.page) + '?mode=multi&slits=3&open=40');
         await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.firstFrameMs, {timeout: 30000});
         first.push(await tab.evaluate(() => window.interferenzPage.firstFrameMs));
+        // The keys go where the start's focus is, which comes once the page has loaded.
+        await tab.waitForFunction(() => window.interferenzPage.ready, {timeout: 30000});
         const max = await tab.$eval('.ifz-scrollbar', (s) => Number(s.getAttribute('aria-valuemax')));
         end.push(await keyToFrame(tab, 'End', max));
         const lags = await heldKey(tab, 60, 1000 / 30);

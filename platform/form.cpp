@@ -104,6 +104,10 @@ bool TForm::KeyNotTaken(std::uint16_t key, char32_t letter, TShiftState shift) {
   for (const auto& [accelerator, control] : focusAccelerators_) {
     if (accelerator != wanted || !control->Visible()) continue;
     control->SetFocus();
+    // A field's exit applies its value, and the redraw that follows puts the
+    // focus where it always does; the key goes on from there, once, to where
+    // it leads.
+    if (active_ != control && control->Visible()) control->SetFocus();
     return true;
   }
   for (TControl* c : controls_) {

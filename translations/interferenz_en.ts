@@ -799,6 +799,10 @@ Example:  interferenz --mode multi --slits 4 --open 25 --theory
 <context>
     <name>WebPage</name>
     <message>
+        <source>Interferenz an Gitter und Spalt</source>
+        <translation>Interference at grating and slit</translation>
+    </message>
+    <message>
         <source>Das Programm ist beendet.</source>
         <translation>The program has ended.</translation>
     </message>

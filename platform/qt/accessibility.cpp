@@ -1,14 +1,17 @@
 #include "platform/qt/accessibility.hpp"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/announcement.hpp"
@@ -265,7 +268,56 @@ class QuietValues : public QObject {
   QList<QPointer<QScrollBar>> held_;
 };
 
+// The application, with its open popup menu as its last child: Qt counts
+// a popup among nobody's children, and a reader takes an object that is no
+// child of its parent for one that has gone (Orca then says no menu). The
+// rest as Qt's own: its windows, its name.
+class ApplicationAccessible : public QAccessibleObject {
+ public:
+  ApplicationAccessible() : QAccessibleObject(qApp) {}
+
+  QWindow* window() const override { return nullptr; }
+  int childCount() const override { return static_cast<int>(Children().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const QObjectList c = Children();
+    return index >= 0 && index < c.size() ? QAccessible::queryAccessibleInterface(c[index]) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child ? static_cast<int>(Children().indexOf(child->object())) : -1;
+  }
+  QAccessibleInterface* parent() const override { return nullptr; }
+  QAccessibleInterface* focusChild() const override {
+    QObject* focus = QApplication::focusObject();
+    return focus ? QAccessible::queryAccessibleInterface(focus) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return QGuiApplication::applicationName();
+    if (t == QAccessible::Description) return QGuiApplication::applicationFilePath();
+    return QString();
+  }
+  QAccessible::Role role() const override { return QAccessible::Application; }
+  QAccessible::State state() const override { return QAccessible::State(); }
+
+ private:
+  static QObjectList Children() {
+    QObjectList list;
+    QObject* menu = nullptr;
+    for (QWindow* w : QGuiApplication::topLevelWindows()) {
+      QAccessibleInterface* root = w->accessibleRoot();
+      if (!root || !root->object() || w->type() == Qt::Desktop) continue;
+      if (w->type() != Qt::Popup) {
+        list.append(root->object());
+      } else if (w->isVisible() && qobject_cast<QMenu*>(root->object())) {
+        menu = root->object();
+      }
+    }
+    if (menu) list.append(menu);
+    return list;
+  }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
+  if (object && object == qApp) return new ApplicationAccessible();
   if (!object || !object->isWidgetType()) return nullptr;
   // A widget being destroyed is no longer one of ours here, and Qt's own
   // factory knows what to do with it.

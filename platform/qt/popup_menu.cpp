@@ -1,8 +1,48 @@
 #include "platform/qt/popup_menu.hpp"
 
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
+
 #include "platform/form.hpp"
 #include "platform/qt/widgets.hpp"
 #include "platform/popup_menu.hpp"
+
+// The chosen item white on a blue that reads at 4.6 : 1 (Fusion's own blue,
+// #308cc6, reads at 3.7 : 1), the same as the page's menu.
+TPopupMenuWidget::TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self) : QMenu(parent), self_(self) {
+  QPalette p = palette();
+  p.setColor(QPalette::Highlight, QColor(0x2a, 0x7a, 0xb0));
+  setPalette(p);
+}
+
+// Qt 6.4 tells a reader only that a popup menu shows, which Orca takes for
+// no menu but a menu bar's; the focus it follows. The menu has it from now
+// on, no item yet, as the keyboard finds it: Down goes to the first item.
+// It is told once the menu's window has the system's focus: before that, a
+// reader hears the window activated and goes back to the window's focus.
+void TPopupMenuWidget::showEvent(QShowEvent* event) {
+  QMenu::showEvent(event);
+  if (!QAccessible::isActive()) return;
+  QObject::disconnect(focusWatch_);
+  focusWatch_ = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* w) {
+    if (w != windowHandle()) return;
+    QObject::disconnect(focusWatch_);
+    QTimer::singleShot(0, this, [this] { TellFocus(); });
+  });
+}
+
+void TPopupMenuWidget::hideEvent(QHideEvent* event) {
+  QObject::disconnect(focusWatch_);
+  QMenu::hideEvent(event);
+}
+
+void TPopupMenuWidget::TellFocus() {
+  if (!isVisible() || activeAction()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
 
 TMenuItem::TMenuItem(TPopupMenuWidget* menu, const std::string& caption)
     : action_(new TMenuAction(menu)), line_(caption == "-") {

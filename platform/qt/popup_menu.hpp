@@ -11,14 +11,22 @@ class TMenuAction : public QAction {
 class TPopupMenuWidget : public QMenu {
  public:
   // *self is cleared when the menu goes with its parent.
-  TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self) : QMenu(parent), self_(self) {}
+  TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self);
   ~TPopupMenuWidget() override {
     if (self_) *self_ = nullptr;
   }
   void Forget() { self_ = nullptr; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+
  private:
+  // Tells a reader that the menu, with no item chosen yet, has the focus.
+  void TellFocus();
+
   TPopupMenuWidget** self_;
+  QMetaObject::Connection focusWatch_;
 };
 
 class TPopupMenu;

@@ -27,8 +27,8 @@ EM_JS(void, ifz_accessible, (int id, const char* name, const char* description),
   InterferenzKit.controlAccessible(id, UTF8ToString(name), UTF8ToString(description));
 });
 EM_JS(void, ifz_label_for, (int label, int target), { InterferenzKit.controlLabelFor(label, target); });
-EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, const char* unit, int arrow, int thumbLeft, int thumbLength), {
-  InterferenzKit.scrollBarState(id, min, max, pos, UTF8ToString(unit), arrow, thumbLeft, thumbLength);
+EM_JS(void, ifz_scroll_state, (int id, int min, int max, int pos, int spokenMin, int arrow, int thumbLeft, int thumbLength), {
+  InterferenzKit.scrollBarState(id, min, max, pos, spokenMin, arrow, thumbLeft, thumbLength);
 });
 EM_JS(void, ifz_radio_checked, (int id, int on), { InterferenzKit.radioChecked(id, on); });
 EM_JS(char*, ifz_field_text, (int id), {
@@ -73,9 +73,11 @@ EM_JS(void, ifz_queue_flush, (), {
   queueMicrotask(function () { InterferenzKit.flushQueued = false; Module._interferenz_flush_views(); });
 });
 EM_JS(void, ifz_ready, (), {
-  // The page's program runs: for the tests, and for the first frame's time.
-  window.interferenzPage = {ready: true};
-  requestAnimationFrame(function () { window.interferenzPage.firstFrameMs = performance.now(); });
+  // The page's program runs, and has the focus where it starts (see
+  // kit.afterStartFocus): for the tests, and for the first frame's time.
+  var page = window.interferenzPage = {ready: false};
+  requestAnimationFrame(function () { page.firstFrameMs = performance.now(); });
+  InterferenzKit.afterStartFocus(function () { page.ready = true; });
 });
 
 using namespace web_controls;

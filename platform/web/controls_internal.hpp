@@ -32,7 +32,7 @@ void ifz_focus(int id) EM_IMPORT(ifz_focus);
 void ifz_tab_index(int id, int index) EM_IMPORT(ifz_tab_index);
 void ifz_accessible(int id, const char* name, const char* description) EM_IMPORT(ifz_accessible);
 void ifz_label_for(int label, int target) EM_IMPORT(ifz_label_for);
-void ifz_scroll_state(int id, int min, int max, int pos, const char* unit, int arrow, int thumbLeft, int thumbLength)
+void ifz_scroll_state(int id, int min, int max, int pos, int spokenMin, int arrow, int thumbLeft, int thumbLength)
     EM_IMPORT(ifz_scroll_state);
 void ifz_radio_checked(int id, int on) EM_IMPORT(ifz_radio_checked);
 char* ifz_field_text(int id) EM_IMPORT(ifz_field_text);

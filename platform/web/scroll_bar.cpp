@@ -11,8 +11,9 @@ void ShowScrollBar(TScrollBar& s) {
   ControlsLookChanged();
   TControlWidget& w = *s.Widget();
   const auto layout = control_rules::SliderLayout(w.bounds.Width, w.bounds.Height, w.min, w.max, w.position);
-  ifz_scroll_state(w.id, w.min, w.max, w.position, s.AccessibleUnit.c_str(), layout.back.Width, layout.thumb.Left,
-                   layout.thumb.Width);
+  // A reader hears the lowest position the window keeps (AccessibleMinimum).
+  ifz_scroll_state(w.id, w.min, w.max, w.position, std::max(w.min, s.AccessibleMinimum), layout.back.Width,
+                   layout.thumb.Left, layout.thumb.Width);
 }
 }  // namespace web_controls
 

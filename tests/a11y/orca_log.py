@@ -7,7 +7,8 @@ own (display, session and accessibility bus, runtime folder, home):
     run_on_atspi_bus.sh tests/a11y/orca_log.py build/interferenz --log=orca.log KEY...
 
 A KEY is an xdotool key name (Tab, Right, alt+v, Return, End), KEY*N for N
-presses of it, "type:TEXT", or "pause:SECONDS" to let time pass; after each
+presses of it, "type:TEXT", "rightclick:X,Y" for a right click there, or
+"pause:SECONDS" to let time pass; after each
 but a pause it waits until Orca has been quiet for a moment.
 
 No Orca but the one started here is touched. Orca refuses to start beside
@@ -205,6 +206,9 @@ class OrcaSession:
         self.mark("key " + key)
         if key.startswith("type:"):
             subprocess.run(["xdotool", "type", "--delay", "120", key[5:]], check=True)
+        elif key.startswith("rightclick:"):
+            x, y = key[len("rightclick:"):].split(",")
+            subprocess.run(["xdotool", "mousemove", x, y, "click", "3"], check=True)
         elif "*" in key:
             name, times = key.split("*", 1)
             subprocess.run(["xdotool", "key", "--delay", "30", "--repeat", times, name], check=True)

@@ -39,11 +39,15 @@ STEPS = [
     ("F1", ["notification Überblick über den Intensitätsverlauf von 0 bis 484 Pixel, das sind 4,03 Wellenlängen. "
             "Hauptmaxima bei 0, 120, 240 und 360 Pixel."]),
     # The theory curve from the views' menu, confirmed and described.
-    ("shift+F10", []), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
+    # The menu is said as it opens, with no item chosen yet: Down goes to the first.
+    ("shift+F10", ["popup menu."]), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
     ("Return", ["notification Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf"]),
+    # The Menu key and a right click into the chart open it as Shift+F10 does.
+    ("Menu", ["popup menu."]), ("Escape", ["Wegdifferenz zwischen den Mitten von Nachbarspalten slider"]),
+    ("rightclick:150,150", ["popup menu."]), ("Escape", []),
     # Playing through from the views' menu: the slider's steps on the way
     # must not bury the end, which is said with the place.
-    ("shift+F10", []), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve checked."]),
+    ("shift+F10", ["popup menu."]), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve checked."]),
     ("Down", ["Abspielen."]),
     ("Return", ["notification Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."]),
 ]

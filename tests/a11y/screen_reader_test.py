@@ -217,7 +217,8 @@ def focus_truth(s):
         ("Tab, then Alt+S in the field", ["Tab", "alt+s"], SLIDER),
         ("W on the slider reaches the wavelength", ["w"], ("slider", "Wellenlänge")),
         ("Alt+I from the wavelength slider", ["alt+i"], SLIDER),
-        ("Tab, then Alt+W in the field", ["Tab", "alt+w"], SLIDER),
+        # Alt+W goes on to the wavelength slider once the exit has redrawn.
+        ("Tab, then Alt+W in the field", ["Tab", "alt+w"], ("slider", "Wellenlänge")),
         ("Alt+V, Shift+Tab into the open fraction", ["alt+v", "shift+Tab"], ("spin button", "Offener Anteil in Prozent")),
         ("Shift+Tab out of it to the mode", ["shift+Tab"], SLIDER),
     ]

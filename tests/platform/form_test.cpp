@@ -150,6 +150,22 @@ TEST_F(Window, AnExitHandlerThatMovesTheFocusWins) {
   EXPECT_EQ(Focused(), "scrollA");
 }
 
+// A focus accelerator pressed in a field whose exit moves the focus (the
+// window's redraw does) still leads to its own control, after the exit.
+TEST_F(Window, AFocusAcceleratorGoesOnAfterAnExitThatMovedTheFocus) {
+  form.Window()->AddFocusAccelerator(U'w', scrollB);
+  FocusOn("spin1");
+  spin1->OnExit = [this](TObject*) {
+    log.push_back("exit spin1");
+    scrollA->SetFocus();
+  };
+  EXPECT_TRUE(form.Window()->KeyNotTaken(0, U'w', ssAlt));
+  EXPECT_EQ(log, (Log{"exit spin1", "exit scrollA"}));
+  EXPECT_EQ(Active(), "scrollB");
+  Settle();
+  EXPECT_EQ(Focused(), "scrollB");
+}
+
 TEST_F(Window, AUserFocusChangeRunsTheExitEvent) {
   FocusOn("spin1");
   QTest::mouseClick(QtWidget(*spin2), Qt::LeftButton, {}, QPoint(10, 10));

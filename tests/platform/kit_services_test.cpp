@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +65,33 @@ TEST(PopupMenu, OnPopupRunsBeforeTheMenuShows) {
   menu.Popup(10, 10);
   EXPECT_EQ(QtMenu(&menu)->actions().at(0)->text(), "Anhalten");
   QtMenu(&menu)->close();
+}
+
+// The chosen item, as the screen shows it, reads at 4.5 : 1 or more: its
+// background pixel against its text's colour.
+double Luminance(QColor c) {
+  auto f = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * f(c.redF()) + 0.7152 * f(c.greenF()) + 0.0722 * f(c.blueF());
+}
+
+TEST(PopupMenu, TheChosenItemReadsAtFourAndAHalfToOne) {
+  TForm form;
+  TPopupMenu menu(&form);
+  menu.Add("Bild kopieren");
+  menu.Add("Theoriekurve");
+  menu.Popup(10, 10);
+  QMenu* m = QtMenu(&menu);
+  QAction* first = m->actions().at(0);
+  m->setActiveAction(first);
+  const QImage shot = m->grab().toImage();
+  const QRect item = m->actionGeometry(first);
+  const QColor back = shot.pixelColor(item.left() + 3, item.top() + 2);
+  const QColor text = m->palette().color(QPalette::HighlightedText);
+  const double a = Luminance(back), b = Luminance(text);
+  const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+  EXPECT_EQ(back, QColor(0x2a, 0x7a, 0xb0));
+  EXPECT_GE(ratio, 4.5) << back.name().toStdString() << " under " << text.name().toStdString();
+  m->close();
 }
 
 // The window may go before the components on it, or after them.

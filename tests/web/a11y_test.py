@@ -1,8 +1,9 @@
 """The page in Chromium as a screen reader meets it on the accessibility bus
 (--force-renderer-accessibility), while xdotool types as a blind student
-would: Shift+F10 puts the focus on the views' menu's first item, the arrows
-move it to the checkable Theoriekurve, Enter checks it and the polite status
-region's new text arrives as an event. Runs inside tests/a11y's
+would: Shift+F10 puts the focus on the views' menu (no item yet, as on the
+desktop), Down on its first item, the arrows on to the checkable
+Theoriekurve, Enter checks it and the polite status region's new text
+arrives as an event. Runs inside tests/a11y's
 run_on_atspi_bus.sh, which provides the desktop and the buses:
 
     run_on_atspi_bus.sh a11y_test.py /usr/bin/chromium --page=build-web/interferenz_proof.html
@@ -142,15 +143,21 @@ def main():
         subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
         since = len(events(log))
         subprocess.run(["xdotool", "key", "--delay", "60", "shift+F10"], check=True)
-        e = focused_after(log, since, "the focus in the menu")
+        e = focused_after(log, since, "the focus on the menu")
+        check(e["role"] == "menu", "Shift+F10: the focus is on the menu, no item yet, as on the desktop (%s %r)"
+              % (e["role"], e["name"]))
+
+        since = len(events(log))
+        subprocess.run(["xdotool", "key", "--delay", "60", "Down"], check=True)
+        e = focused_after(log, since, "the focus on the first item")
         check(e["name"] == "Bild kopieren" and e["role"] == "menu item",
-              "Shift+F10: the focus is on the menu item Bild kopieren (%s %r)" % (e["role"], e["name"]))
+              "Down: the focus is on the menu item Bild kopieren (%s %r)" % (e["role"], e["name"]))
 
         since = len(events(log))
         subprocess.run(["xdotool", "key", "--delay", "60", "Down", "Down"], check=True)
         e = wait_for(log, lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
                      and e["name"] == "Theoriekurve", since, "the focus on Theoriekurve")
-        check(e["role"] == "check menu item", "two arrows down: Theoriekurve, a checkable item (%s)" % e["role"])
+        check(e["role"] == "check menu item", "two arrows down more: Theoriekurve, a checkable item (%s)" % e["role"])
 
         since = len(events(log))
         subprocess.run(["xdotool", "key", "Return"], check=True)

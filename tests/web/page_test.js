@@ -135,7 +135,10 @@ async function theMenu(browser) {
   let items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Bild kopieren","Bild speichern …","Theoriekurve","Abspielen"]',
           'a right click opens the views\' menu', items.map((i) => i.text));
-  h.check(items[0].focused, 'the first item has the focus');
+  // The focus comes once the menu has been shown (and said).
+  const onMenu = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menu'),
+                               'the focus on the menu').catch(() => false);
+  h.check(items.every((i) => !i.focused) && onMenu, 'the menu has the focus, no item yet, as on the desktop');
   h.check(items[2].role === 'menuitemcheckbox' && items[2].checked === 'false', 'Theoriekurve is a checkable item, unchecked', items[2]);
   await tab.keyboard.press('End');
   const last = (await menuItems(tab))[3].focused;
@@ -165,8 +168,9 @@ async function theMenu(browser) {
   });
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
+  await tab.keyboard.press('ArrowDown');
   items = await menuItems(tab);
-  h.check(items[2].focused, 'two arrows down reach Theoriekurve (the separator is passed over)', items);
+  h.check(items[2].focused, 'three arrows down reach Theoriekurve (the separator is passed over)', items);
   await tab.keyboard.press('Enter');
   await h.until(() => tab.evaluate(() => window.interferenzProof.theory), 'Theoriekurve to be checked');
   let view = await h.until(async () => {
@@ -222,6 +226,8 @@ async function theMenu(browser) {
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
   await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
+  // Bild speichern …, the second item.
+  await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
   const file = path.join(downloads, 'zeigerbild.png');
@@ -239,6 +245,8 @@ async function theMenu(browser) {
     await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
     await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
     const before = await tab.evaluate(() => InterferenzKit.copied || 0);
+    // Bild kopieren, the first item.
+    await tab.keyboard.press('ArrowDown');
     await tab.keyboard.press('Enter');
     return h.until(() => tab.evaluate((n) => {
       const d = document.querySelector('dialog.interferenz-warning');
@@ -279,6 +287,7 @@ async function refusedCopyInEnglish(browser) {
   const items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Copy picture","Save picture …","Theory curve","Play"]',
           'en: the menu is English', items.map((i) => i.text));
+  await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
   const text = await h.until(() => tab.evaluate(() => {
     const d = document.querySelector('dialog.interferenz-warning');

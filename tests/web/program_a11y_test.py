@@ -2,8 +2,8 @@
 accessibility bus (--force-renderer-accessibility), while xdotool types: Tab
 from the path difference slider brings the focus to the slit count, a spin
 button with its German name; Enter there applies it and the focus is on the
-slider again, named Wegdifferenz; End gives the slider its last value with
-the unit and the chart a new description; Alt+V is announced in the polite
+slider again, named by the label beside it; End gives the slider its last
+value, a bare number as the desktop's, and the chart a new description; Alt+V is announced in the polite
 status region. Runs inside tests/a11y's run_on_atspi_bus.sh:
 
     run_on_atspi_bus.sh program_a11y_test.py /usr/bin/chromium --page=build-web/interferenz.html
@@ -51,25 +51,31 @@ def main():
         since = len(events(log))
         key("Return")
         e = focused_after(log, since, "the focus after Enter")
-        check(e["name"] == "Wegdifferenz" and e["role"] == "slider",
-              "Enter: the focus is on the slider Wegdifferenz again (%s %r)" % (e["role"], e["name"]))
+        # Named by the label beside it, as Orca names the desktop's.
+        check(e["name"] == "Wegdifferenz zwischen Nachbarspalten" and e["role"] == "slider",
+              "Enter: the focus is on the slider Wegdifferenz zwischen Nachbarspalten again (%s %r)"
+              % (e["role"], e["name"]))
 
-        slider = pyatspi.findDescendant(document, lambda o: o.getRoleName() == "slider" and o.name == "Wegdifferenz")
+        slider = pyatspi.findDescendant(document, lambda o: o.getRoleName() == "slider"
+                                        and o.name == "Wegdifferenz zwischen Nachbarspalten")
         chart = pyatspi.findDescendant(document, lambda o: o.getRoleName() == "image"
                                        and o.name == "Intensitätsverlauf")
         check(chart is not None, "the chart is an image named Intensitätsverlauf")
         at_zero = chart.description if chart is not None else ""
         check(bool(at_zero), "the chart has a description at path difference 0: %r" % at_zero[:80])
-        check(attributes(slider).get("valuetext") == "0 Pixel" if slider is not None else False,
-              "the slider's value is said with its unit: %r" % attributes(slider).get("valuetext"))
+        # The bare number, which Orca says as it says the desktop slider's;
+        # a value text would be said instead.
+        check(slider is not None and slider.queryValue().currentValue == 0
+              and attributes(slider).get("valuetext", "0") == "0",
+              "the slider's value is the bare number 0: %r" % attributes(slider).get("valuetext"))
 
         since = len(events(log))
         key("End")
         e = wait_for(log, lambda e: e["type"] == "object:property-change:accessible-value" and e["role"] == "slider"
                      and e.get("value", 0) > 400, since, "the slider's last value")
         maximum = int(e["value"])
-        check(attributes(slider).get("valuetext") == "%d Pixel" % maximum,
-              "End: the slider says %d Pixel (%r)" % (maximum, attributes(slider).get("valuetext")))
+        check(slider.queryValue().currentValue == maximum and slider.queryValue().maximumValue == maximum,
+              "End: the slider is at its maximum %d" % maximum)
         e = wait_for(log, lambda e: e["type"] == "object:property-change:accessible-description"
                      and e["name"] == "Intensitätsverlauf" and e["description"] != at_zero, since,
                      "the chart's description at the maximum")

@@ -613,6 +613,7 @@ async function viewsMenu(browser) {
   await h.until(async () => (await items()).length === 7, 'the menu by Shift+F10');
   await key(tab, 'ArrowDown');
   await key(tab, 'ArrowDown');
+  await key(tab, 'ArrowDown');
   await key(tab, 'Enter');
   await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
   await settled(tab, 0);

@@ -27,10 +27,12 @@ for tool in node /usr/bin/chromium; do
     exit 77
   fi
 done
-if [ ! -d "$here/node_modules/puppeteer-core" ]; then
-  echo "web: puppeteer-core is not installed (cd tests/web && npm ci); skipping" >&2
-  exit 77
-fi
+for module in puppeteer-core axe-core lighthouse; do
+  if [ ! -d "$here/node_modules/$module" ]; then
+    echo "web: $module is not installed (cd tests/web && npm ci); skipping" >&2
+    exit 77
+  fi
+done
 if [ "$xvfb" = 1 ] && ! command -v Xvfb >/dev/null 2>&1; then
   echo "web: Xvfb is not installed; skipping" >&2
   exit 77

@@ -9,7 +9,7 @@
       client = document.createElement('div');
       client.id = 'interferenz-window';
       client.hidden = true;
-      document.body.appendChild(client);
+      pageMain().appendChild(client);
     }
     return client;
   }
@@ -43,8 +43,9 @@
     scrollbar: function (c) {
       var el = document.createElement('div');
       el.className = 'ifz-scrollbar';
+      // Horizontal, as a slider is unless it says otherwise; Orca says the
+      // desktop's "slider" without the word.
       el.setAttribute('role', 'slider');
-      el.setAttribute('aria-orientation', 'horizontal');
       el.innerHTML = '<div class="ifz-arrow ifz-back"></div><div class="ifz-track"><div class="ifz-thumb"></div></div>' +
                      '<div class="ifz-arrow ifz-forward"></div>';
       c.back = el.children[0];
@@ -173,39 +174,105 @@
       c.el.textContent = text;
     }
   };
+  // The focus the program starts with comes once the page has loaded and
+  // been shown: a reader that meets the focus before it has heard the page
+  // load says nothing of it. The browser tells a reader of the load in one
+  // of its next updates after the first frames; a fifth of a second, which
+  // nobody notices, is past them.
+  var focusAfterLoad = null, loadShown = false, startFocused = [];
+  function afterLoadShown() {
+    var done = false;
+    function focusNow() {
+      if (done) return;
+      done = true;
+      loadShown = true;
+      var later = controls[focusAfterLoad];
+      focusAfterLoad = null;
+      var at = document.activeElement;
+      if (later && (!at || at === document.body)) later.focusEl.focus({preventScroll: true});
+      startFocused.splice(0).forEach(function (f) { f(); });
+    }
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () { setTimeout(focusNow, 200); });
+    });
+    // A page started hidden (a learning platform's closed frame) draws no
+    // frames; it starts all the same.
+    setTimeout(focusNow, 1500);
+  }
+  // Runs what waits for the start's focus once it is there.
+  kit.afterStartFocus = function (f) { if (loadShown) f(); else startFocused.push(f); };
+  if (document.readyState === 'complete') afterLoadShown(); else window.addEventListener('load', afterLoadShown);
   kit.controlFocus = function (id) {
     var c = controls[id];
+    if (!c) return;
+    if (!loadShown) {
+      focusAfterLoad = id;
+      return;
+    }
     // The first focus leaves the page at its top left, wherever the control is.
     var starting = !(window.interferenzPage && window.interferenzPage.ready);
-    if (c && document.activeElement !== c.focusEl) c.focusEl.focus({preventScroll: starting});
+    if (document.activeElement !== c.focusEl) c.focusEl.focus({preventScroll: starting});
   };
   kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
   kit.controlAccessible = function (id, name, description) {
     var c = controls[id];
     var el = c.kind === 'form' ? document.body : c.focusEl;
     if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
-    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+    describe(el, description);
     if (c.kind === 'paintbox') el.setAttribute('role', 'img');
   };
+  // A browser tells a reader of every new description of the focused
+  // control, and Orca says it at once, where the desktop says nothing: the
+  // views' announcement says it once they are still. So the focused control
+  // takes its new description when the focus leaves it.
+  function describe(el, description) {
+    // A control the focus comes to now is read with the description it has
+    // by then.
+    if (el === document.activeElement && el !== document.body && !el.focusArriving) {
+      el.heldDescription = description || '';
+      return;
+    }
+    delete el.heldDescription;
+    if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
+  }
+  document.addEventListener('focusin', function (e) {
+    var el = e.target;
+    if (!el || !el.dataset || !el.dataset.ifz) return;
+    el.focusArriving = true;
+    setTimeout(function () { el.focusArriving = false; }, 0);
+  }, true);
+  document.addEventListener('focusout', function (e) {
+    var el = e.target;
+    if (el && el.heldDescription !== undefined) {
+      var d = el.heldDescription;
+      delete el.heldDescription;
+      if (d) el.setAttribute('aria-description', d); else el.removeAttribute('aria-description');
+    }
+  }, true);
+  // A label beside a control names it, as on the desktop, where the label's
+  // text follows the mode; aria-labelledby comes before the control's own
+  // name, which stays for where no label stands.
   kit.controlLabelFor = function (label, target) {
     var l = controls[label];
     var t = target ? controls[target] : null;
     if (l.labelFor) l.labelFor.removeAttribute('aria-labelledby');
     l.labelFor = null;
-    if (t && !t.focusEl.hasAttribute('aria-label')) {
+    if (t) {
       t.focusEl.setAttribute('aria-labelledby', l.el.id);
       l.labelFor = t.focusEl;
     }
   };
-  // A slider's range and position, and where its parts are [px from its left edge].
-  kit.scrollBarState = function (id, min, max, pos, unit, arrow, thumbLeft, thumbLength) {
+  // A slider's range and position, where its parts are [px from its left
+  // edge], and the lowest position a reader hears.
+  kit.scrollBarState = function (id, min, max, pos, spokenMin, arrow, thumbLeft, thumbLength) {
     var c = controls[id];
     c.min = min; c.max = max; c.pos = pos;
     c.arrow = arrow; c.thumbLeft = thumbLeft; c.thumbLength = thumbLength;
-    c.el.setAttribute('aria-valuemin', min);
+    c.el.setAttribute('aria-valuemin', Math.min(spokenMin, max));
     c.el.setAttribute('aria-valuemax', max);
+    // The bare number, as Orca says the desktop's slider: a value text is
+    // said instead of it, "1 Pixel" where the desktop says "1".
     c.el.setAttribute('aria-valuenow', pos);
-    if (unit) c.el.setAttribute('aria-valuetext', pos + ' ' + unit); else c.el.removeAttribute('aria-valuetext');
     look.placeThumb(c);
   };
   kit.radioChecked = function (id, on) {
@@ -286,8 +353,11 @@
       f.setRangeText(String.fromCharCode(code), a, b, 'end');
     }
   };
+  // The arrows are buttons with names, as the desktop's are.
   kit.spinNames = function (id, up, down) {
     var c = controls[id];
+    c.up.setAttribute('role', 'button');
+    c.down.setAttribute('role', 'button');
     c.up.setAttribute('aria-label', up);
     c.down.setAttribute('aria-label', down);
   };

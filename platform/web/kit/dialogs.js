@@ -19,7 +19,7 @@
       if (before && before.focus) before.focus();
     });
     dialog.append(title, body, button);
-    document.body.appendChild(dialog);
+    pageMain().appendChild(dialog);
     dialog.showModal();
     button.focus();
   };

@@ -7,7 +7,7 @@
     el.setAttribute('role', 'menu');
     el.tabIndex = -1;
     el.hidden = true;
-    document.body.appendChild(el);
+    pageMain().appendChild(el);
     var menu = menus[id] = {id: id, el: el, items: {}, before: null};
     el.addEventListener('keydown', function (e) { menuKey(menu, e); });
     el.addEventListener('focusout', function (e) {
@@ -15,6 +15,16 @@
     });
     return id;
   };
+  // Keys pressed while an open menu waits for its focus are the menu's.
+  window.addEventListener('keydown', function (e) {
+    for (var id in menus) {
+      var m = menus[id];
+      if (m.el.hidden || m.el.contains(document.activeElement)) continue;
+      m.el.focus();
+      menuKey(m, e);
+      return;
+    }
+  }, true);
   kit.menuDestroy = function (id) {
     var m = menus[id];
     if (!m) return;
@@ -54,8 +64,14 @@
     var w = m.el.offsetWidth, h = m.el.offsetHeight;
     m.el.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
     m.el.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
-    var first = entries(m)[0];
-    (first || m.el).focus();
+    // The menu has the focus, no item yet, as on the desktop: Down goes to
+    // the first item, Up to the last. A reader says a menu that shows with
+    // no item chosen; the focus comes after it has, else it says it twice.
+    requestAnimationFrame(function () {
+      requestAnimationFrame(function () {
+        if (!m.el.hidden && !m.el.contains(document.activeElement)) m.el.focus();
+      });
+    });
   };
   function closeMenu(m, back) {
     // Off the menu now: the browser would move the focus off a hidden item
@@ -79,7 +95,7 @@
     if (e.key === 'ArrowDown') {
       all[(at + 1) % all.length].focus();
     } else if (e.key === 'ArrowUp') {
-      all[(at - 1 + all.length) % all.length].focus();
+      all[(at < 0 ? all.length - 1 : at - 1 + all.length) % all.length].focus();
     } else if (e.key === 'Home') {
       all[0].focus();
     } else if (e.key === 'End') {

@@ -42,7 +42,7 @@
     b.textContent = again;
     b.addEventListener('click', function () { location.reload(); });
     box.append(p, b);
-    document.body.appendChild(box);
+    pageMain().appendChild(box);
     b.focus();
     kit.ended = true;
   };

@@ -1,0 +1,188 @@
+"""What Orca says of the page in Chromium and of the desktop program, from
+its debug log, over the same keys of a lesson: the start, Tab into the slit
+count, a new value with Enter, the path difference stepped and sent to its
+end, the multiple slit by Alt+V, F1's overview, the views' menu and Esc,
+Tab into a field and Alt+W from it to the wavelength slider.
+Both read the same sentences in the same order, key by key, apart from the
+browser's own page loading and the words by which Orca names the engines'
+roles (normal()); two things the desktop says are not yet the page's (the
+window's description at the start, the field's text selected on arrival).
+Then the page is started five times: each start names the focused slider
+once. Runs inside tests/a11y's run_on_atspi_bus.sh:
+
+    run_on_atspi_bus.sh orca_page_test.py build/interferenz --page=build-web/interferenz.html
+"""
+import argparse
+import os
+import re
+import subprocess
+import sys
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
+import orca_log  # noqa: E402
+
+CHROMIUM = "/usr/bin/chromium"
+KEYS = ["Tab", "BackSpace", "type:6", "Return", "Right", "Right", "Right", "End", "alt+v", "F1", "shift+F10", "Down", "Escape",
+        # Alt+W from a value field: to the wavelength slider, after the field's exit.
+        "Tab", "alt+w"]
+STARTS = 5
+# What the window's description promises, and the focused slider.
+HINT = "W führt zu ihm, Alt+W aus einem Eingabefeld. F1 sagt"
+SLIDER = "Wegdifferenz zwischen Nachbarspalten slider 0."
+# The browser's own words while it loads a page, and Orca's echo of keys.
+BROWSER_ONLY = re.compile(r"^(Loading|Finished loading|Page has|Focus mode|Browse mode|Chromium frame)")
+ECHO = re.compile(r"^(left shift|right shift|escape|tab|return|shift|alt|left alt|right|end|down|f1|f10)\s*$", re.I)
+FAILURES = []
+
+
+def check(condition, what):
+    print(("ok      " if condition else "FAILED  ") + what, flush=True)
+    if not condition:
+        FAILURES.append(what)
+    return condition
+
+
+class PageSession(orca_log.OrcaSession):
+    """Orca with the page in a kiosk window of Chromium instead of the
+    desktop program."""
+
+    def __init__(self, chromium, page, work, log, profile):
+        super().__init__(chromium, work, log)
+        self.page, self.profile = page, profile
+
+    def start_program(self):
+        flags = ["--force-renderer-accessibility", "--kiosk", "--test-type", "--no-first-run",
+                 "--no-default-browser-check", "--disable-background-networking", "--disable-component-update",
+                 "--password-store=basic", "--user-data-dir=" + self.profile]
+        if os.getuid() == 0:
+            flags.append("--no-sandbox")
+        self.program = subprocess.Popen([self.program_path, *flags, "file://" + os.path.abspath(self.page)],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if self.wait_said(SLIDER.replace("slider", "horizontal slider"), 0, orca_log.PROGRAM_START_S) is None:
+            raise RuntimeError("Orca never named the focused slider within %d s:\n  %s"
+                               % (orca_log.PROGRAM_START_S, "\n  ".join(self.spoken())))
+
+
+def normal(said):
+    """What Orca says, without the words by which the engines differ: the
+    role of a desktop notification (a page's live region is said as its bare
+    text), the orientation Chromium gives every slider, and the kind of menu
+    (Qt's popup menu, the page's menu)."""
+    if said.startswith("notification "):
+        said = said[len("notification "):]
+    return said.replace("horizontal slider", "slider").replace("popup menu.", "menu.")
+
+
+def by_key(session):
+    """What Orca said, in parts: the start, then one part per key, each a
+    list of utterances without key echoes and the browser's loading."""
+    parts, part = [], []
+    for line in session.text().splitlines():
+        if line.startswith("=== key "):
+            parts.append(part)
+            part = []
+            continue
+        m = orca_log.SPEECH.search(line)
+        if not m:
+            continue
+        said = m.group(1).strip()
+        if not said or ECHO.match(said) or BROWSER_ONLY.match(said):
+            continue
+        part.append(normal(said))
+    parts.append(part)
+    return parts
+
+
+def lesson(session):
+    session.start()
+    session.start_program()
+    session.settle(quiet=1.5)
+    for key in KEYS:
+        session.press(key)
+        session.settle(quiet=1.5)
+    return by_key(session)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--page", required=True)
+    parser.add_argument("--chromium", default=CHROMIUM)
+    parser.add_argument("--keep", help="a folder to copy Orca's logs to, for a person to read")
+    args = parser.parse_args()
+    try:
+        return run(args)
+    finally:
+        if args.keep:
+            import shutil
+            for name in os.listdir(args.work):
+                if name.endswith(".log"):
+                    shutil.copy(os.path.join(args.work, name), args.keep)
+
+
+def run(args):
+    if not os.path.isfile(args.page):
+        print("web: %s is not built (scripts/build-web builds it); skipping" % args.page)
+        return orca_log.SKIP
+    if not os.access(args.chromium, os.X_OK):
+        print("web: %s is not installed; skipping" % args.chromium)
+        return orca_log.SKIP
+    try:
+        desktop = orca_log.OrcaSession(args.program, args.work, os.path.join(args.work, "desktop.log"))
+        try:
+            heard_desktop = lesson(desktop)
+        finally:
+            desktop.close()
+        page = PageSession(args.chromium, args.page, args.work, os.path.join(args.work, "page.log"),
+                           os.path.join(args.work, "profile"))
+        try:
+            heard_page = lesson(page)
+        finally:
+            page.close()
+        for i, (d, p) in enumerate(zip(heard_desktop, heard_page)):
+            what = "the start" if i == 0 else "key %s" % KEYS[i - 1]
+            # The window's title: the desktop's frame, said again when its
+            # menu closes; the page's document, said as it loads.
+            d = [s for s in d if not s.startswith(orca_log.TITLES["de"])]
+            p = [s for s in p if not s.startswith(orca_log.TITLES["de"])]
+            if i == 0:
+                # Not yet on the page: the window's description at the start.
+                d = [s for s in d if HINT not in s]
+            elif KEYS[i - 1] == "Tab" and "selected" in d:
+                # Not yet on the page: the field's text selected on arrival,
+                # said as the text and "selected", and unselected as the
+                # field is left.
+                at = d.index("selected")
+                d = d[:max(0, at - 1)] + d[at + 1:]
+            d = [s for s in d if s != "Text unselected."]
+            check(d == p, "%s: the page says what the desktop says\n    desktop: %r\n    page:    %r" % (what, d, p))
+
+        for n in range(STARTS):
+            session = PageSession(args.chromium, args.page, args.work, os.path.join(args.work, "start%d.log" % n),
+                                  os.path.join(args.work, "profile%d" % n))
+            try:
+                session.start()
+                session.start_program()
+                session.settle(quiet=1.5)
+                spoken = [normal(x) for x in session.spoken()]
+            finally:
+                session.close()
+            slider = [s for s in spoken if s.startswith(SLIDER)]
+            check(len(slider) == 1, "start %d: the focused slider is named once: %r" % (n + 1, spoken))
+    except orca_log.Unavailable as reason:
+        print("orca_page_test: %s; skipping" % reason)
+        return orca_log.SKIP
+    except RuntimeError as error:
+        print("FAILED  %s" % error)
+        return 1
+    if FAILURES:
+        print("%d check(s) failed" % len(FAILURES))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
