@@ -35,12 +35,14 @@ BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libxcb1-de
 # emscripten, Python for its table of texts, fontconfig to find the font it embeds
 # and fontTools to cut it to the characters the page shows.
 WEB_BUILD_PACKAGES=(emscripten python3 fontconfig fonttools)
-# What the page's tests need: Debian's Chromium, Node.js for the harness
-# (puppeteer-core drives the Chromium installed here), ImageMagick's import
+# What the page's tests need: Debian's Chromium and Firefox ESR, Node.js for
+# the harness (puppeteer-core drives the browsers installed here), WebKitGTK's
+# WebDriver and Python's selenium for the tests in WebKit, ImageMagick's import
 # for screenshots, and the desktop of the accessibility tests. npm comes
 # with some builds of Node.js and is a package of its own in Debian, so
 # ensure_npm asks for it only where the command is missing.
-WEB_TEST_PACKAGES=(chromium nodejs imagemagick xvfb xdotool dbus at-spi2-core python3-pyatspi openbox x11-utils)
+WEB_TEST_PACKAGES=(chromium firefox-esr webkit2gtk-driver python3-selenium nodejs imagemagick xvfb xdotool dbus at-spi2-core
+                   python3-pyatspi openbox x11-utils)
 ensure_npm() {
   command -v npm >/dev/null 2>&1 || ensure_packages npm
 }

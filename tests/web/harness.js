@@ -1,6 +1,9 @@
-// What the page's tests share: Debian's Chromium through puppeteer-core (which
-// downloads no browser), in a scratch folder of the test's own; waiting with
-// deadlines; PNG files read exactly; pictures compared pixel for pixel.
+// What the page's tests share: Debian's Chromium (over CDP) or Firefox ESR
+// (over WebDriver BiDi) through puppeteer-core, which downloads no browser,
+// chosen by --engine=chromium|firefox; in a scratch folder of the test's own;
+// what the engines' drivers do differently (screen and viewport, downloads,
+// the clipboard's permission) in one place; waiting with deadlines; PNG
+// files read exactly; pictures compared pixel for pixel.
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -8,6 +11,7 @@ const zlib = require('zlib');
 const puppeteer = require('puppeteer-core');
 
 const CHROMIUM = process.env.INTERFERENZ_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.INTERFERENZ_FIREFOX || '/usr/bin/firefox-esr';
 
 // Command-line options --name=value.
 function options() {
@@ -19,10 +23,49 @@ function options() {
   return out;
 }
 
-// Chromium for the page: headless unless a display is given; a profile in
-// work, nothing of the user's; as root it runs without its sandbox, which
-// needs user namespaces that root's processes do not get.
-async function launch(work, {display, args = [], headless = true} = {}) {
+// The engine the test runs in (--engine=..., Chromium unless said).
+const ENGINE = options().engine || 'chromium';
+if (!['chromium', 'firefox'].includes(ENGINE)) throw new Error('unknown engine ' + ENGINE);
+const ENGINES = {chromium: 'Chromium', firefox: 'Firefox'};
+
+// Where the engine's driver cannot do what a check needs: the check says so
+// by name, and is neither passed nor failed.
+const impossible = [];
+function notPossible(what) {
+  console.log('not possible in ' + ENGINES[ENGINE] + ': ' + what);
+  impossible.push(what);
+}
+
+// The browser for the page: headless unless a display is given; a profile in
+// work, nothing of the user's. Chromium as root runs without its sandbox,
+// which needs user namespaces that root's processes do not get.
+async function launch(work, options = {}) {
+  return ENGINE === 'firefox' ? launchFirefox(work, options) : launchChromium(work, options);
+}
+
+// Firefox's downloads go to one folder of the test's, without asking; each
+// download is looked for under its own name there (see allowDownloads).
+async function launchFirefox(work, {display, args = [], headless = true} = {}) {
+  const profile = fs.mkdtempSync(path.join(work, 'profile-'));
+  // Headless Firefox's window and screen: larger than every viewport the
+  // tests emulate (its content process crashes now and then when a
+  // viewport outgrows the window).
+  const env = Object.assign({}, process.env, {HOME: work, MOZ_HEADLESS_WIDTH: '2000', MOZ_HEADLESS_HEIGHT: '1400'});
+  if (display) env.DISPLAY = display;
+  const browser = await puppeteer.launch({browser: 'firefox', executablePath: FIREFOX, headless: headless ? true : false,
+    userDataDir: profile, args: headless ? ['--window-size=2000,1400', ...args] : args, env, defaultViewport: headless ? {width: 1024, height: 749} : null, protocolTimeout: 60000,
+    extraPrefsFirefox: {
+      'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
+      'browser.download.dir': fs.mkdtempSync(path.join(work, 'downloads-')),
+      'browser.download.always_ask_before_handling_new_types': false,
+      'browser.download.alwaysOpenPanel': false, 'browser.download.start_downloads_in_tmp_dir': false,
+      'browser.download.manager.addToRecentDocs': false, 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
+      'toolkit.telemetry.reportingpolicy.firstRun': false, 'browser.aboutwelcome.enabled': false,
+    }});
+  return browser;
+}
+
+async function launchChromium(work, {display, args = [], headless = true} = {}) {
   const profile = fs.mkdtempSync(path.join(work, 'profile-'));
   const flags = ['--no-first-run', '--no-default-browser-check', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--password-store=basic', ...args];
@@ -36,6 +79,90 @@ async function launch(work, {display, args = [], headless = true} = {}) {
                            protocolTimeout: 60000});
 }
 
+// The browsing context's id of a tab, for the BiDi commands puppeteer has
+// no call for.
+function contextOf(tab) {
+  return tab.mainFrame()._id;
+}
+
+// The tab's viewport in CSS pixels at a device pixel ratio, on a screen of
+// its own size: the desktop's window on that screen.
+async function emulate(tab, {width, height, ratio = 1, screenWidth = width, screenHeight = height}) {
+  if (ENGINE === 'firefox') {
+    // The screen first: the page lays out anew on the viewport's resize,
+    // bounded by the screen it then has.
+    await tab.browser().connection.send('emulation.setScreenSettingsOverride',
+      {screenArea: {width: screenWidth, height: screenHeight}, contexts: [contextOf(tab)]});
+    await tab.setViewport({width, height, deviceScaleFactor: ratio});
+    return;
+  }
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: ratio, mobile: false,
+                                                        screenWidth, screenHeight});
+}
+
+// Downloads of the tab go into folder, without asking.
+async function allowDownloads(tab, folder) {
+  if (ENGINE === 'firefox') {
+    await tab.browser().connection.send('browser.setDownloadBehavior',
+      {downloadBehavior: {type: 'allowed', destinationFolder: folder}});
+    return;
+  }
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+}
+
+// The page's permission to write to the clipboard: 'granted' or 'denied'.
+// False where the engine's driver cannot set it.
+async function clipboardPermission(tab, setting) {
+  if (ENGINE === 'firefox') {
+    // BiDi sets permissions by origin, and a page from file:// has none;
+    // Firefox lets a page write to the clipboard on the user's click
+    // without a grant, so only the refusal cannot be had.
+    return setting === 'granted';
+  }
+  const cdp = await tab.createCDPSession();
+  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting});
+  return true;
+}
+
+// The picture a canvas shows (InterferenzKit.pixels), the bytes handed
+// over as base64: megabytes as an array of numbers are too much for
+// WebDriver BiDi's serialisation.
+const PICTURE_IN_PAGE = `(id) => {
+  const p = InterferenzKit.pixels(id);
+  if (!p) return null;
+  let text = '';
+  for (let i = 0; i < p.data.length; i += 0x8000) text += String.fromCharCode.apply(null, p.data.slice(i, i + 0x8000));
+  return {width: p.width, height: p.height, data: btoa(text)};
+}`;
+function unpack(p) {
+  return p && Object.assign(p, {data: new Uint8Array(Buffer.from(p.data, 'base64'))});
+}
+async function picture(tab, id) {
+  return unpack(await tab.evaluate(`(${PICTURE_IN_PAGE})(${JSON.stringify(id)})`));
+}
+
+// The program's views' pictures, with where each canvas lies in the
+// document (scroll false: in the viewport).
+async function views(tab, {scroll = true} = {}) {
+  const list = await tab.evaluate(`[...document.querySelectorAll('canvas.ifz-view')].map((c) => {
+    const r = c.getBoundingClientRect();
+    return Object.assign((${PICTURE_IN_PAGE})(c.id), {id: c.id,
+      left: Math.round(r.left + (${scroll} ? scrollX : 0)), top: Math.round(r.top + (${scroll} ? scrollY : 0))});
+  })`);
+  return list.map(unpack);
+}
+
+// The tab goes to url as a tab that has shown a page before: Firefox lets
+// a script close a tab with one page in its history, and the program's Ende
+// closes the page where the browser lets it; the tests see what it says.
+async function goto(tab, url) {
+  // (The page's folder: Firefox refuses data: pages at the top.)
+  if (ENGINE === 'firefox') await tab.goto(url.slice(0, url.lastIndexOf('/') + 1));
+  return tab.goto(url);
+}
+
 // The page from file://, once it has drawn its first frame.
 async function open(browser, page, query = '') {
   const tab = (await browser.pages())[0] || await browser.newPage();
@@ -43,7 +170,7 @@ async function open(browser, page, query = '') {
   tab.on('request', (r) => requests.push(r.url()));
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await tab.goto('file://' + path.resolve(page) + query);
+  await goto(tab, 'file://' + path.resolve(page) + query);
   await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.ready, {timeout: 30000});
   // The page in front, with the keyboard, as a window the user just opened.
   await tab.bringToFront();
@@ -153,10 +280,12 @@ function check(ok, what, detail) {
   return ok;
 }
 function finish() {
+  if (impossible.length) console.log(impossible.length + ' check(s) not possible in ' + ENGINES[ENGINE]);
   if (failures.length) {
     console.log(failures.length + ' check(s) failed');
     process.exitCode = 1;
   }
 }
 
-module.exports = {options, launch, open, until, readPng, pixel, compare, same, check, finish, CHROMIUM};
+module.exports = {options, launch, open, goto, until, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+                  allowDownloads, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};

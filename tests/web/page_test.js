@@ -42,8 +42,7 @@ function exportPicture(lang, wavelength) {
 }
 
 async function pixelsOf(tab, view) {
-  const p = await tab.evaluate((id) => InterferenzKit.pixels(id), view);
-  return {width: p.width, height: p.height, data: Uint8Array.from(p.data)};
+  return h.picture(tab, view);
 }
 
 // The languages, and the wavelengths that move the marks λ and λ/2 (the
@@ -109,7 +108,9 @@ async function crispAtEveryRatio(browser) {
         if (h.pixel(shot, x, y) !== h.pixel(picture, px, py) && wrong++ === 0) first = {x, y, px, py};
       }
     }
-    h.check(shot.width === Math.round(PHASORS.w * ratio) && wrong === 0,
+    // The screenshot's clip is rounded to device pixels as the engine
+    // rounds it (Chromium to the nearest, Firefox down).
+    h.check(Math.abs(shot.width - PHASORS.w * ratio) < 1 && wrong === 0,
             'at device pixel ratio ' + ratio + ' each device pixel shows its picture pixel',
             {width: shot.width, wrong, first});
     await tab.close();
@@ -222,8 +223,7 @@ async function theMenu(browser) {
 
   // Saving: a download of the same pixels.
   const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await h.allowDownloads(tab, downloads);
   await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
   // Bild speichern …, the second item.
@@ -254,22 +254,25 @@ async function theMenu(browser) {
       return (InterferenzKit.copied || 0) > n ? {copied: true} : null;
     }, before), 'the copy to end');
   };
-  const permission = async (setting) => {
-    for (const name of ['clipboard-write']) {
-      await cdp.send('Browser.setPermission', {permission: {name}, setting});
+  if (h.ENGINE === 'firefox') {
+    // Headless Firefox's content process crashes some time after a picture
+    // went onto its clipboard (see program_test.js).
+    h.notPossible('Bild kopieren onto the headless browser\'s clipboard');
+  } else if (await h.clipboardPermission(tab, 'granted')) {
+    const outcome = await copy();
+    h.check(outcome.copied === true, 'Bild kopieren puts the picture on the clipboard where allowed', outcome);
+  }
+  if (await h.clipboardPermission(tab, 'denied')) {
+    const outcome = await copy();
+    h.check(outcome.title === 'Bild kopieren' && (outcome.dialog || '').startsWith('Der Browser erlaubt dieser Seite nicht'),
+            'a refused copy says so in German', outcome);
+    if (outcome.dialog) {
+      await tab.keyboard.press('Enter');
+      await h.until(() => tab.evaluate(() => !document.querySelector('dialog.interferenz-warning')), 'the dialog to close');
+      h.check(true, 'Enter closes the message');
     }
-  };
-  await permission('granted');
-  let outcome = await copy();
-  h.check(outcome.copied === true, 'Bild kopieren puts the picture on the clipboard where allowed', outcome);
-  await permission('denied');
-  outcome = await copy();
-  h.check(outcome.title === 'Bild kopieren' && (outcome.dialog || '').startsWith('Der Browser erlaubt dieser Seite nicht'),
-          'a refused copy says so in German', outcome);
-  if (outcome.dialog) {
-    await tab.keyboard.press('Enter');
-    await h.until(() => tab.evaluate(() => !document.querySelector('dialog.interferenz-warning')), 'the dialog to close');
-    h.check(true, 'Enter closes the message');
+  } else {
+    h.notPossible('to refuse the page the clipboard (a page from file:// has no origin to refuse it for)');
   }
   const screen = await tab.evaluate(() => [window.interferenzProof.screen, [screen.width, screen.height]]);
   h.check(JSON.stringify(screen[0]) === JSON.stringify(screen[1]), 'the screen size is the browser\'s', screen);
@@ -280,13 +283,17 @@ async function theMenu(browser) {
 // In English the menu and the message are English.
 async function refusedCopyInEnglish(browser) {
   const tab = await h.open(browser, opt.page, '?lang=en');
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'denied'});
+  const refused = await h.clipboardPermission(tab, 'denied');
   const box = await (await tab.$('#phasors')).boundingBox();
   await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
   const items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Copy picture","Save picture …","Theory curve","Play"]',
           'en: the menu is English', items.map((i) => i.text));
+  if (!refused) {
+    h.notPossible('to refuse the page the clipboard (the English message)');
+    await tab.close();
+    return;
+  }
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
   const text = await h.until(() => tab.evaluate(() => {

@@ -56,10 +56,9 @@ async function openPage(browser, query, screen, ratio = 1) {
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
   tab.requests = [];
   tab.on('request', (r) => tab.requests.push(r.url()));
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', {width: screen.width, height: screen.height - CAPTION,
-    deviceScaleFactor: ratio, mobile: false, screenWidth: screen.width, screenHeight: screen.height});
-  await tab.goto('file://' + path.resolve(opt.page) + query);
+  await h.emulate(tab, {width: screen.width, height: screen.height - CAPTION, ratio,
+                       screenWidth: screen.width, screenHeight: screen.height});
+  await h.goto(tab, 'file://' + path.resolve(opt.page) + query);
   await tab.waitForFunction(() => window.interferenzPage && (window.interferenzPage.ready || window.interferenzPage.problems),
                             {timeout: 30000});
   tab.errors = errors;
@@ -102,13 +101,8 @@ async function settled(tab, pathDifference) {
 }
 
 // The views' pictures, where the page has them.
-async function views(tab) {
-  return tab.evaluate(() => [...document.querySelectorAll('canvas.ifz-view')].map((c) => {
-    const p = InterferenzKit.pixels(c.id);
-    const r = c.getBoundingClientRect();
-    return {left: Math.round(r.left + scrollX), top: Math.round(r.top + scrollY), width: p.width, height: p.height,
-            data: p.data};
-  })).then((list) => list.map((v) => Object.assign(v, {data: Uint8Array.from(v.data)})));
+function views(tab) {
+  return h.views(tab);
 }
 
 // Both views equal the desktop's picture of these settings.
@@ -129,8 +123,7 @@ let downloadCount = 0;
 async function savedPicture(tab) {
   const downloads = path.join(work, 'downloads-' + downloadCount++);
   fs.mkdirSync(downloads);
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await h.allowDownloads(tab, downloads);
   const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
   await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
   const entries = await h.until(async () => {
@@ -145,15 +138,25 @@ async function savedPicture(tab) {
 // The window's picture that "Bild kopieren" hands the clipboard, as the
 // clipboard takes it.
 async function copiedPicture(tab) {
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted'});
-  await tab.evaluate(() => {
+  if (!await h.clipboardPermission(tab, 'granted')) {
+    h.notPossible('to grant the page the clipboard (Bild kopieren)');
+    return null;
+  }
+  // Headless Firefox's content process crashes (SIGSEGV) some time after
+  // a picture went onto its clipboard: there the test takes what the page
+  // hands over and keeps it from the clipboard.
+  const onto = h.ENGINE !== 'firefox';
+  if (!onto) h.notPossible('Bild kopieren onto the headless browser\'s clipboard (checked: the picture the page hands it)');
+  await tab.evaluate((onto) => {
     const write = navigator.clipboard.write.bind(navigator.clipboard);
     navigator.clipboard.write = async (items) => {
-      window.copiedPng = Array.from(new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer()));
-      return write(items);
+      const bytes = new Uint8Array(await (await items[0].getType('image/png')).arrayBuffer());
+      let text = '';
+      for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+      window.copiedPng = btoa(text);
+      return onto ? write(items) : undefined;
     };
-  });
+  }, onto);
   const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
   await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
   const entries = await h.until(async () => {
@@ -163,7 +166,7 @@ async function copiedPicture(tab) {
   await entries[0].click();
   const bytes = await h.until(() => tab.evaluate(() => window.copiedPng || null), 'the copy');
   const file = path.join(work, 'copied-' + downloadCount++ + '.png');
-  fs.writeFileSync(file, Buffer.from(bytes));
+  fs.writeFileSync(file, Buffer.from(bytes, 'base64'));
   return h.readPng(file);
 }
 
@@ -174,7 +177,7 @@ async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false)
   const desktop = exportPicture(settings, screen);
   if (copyToo) {
     const copied = await copiedPicture(tab);
-    h.check(copied.width === desktop.width && copied.height === desktop.height &&
+    if (copied) h.check(copied.width === desktop.width && copied.height === desktop.height &&
             h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
             what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
     h.check(copied.bytes <= 1.5 * desktop.bytes, what + ': the copied PNG (' + copied.bytes +
@@ -409,7 +412,7 @@ async function escapeStaysInTheField(browser) {
 async function drawnField(browser) {
   const tab = await openPage(browser, '', SCREENS[0]);
   await settled(tab, 0);
-  await tab.click('.ifz-spinedit input', {clickCount: 3});
+  await tab.click('.ifz-spinedit input', {count: 3});
   await tab.keyboard.type('12');
   await h.until(async () => (await controls(tab)).slits === '12', 'the typed value');
   const input = await tab.$eval('.ifz-spinedit input', (e) => {
@@ -551,10 +554,8 @@ async function mouseAndTouch(browser) {
 async function viewportChanges(browser) {
   const tab = await openPage(browser, '?mode=multi&slits=3&open=40&path-difference=150', SCREENS[0]);
   await settled(tab, 150);
-  const cdp = await tab.createCDPSession();
   const to = async (width, height) => {
-    await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
-      screenWidth: Math.max(width, 640), screenHeight: Math.max(height + CAPTION, 480)});
+    await h.emulate(tab, {width, height, screenWidth: Math.max(width, 640), screenHeight: Math.max(height + CAPTION, 480)});
     await tab.waitForFunction((w) => innerWidth === w && Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === Math.floor((Math.max(w, 640) + 8) / 2),
                               {timeout: 20000}, width);
   };
@@ -639,8 +640,7 @@ async function viewsMenu(browser) {
 
   // Saving: a download of the window's picture.
   const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: downloads});
+  await h.allowDownloads(tab, downloads);
   await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
   await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(1);

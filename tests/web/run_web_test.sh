@@ -2,7 +2,7 @@
 # Runs one of the page's node tests in a scratch folder of its own, with
 # --xvfb on an Xvfb of its own (tests/support/xvfb.sh); everything it
 # started ends with it.
-#   run_web_test.sh [--xvfb] TEST.js [test options...]
+#   run_web_test.sh [--xvfb] TEST.js [--engine=chromium|firefox] [test options...]
 set -u
 here=$(dirname "$0")
 . "$here/../support/xvfb.sh"
@@ -14,16 +14,20 @@ fi
 test_js=$1
 shift
 page=
+browser=/usr/bin/chromium
 for a in "$@"; do
-  case $a in --page=*) page=${a#--page=} ;; esac
+  case $a in
+    --page=*) page=${a#--page=} ;;
+    --engine=firefox) browser=/usr/bin/firefox-esr ;;
+  esac
 done
 if [ -n "$page" ] && [ ! -f "$page" ]; then
   echo "web: $page is not built (scripts/build-web builds it); skipping" >&2
   exit 77
 fi
-for tool in node /usr/bin/chromium; do
+for tool in node "$browser"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "web: $tool is not installed (apt-get install chromium nodejs); skipping" >&2
+    echo "web: $tool is not installed (apt-get install chromium firefox-esr nodejs); skipping" >&2
     exit 77
   fi
 done
