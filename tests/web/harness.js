@@ -28,6 +28,16 @@ const ENGINE = options().engine || 'chromium';
 if (!['chromium', 'firefox'].includes(ENGINE)) throw new Error('unknown engine ' + ENGINE);
 const ENGINES = {chromium: 'Chromium', firefox: 'Firefox'};
 
+// What an engine's driver cannot send at all.
+const CANNOT = {
+  chromium: [],
+  firefox: ['the Menu key'],
+  webkit: ['the Menu key'],
+};
+function cannot(what) {
+  return CANNOT[ENGINE].includes(what);
+}
+
 // Where the engine's driver cannot do what a check needs: the check says so
 // by name, and is neither passed nor failed.
 const impossible = [];
@@ -287,5 +297,5 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, goto, until, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+module.exports = {options, launch, open, goto, until, cannot, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
                   allowDownloads, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};

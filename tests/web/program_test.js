@@ -597,11 +597,15 @@ async function viewsMenu(browser) {
   h.check(c.focus === 'slider0', 'Esc closes the menu, the focus is back on the slider', c.focus);
 
   // The Menu key, and a long press on a touch screen.
-  await key(tab, 'ContextMenu');
-  list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by the Menu key');
-  h.check(list.length === 7, 'the Menu key opens the views\' menu', list);
-  await tab.keyboard.press('Escape');
-  await h.until(async () => (await items()).length === 0, 'the menu closed');
+  if (h.cannot('the Menu key')) {
+    h.notPossible('the Menu key (WebDriver has no key for it; Shift+F10 below opens the same menu)');
+  } else {
+    await key(tab, 'ContextMenu');
+    list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by the Menu key');
+    h.check(list.length === 7, 'the Menu key opens the views\' menu', list);
+    await tab.keyboard.press('Escape');
+    await h.until(async () => (await items()).length === 0, 'the menu closed');
+  }
   await tab.touchscreen.touchStart(phasors.x + 150, phasors.y + 150);
   list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by a long press');
   await tab.touchscreen.touchEnd();
