@@ -25,14 +25,14 @@ function options() {
 
 // The engine the test runs in (--engine=..., Chromium unless said).
 const ENGINE = options().engine || 'chromium';
-if (!['chromium', 'firefox'].includes(ENGINE)) throw new Error('unknown engine ' + ENGINE);
-const ENGINES = {chromium: 'Chromium', firefox: 'Firefox'};
+if (!['chromium', 'firefox', 'webkit'].includes(ENGINE)) throw new Error('unknown engine ' + ENGINE);
+const ENGINES = {chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit'};
 
 // What an engine's driver cannot send at all.
 const CANNOT = {
   chromium: [],
   firefox: ['the Menu key'],
-  webkit: ['the Menu key'],
+  webkit: ['the Menu key', 'a device pixel ratio', 'a screen of its own', 'a clip of a screenshot'],
 };
 function cannot(what) {
   return CANNOT[ENGINE].includes(what);
@@ -49,8 +49,11 @@ function notPossible(what) {
 // The browser for the page: headless unless a display is given; a profile in
 // work, nothing of the user's. Chromium as root runs without its sandbox,
 // which needs user namespaces that root's processes do not get.
-async function launch(work, options = {}) {
-  return ENGINE === 'firefox' ? launchFirefox(work, options) : launchChromium(work, options);
+// WebKit's MiniBrowser has no headless mode: it goes on the test's X server
+// (run_web_test.sh --xvfb, --display=:N).
+async function launch(work, how = {}) {
+  if (ENGINE === 'webkit') return require('./webkit').launch(work, Object.assign({display: options().display}, how));
+  return ENGINE === 'firefox' ? launchFirefox(work, how) : launchChromium(work, how);
 }
 
 // Firefox's downloads go to one folder of the test's, without asking; each
@@ -89,6 +92,22 @@ async function launchChromium(work, {display, args = [], headless = true} = {}) 
                            protocolTimeout: 60000});
 }
 
+// No errors on the page's console, where the driver can see it.
+function noErrors(tab, what) {
+  if (ENGINE === 'webkit') notPossible(what + ' (WebDriver sees no console)');
+  else check(tab.errors.length === 0, what, tab.errors);
+}
+
+// The page asked for nothing but itself, where the driver sees requests.
+function nothingOutside(tab, what) {
+  if (ENGINE === 'webkit') {
+    notPossible(what + ' (WebDriver sees no requests)');
+    return;
+  }
+  const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
+  check(outside.length === 0, what, outside);
+}
+
 // The browsing context's id of a tab, for the BiDi commands puppeteer has
 // no call for.
 function contextOf(tab) {
@@ -98,6 +117,11 @@ function contextOf(tab) {
 // The tab's viewport in CSS pixels at a device pixel ratio, on a screen of
 // its own size: the desktop's window on that screen.
 async function emulate(tab, {width, height, ratio = 1, screenWidth = width, screenHeight = height}) {
+  if (ENGINE === 'webkit') {
+    // Only the window's size: the screen is the X server's.
+    await tab.setViewport({width, height, deviceScaleFactor: ratio});
+    return;
+  }
   if (ENGINE === 'firefox') {
     // The screen first: the page lays out anew on the viewport's resize,
     // bounded by the screen it then has.
@@ -112,24 +136,65 @@ async function emulate(tab, {width, height, ratio = 1, screenWidth = width, scre
 }
 
 // Downloads of the tab go into folder, without asking.
+// WebKitWebDriver has no say over downloads: there the page's hand-over
+// (InterferenzKit.download) is caught, and downloaded() writes its bytes
+// into the folder.
 async function allowDownloads(tab, folder) {
+  if (ENGINE === 'webkit') {
+    notPossible('a download into a folder (checked: the file the page hands the browser to save)');
+    await tab.evaluate(() => {
+      window.handedOver = {};
+      InterferenzKit.download = (bytes, name) => {
+        let text = '';
+        for (let i = 0; i < bytes.length; i += 0x8000) text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+        window.handedOver[name] = btoa(text);
+      };
+    });
+    return false;
+  }
   if (ENGINE === 'firefox') {
     await tab.browser().connection.send('browser.setDownloadBehavior',
       {downloadBehavior: {type: 'allowed', destinationFolder: folder}});
-    return;
+    return true;
   }
   const cdp = await tab.createCDPSession();
   await cdp.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+  return true;
+}
+
+// The file name, once it has been downloaded into folder (its bytes).
+async function downloadedFile(tab, folder, name) {
+  const file = path.join(folder, name);
+  if (ENGINE === 'webkit') {
+    const data = await until(() => tab.evaluate((n) => window.handedOver && window.handedOver[n] || null, name),
+                             'the file handed over');
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  }
+  return until(() => { try { return fs.statSync(file).size > 0 ? fs.readFileSync(file) : null; } catch (e) { return null; } },
+               'the download of ' + name);
+}
+
+// The PNG name, once it has been downloaded whole into folder.
+async function downloaded(tab, folder, name) {
+  await downloadedFile(tab, folder, name);
+  const file = path.join(folder, name);
+  return until(() => { try { return readPng(file); } catch (e) { return null; } }, 'the whole download');
 }
 
 // The page's permission to write to the clipboard: 'granted' or 'denied'.
-// False where the engine's driver cannot set it.
+// Where the engine's driver cannot set it, says so and gives false.
 async function clipboardPermission(tab, setting) {
+  if (ENGINE === 'webkit') {
+    notPossible((setting === 'granted' ? 'to grant' : 'to refuse') + ' the page the clipboard (WebDriver has no permissions)');
+    return false;
+  }
   if (ENGINE === 'firefox') {
     // BiDi sets permissions by origin, and a page from file:// has none;
     // Firefox lets a page write to the clipboard on the user's click
     // without a grant, so only the refusal cannot be had.
-    return setting === 'granted';
+    if (setting === 'granted') return true;
+    notPossible('to refuse the page the clipboard (a page from file:// has no origin to refuse it for)');
+    return false;
   }
   const cdp = await tab.createCDPSession();
   await cdp.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting});
@@ -297,5 +362,5 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, goto, until, cannot, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
-                  allowDownloads, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};
+module.exports = {options, launch, open, goto, until, cannot, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+                  allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};

@@ -70,7 +70,7 @@ async function textsMatchTheDesktop(browser) {
     const marked = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate'),
       document.querySelector('meta[name=google]').content]);
     h.check(JSON.stringify(marked) === '["de","no","notranslate"]', label + ': the page is German and not to be translated', marked);
-    h.check(tab.errors.length === 0, label + ': no errors on the console', tab.errors);
+    h.noErrors(tab, label + ': no errors on the console');
     const font = await tab.evaluate(async () => {
       await document.fonts.load('11px "Liberation Sans"');
       const rule = Array.from(document.styleSheets[0].cssRules).find((r) => r.constructor.name === 'CSSFontFaceRule');
@@ -79,8 +79,7 @@ async function textsMatchTheDesktop(browser) {
               licence: document.head.innerHTML.includes('SIL OPEN FONT LICENSE Version 1.1')};
     });
     h.check(font.loaded && font.embedded && font.licence, label + ': Liberation Sans is embedded with its licence', font);
-    const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
-    h.check(outside.length === 0, label + ': the page asks for nothing outside itself', outside);
+    h.nothingOutside(tab, label + ': the page asks for nothing outside itself');
     await tab.close();
   }
 }
@@ -89,6 +88,10 @@ async function textsMatchTheDesktop(browser) {
 // is crisp: every device pixel has the colour of the picture pixel it lies
 // in, as with the desktop's scale factors; nothing is smoothed.
 async function crispAtEveryRatio(browser) {
+  if (h.cannot('a device pixel ratio')) {
+    h.notPossible('device pixel ratios from 1.25 to 3 (the driver cannot set one)');
+    return;
+  }
   for (const ratio of [1.25, 1.5, 1.75, 2, 2.5, 3]) {
     const tab = await browser.newPage();
     await tab.setViewport({width: 1100, height: 700, deviceScaleFactor: ratio});
@@ -230,10 +233,7 @@ async function theMenu(browser) {
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
-  const file = path.join(downloads, 'zeigerbild.png');
-  await h.until(() => fs.existsSync(file) && fs.statSync(file).size > 0, 'the download');
-  await h.until(() => { try { h.readPng(file); return true; } catch (e) { return false; } }, 'the whole download');
-  const saved = h.readPng(file);
+  const saved = await h.downloaded(tab, downloads, 'zeigerbild.png');
   view = await pixelsOf(tab, 'phasors');
   h.check(saved.width === view.width && saved.height === view.height &&
           h.compare(saved, 0, 0, view, 0, 0, view.width, view.height) === null,
@@ -271,12 +271,10 @@ async function theMenu(browser) {
       await h.until(() => tab.evaluate(() => !document.querySelector('dialog.interferenz-warning')), 'the dialog to close');
       h.check(true, 'Enter closes the message');
     }
-  } else {
-    h.notPossible('to refuse the page the clipboard (a page from file:// has no origin to refuse it for)');
   }
   const screen = await tab.evaluate(() => [window.interferenzProof.screen, [screen.width, screen.height]]);
   h.check(JSON.stringify(screen[0]) === JSON.stringify(screen[1]), 'the screen size is the browser\'s', screen);
-  h.check(tab.errors.length === 0, 'no errors on the console', tab.errors);
+  h.noErrors(tab, 'no errors on the console');
   await tab.close();
 }
 
@@ -290,7 +288,6 @@ async function refusedCopyInEnglish(browser) {
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Copy picture","Save picture …","Theory curve","Play"]',
           'en: the menu is English', items.map((i) => i.text));
   if (!refused) {
-    h.notPossible('to refuse the page the clipboard (the English message)');
     await tab.close();
     return;
   }

@@ -131,17 +131,13 @@ async function savedPicture(tab) {
     return l.length === 7 ? l : null;
   }, 'the menu');
   await entries[1].click();
-  const file = path.join(downloads, 'interferenz.png');
-  return h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
+  return h.downloaded(tab, downloads, 'interferenz.png');
 }
 
 // The window's picture that "Bild kopieren" hands the clipboard, as the
 // clipboard takes it.
 async function copiedPicture(tab) {
-  if (!await h.clipboardPermission(tab, 'granted')) {
-    h.notPossible('to grant the page the clipboard (Bild kopieren)');
-    return null;
-  }
+  if (!await h.clipboardPermission(tab, 'granted')) return null;
   // Headless Firefox's content process crashes (SIGSEGV) some time after
   // a picture went onto its clipboard: there the test takes what the page
   // hands over and keeps it from the clipboard.
@@ -246,11 +242,10 @@ async function pixelsMatchTheDesktop(browser) {
       await viewsAreTheDesktops(tab, row.settings, screen, what);
       await windowIsTheDesktops(tab, row.settings, screen, what, row === TABLE[2]);
       await screenIsTheDesktops(tab, exportPicture(row.settings, screen), what);
-      h.check(tab.errors.length === 0, what + ': no errors on the console', tab.errors);
+      h.noErrors(tab, what + ': no errors on the console');
       const lang = await tab.evaluate(() => [document.documentElement.lang, document.documentElement.getAttribute('translate')]);
       h.check(lang[0] === (row.settings.lang || 'de') && lang[1] === 'no', what + ': the page\'s language, not to be translated', lang);
-      const outside = tab.requests.filter((u) => !/^(file|data|blob):/.test(u));
-      h.check(outside.length === 0, what + ': the page asks for nothing outside itself', outside);
+      h.nothingOutside(tab, what + ': the page asks for nothing outside itself');
       await tab.close();
     }
   }
@@ -259,6 +254,10 @@ async function pixelsMatchTheDesktop(browser) {
 // At a device pixel ratio of 2 every picture pixel is a 2 x 2 block of the
 // canvas's own pixels, the same colour, never smoothed.
 async function crispAtRatioTwo(browser) {
+  if (h.cannot('a device pixel ratio')) {
+    h.notPossible('a device pixel ratio of 2 (the driver cannot set one)');
+    return;
+  }
   const screen = SCREENS[0];
   const tab = await openPage(browser, '?mode=multi&slits=3&open=40&path-difference=200', screen, 2);
   await settled(tab, 200);
@@ -391,7 +390,7 @@ async function keysAndClicks(browser) {
   await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   c = await controls(tab);
   h.check(c.mode === 'grating' && c.pathDifference === 0, 'Neu starten starts the program again', c);
-  h.check(tab.errors.length === 0, 'keys and clicks: no errors on the console', tab.errors);
+  h.noErrors(tab, 'keys and clicks: no errors on the console');
   await tab.close();
 }
 
@@ -453,7 +452,7 @@ async function drawnField(browser) {
     h.check(h.compare(marked, 0, 0, picture, 0, 0, marked.width, marked.height) === null,
             'the screen with the keyboard\'s focus on the radio button is the window\'s picture of it');
   }
-  h.check(tab.errors.length === 0, 'drawn field: no errors on the console', tab.errors);
+  h.noErrors(tab, 'drawn field: no errors on the console');
   await tab.close();
 }
 
@@ -476,7 +475,7 @@ async function badStartOptions(browser) {
     h.check(c.mode === 'multi' && c.open === '40' && c.slits === '4', lang + ': the program starts with the rest', c);
     await settled(tab, 0);
     await viewsAreTheDesktops(tab, {mode: 'multi', open: 40, lang}, SCREENS[0], lang + ': started with the rest');
-    h.check(tab.errors.length === 0, lang + ': bad options: no errors on the console', tab.errors);
+    h.noErrors(tab, lang + ': bad options: no errors on the console');
     await tab.close();
   }
 }
@@ -544,7 +543,7 @@ async function mouseAndTouch(browser) {
     return e ? e.textContent : '';
   }, {timeout: 20000}).then((v) => v.jsonValue());
   h.check(/Das Programm ist beendet\./.test(ended) && /Neu starten/.test(ended), 'a click on Ende ends the program', ended);
-  h.check(tab.errors.length === 0, 'mouse and touch: no errors on the console', tab.errors);
+  h.noErrors(tab, 'mouse and touch: no errors on the console');
   await tab.close();
 }
 
@@ -569,7 +568,7 @@ async function viewportChanges(browser) {
   const scroll = await tab.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]);
   h.check(scroll[0] > 500 && scroll[1] > 380, 'below 640 x 480 the page scrolls', scroll);
   await viewsAreTheDesktops(tab, settingsOf(c), {width: 640, height: 480}, 'the viewport shrunk to 500 x 380: laid out as 640 x 480');
-  h.check(tab.errors.length === 0, 'viewport changes: no errors on the console', tab.errors);
+  h.noErrors(tab, 'viewport changes: no errors on the console');
   await tab.close();
 }
 
@@ -648,9 +647,7 @@ async function viewsMenu(browser) {
   await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
   await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(1);
-  const file = path.join(downloads, 'interferenz.png');
-  await h.until(() => { try { return h.readPng(file); } catch (e) { return null; } }, 'the whole download');
-  const saved = h.readPng(file);
+  const saved = await h.downloaded(tab, downloads, 'interferenz.png');
   const desktop = exportPicture({mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference}, screen);
   h.check(saved.width === desktop.width && saved.height === desktop.height, 'the saved picture is the desktop window\'s size',
           [saved.width, saved.height, desktop.width, desktop.height]);
@@ -664,9 +661,7 @@ async function viewsMenu(browser) {
     await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
     await h.until(async () => (await items()).length === 7, 'the menu');
     await choose(n);
-    const f = path.join(downloads, name);
-    return h.until(() => { try { return fs.statSync(f).size > 0 ? fs.readFileSync(f) : null; } catch (e) { return null; } },
-                   'the download of ' + name);
+    return h.downloadedFile(tab, downloads, name);
   };
   const svg = await downloaded(4, 'interferenz.svg');
   const desktopSvg = fs.readFileSync(exportFile(played, screen, '--export', '.svg'));
@@ -681,19 +676,19 @@ async function viewsMenu(browser) {
   const table = fs.readFileSync(exportFile(played, screen, '--table', '.csv'));
   const csv = await downloaded(6, 'interferenz-messwerte.csv');
   h.check(csv.equals(table), 'Messwerte speichern … downloads the desktop\'s table, byte for byte', csv.toString().slice(0, 200));
-  const clip = await tab.createCDPSession();
-  await clip.send('Browser.setPermission', {permission: {name: 'clipboard-write'}, setting: 'granted'});
-  await tab.evaluate(() => {
-    const write = navigator.clipboard.writeText.bind(navigator.clipboard);
-    navigator.clipboard.writeText = (text) => { window.copiedText = text; return write(text); };
-  });
-  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
-  await h.until(async () => (await items()).length === 7, 'the menu');
-  await choose(5);
-  const copied = await h.until(() => tab.evaluate(() => window.copiedText || null), 'the copied values');
-  const asText = table.toString('utf8').replace(/^\uFEFF/, '').replace(/\r\n/g, '\n').replace(/;/g, '\t');
-  h.check(copied === asText, 'Messwerte kopieren: the table as tab-separated text', copied.slice(0, 200));
-  h.check(tab.errors.length === 0, 'views\' menu: no errors on the console', tab.errors);
+  if (await h.clipboardPermission(tab, 'granted')) {
+    await tab.evaluate(() => {
+      const write = navigator.clipboard.writeText.bind(navigator.clipboard);
+      navigator.clipboard.writeText = (text) => { window.copiedText = text; return write(text); };
+    });
+    await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+    await h.until(async () => (await items()).length === 7, 'the menu');
+    await choose(5);
+    const copied = await h.until(() => tab.evaluate(() => window.copiedText || null), 'the copied values');
+    const asText = table.toString('utf8').replace(/^\uFEFF/, '').replace(/\r\n/g, '\n').replace(/;/g, '\t');
+    h.check(copied === asText, 'Messwerte kopieren: the table as tab-separated text', copied.slice(0, 200));
+  }
+  h.noErrors(tab, 'views\' menu: no errors on the console');
   await tab.close();
 }
 

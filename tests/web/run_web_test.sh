@@ -2,15 +2,16 @@
 # Runs one of the page's node tests in a scratch folder of its own, with
 # --xvfb on an Xvfb of its own (tests/support/xvfb.sh); everything it
 # started ends with it.
-#   run_web_test.sh [--xvfb] TEST.js [--engine=chromium|firefox] [test options...]
+#   run_web_test.sh [--xvfb[=WxH]] TEST.js [--engine=chromium|firefox|webkit] [test options...]
 set -u
 here=$(dirname "$0")
 . "$here/../support/xvfb.sh"
 xvfb=0
-if [ "${1:-}" = --xvfb ]; then
-  xvfb=1
-  shift
-fi
+xvfb_screen=1024x768
+case ${1:-} in
+  --xvfb) xvfb=1; shift ;;
+  --xvfb=*) xvfb=1; xvfb_screen=${1#--xvfb=}; shift ;;
+esac
 test_js=$1
 shift
 page=
@@ -19,6 +20,7 @@ for a in "$@"; do
   case $a in
     --page=*) page=${a#--page=} ;;
     --engine=firefox) browser=/usr/bin/firefox-esr ;;
+    --engine=webkit) browser=/usr/bin/WebKitWebDriver ;;
   esac
 done
 if [ -n "$page" ] && [ ! -f "$page" ]; then
@@ -27,7 +29,7 @@ if [ -n "$page" ] && [ ! -f "$page" ]; then
 fi
 for tool in node "$browser"; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "web: $tool is not installed (apt-get install chromium firefox-esr nodejs); skipping" >&2
+    echo "web: $tool is not installed (apt-get install chromium firefox-esr webkit2gtk-driver nodejs); skipping" >&2
     exit 77
   fi
 done
@@ -54,7 +56,7 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
 if [ "$xvfb" = 1 ]; then
-  if ! start_xvfb "$work" 1024x768x24 700; then
+  if ! start_xvfb "$work" "${xvfb_screen}x24" 700; then
     echo "web: could not start Xvfb on a free display" >&2
     cat "$work/xvfb.log" >&2 2>/dev/null
     exit 1

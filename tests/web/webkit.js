@@ -1,0 +1,238 @@
+// WebKitGTK for the page's tests: its MiniBrowser through WebKitWebDriver
+// (W3C WebDriver over HTTP), behind the few calls of puppeteer's pages that
+// the tests make, so that the same tests run in it. One window, reused by
+// each new page; keys, clicks and touches as WebDriver actions, which the
+// engine dispatches as a person's input. What the protocol has no way to
+// observe (console, requests, downloads) the harness names as not possible.
+'use strict';
+const {spawn} = require('child_process');
+const fs = require('fs');
+const net = require('net');
+
+const DRIVER = process.env.INTERFERENZ_WEBKIT_DRIVER || '/usr/bin/WebKitWebDriver';
+const MINIBROWSER = process.env.INTERFERENZ_MINIBROWSER || '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
+
+// W3C WebDriver's codes of the keys the tests press.
+const KEYS = {
+  Enter: '\uE007', Escape: '\uE00C', Tab: '\uE004', Backspace: '\uE003', Home: '\uE011', End: '\uE010',
+  PageUp: '\uE00E', PageDown: '\uE00F', ArrowLeft: '\uE012', ArrowUp: '\uE013', ArrowRight: '\uE014',
+  ArrowDown: '\uE015', Shift: '\uE008', Control: '\uE009', Alt: '\uE00A', F10: '\uE03A', Delete: '\uE017',
+};
+function keyValue(name) {
+  if (KEYS[name]) return KEYS[name];
+  const m = /^Key([A-Z])$/.exec(name);
+  if (m) return m[1].toLowerCase();
+  if (name.length === 1) return name;
+  throw new Error('no WebDriver key for ' + name);
+}
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const s = net.createServer();
+    s.listen(0, '127.0.0.1', () => { const p = s.address().port; s.close(() => resolve(p)); });
+    s.on('error', reject);
+  });
+}
+
+class Driver {
+  constructor(base, child) { this.base = base; this.child = child; }
+  async call(method, path, body) {
+    const r = await fetch(this.base + path, {method, headers: {'content-type': 'application/json'},
+                                             body: body === undefined ? undefined : JSON.stringify(body)});
+    const json = await r.json();
+    if (!r.ok) throw new Error('WebDriver ' + method + ' ' + path + ': ' + JSON.stringify(json.value).slice(0, 500));
+    return json.value;
+  }
+}
+
+// The function or expression, called in the page with args; its promise
+// awaited; the outcome as JSON.
+function script(fn, args) {
+  const body = typeof fn === 'function' ? '(' + fn.toString() + ')' : '(() => (' + fn + '))';
+  return {script: 'const done = arguments[arguments.length - 1];' +
+                  'Promise.resolve().then(() => ' + body + '.apply(null, ' + JSON.stringify(args) + '))' +
+                  '.then((v) => done({value: v === undefined ? null : v}), (e) => done({error: String(e && e.stack || e)}));',
+          args: []};
+}
+
+class Element {
+  constructor(page, index, selector) { this.page = page; this.index = index; this.selector = selector; }
+  async boundingBox() {
+    return this.page.evaluate((s, i) => {
+      const r = document.querySelectorAll(s)[i].getBoundingClientRect();
+      return {x: r.left, y: r.top, width: r.width, height: r.height};
+    }, this.selector, this.index);
+  }
+  async click(options = {}) {
+    const b = await this.boundingBox();
+    await this.page.mouse.click(b.x + b.width / 2, b.y + b.height / 2, options);
+  }
+}
+
+class Mouse {
+  constructor(page) { this.page = page; this.x = 0; this.y = 0; this.buttons = 0; }
+  pointer(actions, type = 'mouse') {
+    return this.page.actions([{type: 'pointer', id: type, parameters: {pointerType: type}, actions}]);
+  }
+  async move(x, y, {steps = 1} = {}) {
+    const list = [];
+    for (let i = 1; i <= steps; ++i) {
+      list.push({type: 'pointerMove', duration: 0, origin: 'viewport',
+                 x: Math.round(this.x + (x - this.x) * i / steps), y: Math.round(this.y + (y - this.y) * i / steps)});
+    }
+    this.x = x; this.y = y;
+    await this.pointer(list);
+  }
+  async down({button = 'left'} = {}) {
+    await this.pointer([{type: 'pointerDown', button: button === 'right' ? 2 : 0}]);
+  }
+  async up({button = 'left'} = {}) {
+    await this.pointer([{type: 'pointerUp', button: button === 'right' ? 2 : 0}]);
+  }
+  async click(x, y, {button = 'left', count = 1, clickCount} = {}) {
+    const b = button === 'right' ? 2 : 0;
+    const list = [{type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y)}];
+    for (let i = 0; i < (clickCount || count); ++i) list.push({type: 'pointerDown', button: b}, {type: 'pointerUp', button: b});
+    this.x = x; this.y = y;
+    await this.pointer(list);
+  }
+}
+
+class Touchscreen {
+  constructor(page) { this.page = page; }
+  touch(actions) {
+    return this.page.actions([{type: 'pointer', id: 'finger', parameters: {pointerType: 'touch'}, actions}]);
+  }
+  touchStart(x, y) {
+    return this.touch([{type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y)},
+                       {type: 'pointerDown', button: 0}]);
+  }
+  touchMove(x, y) {
+    return this.touch([{type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y)}]);
+  }
+  touchEnd() { return this.touch([{type: 'pointerUp', button: 0}]); }
+}
+
+class Keyboard {
+  constructor(page) { this.page = page; }
+  keys(actions) { return this.page.actions([{type: 'key', id: 'keyboard', actions}]); }
+  down(name) { return this.keys([{type: 'keyDown', value: keyValue(name)}]); }
+  up(name) { return this.keys([{type: 'keyUp', value: keyValue(name)}]); }
+  press(name) { return this.keys([{type: 'keyDown', value: keyValue(name)}, {type: 'keyUp', value: keyValue(name)}]); }
+  type(text) {
+    const list = [];
+    for (const ch of text) list.push({type: 'keyDown', value: ch}, {type: 'keyUp', value: ch});
+    return this.keys(list);
+  }
+}
+
+class Page {
+  constructor(browser) {
+    this.browserObject = browser;
+    this.session = browser.session;
+    this.driver = browser.driver;
+    this.mouse = new Mouse(this);
+    this.keyboard = new Keyboard(this);
+    this.touchscreen = new Touchscreen(this);
+    this.closed = false;
+  }
+  browser() { return this.browserObject; }
+  on() {}  // console and network events: WebDriver classic has none
+  call(method, path, body) { return this.driver.call(method, '/session/' + this.session + path, body); }
+  async actions(list) {
+    // Keys and buttons stay down between calls until released, as
+    // puppeteer's down() and up() have them.
+    await this.call('POST', '/actions', {actions: list});
+  }
+  async goto(url) { await this.call('POST', '/url', {url}); }
+  async url() { return this.call('GET', '/url'); }
+  async evaluate(fn, ...args) {
+    const out = await this.call('POST', '/execute/async', script(fn, args));
+    if (out && out.error) throw new Error('in the page: ' + out.error);
+    return out ? out.value : null;
+  }
+  async waitForFunction(fn, {timeout = 30000} = {}, ...args) {
+    const end = Date.now() + timeout;
+    for (;;) {
+      let value = null;
+      try { value = await this.evaluate(fn, ...args); } catch (e) { if (Date.now() > end) throw e; }
+      if (value) return {jsonValue: async () => value};
+      if (Date.now() > end) throw new Error('TimeoutError: waiting for ' + String(fn).slice(0, 120));
+      await new Promise((r) => setTimeout(r, 25));
+    }
+  }
+  async waitForNavigation() {}
+  async $$(selector) {
+    const n = await this.evaluate((s) => document.querySelectorAll(s).length, selector);
+    return Array.from({length: n}, (_, i) => new Element(this, i, selector));
+  }
+  async $(selector) { return (await this.$$(selector))[0] || null; }
+  async $eval(selector, fn, ...args) {
+    return this.evaluate(`(${fn.toString()})(document.querySelector(${JSON.stringify(selector)}), ...${JSON.stringify(args)})`);
+  }
+  async $$eval(selector, fn, ...args) {
+    return this.evaluate(`(${fn.toString()})([...document.querySelectorAll(${JSON.stringify(selector)})], ...${JSON.stringify(args)})`);
+  }
+  async click(selector, options) {
+    const e = await this.$(selector);
+    if (!e) throw new Error('no element ' + selector);
+    await e.click(options);
+  }
+  async bringToFront() {}
+  // The viewport: the window sized so that its page area is width x height.
+  async setViewport({width, height, deviceScaleFactor = 1}) {
+    if (deviceScaleFactor !== 1) throw new Error('WebKitWebDriver cannot set a device pixel ratio');
+    let [w, h] = [width, height];
+    for (let i = 0; i < 4; ++i) {
+      await this.call('POST', '/window/rect', {x: 0, y: 0, width: w, height: h});
+      const [iw, ih] = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (iw === width && ih === height) return;
+      w += width - iw;
+      h += height - ih;
+    }
+    throw new Error('the window does not take a page area of ' + width + ' x ' + height);
+  }
+  async screenshot({path, clip} = {}) {
+    if (clip) throw new Error('WebKitWebDriver takes only whole screenshots');
+    const png = Buffer.from(await this.call('GET', '/screenshot'), 'base64');
+    if (path) fs.writeFileSync(path, png);
+    return png;
+  }
+  async close() {
+    this.closed = true;
+    await this.call('POST', '/url', {url: 'about:blank'});
+  }
+}
+
+class Browser {
+  constructor(driver, session) { this.driver = driver; this.session = session; this.page = null; }
+  async newPage() { this.page = new Page(this); return this.page; }
+  async pages() { return this.page && !this.page.closed ? [this.page] : []; }
+  async close() {
+    try { await this.driver.call('DELETE', '/session/' + this.session); } catch (e) { /* gone already */ }
+    this.driver.child.kill();
+    await new Promise((r) => { if (this.driver.child.exitCode !== null) r(); else this.driver.child.on('exit', r); });
+  }
+}
+
+// WebKitWebDriver on a free port of its own, and a MiniBrowser session on
+// display; HOME and the downloads in work.
+async function launch(work, {display}) {
+  if (!display) throw new Error('WebKit needs an X display (run_web_test.sh --xvfb)');
+  const port = await freePort();
+  const env = Object.assign({}, process.env, {DISPLAY: display, HOME: work, XDG_DOWNLOAD_DIR: work});
+  const child = spawn(DRIVER, ['--port=' + port, '--host=127.0.0.1'], {env, stdio: ['ignore', 'ignore', 'inherit']});
+  const driver = new Driver('http://127.0.0.1:' + port, child);
+  const end = Date.now() + 20000;
+  for (;;) {
+    try { await driver.call('GET', '/status'); break; } catch (e) {
+      if (Date.now() > end || child.exitCode !== null) throw new Error('WebKitWebDriver did not start: ' + e.message);
+      await new Promise((r) => setTimeout(r, 50));
+    }
+  }
+  const s = await driver.call('POST', '/session', {capabilities: {alwaysMatch: {
+    'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation']}}}});
+  return new Browser(driver, s.sessionId);
+}
+
+module.exports = {launch};
