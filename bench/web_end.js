@@ -24,7 +24,7 @@ function summary(values) {
     const first = [], sweep = [];
     for (let r = 0; r < rounds; ++r) {
       const tab = await browser.newPage();
-      await tab.goto('file://' + path.resolve(opt.page));
+      await h.goto(tab, 'file://' + path.resolve(opt.page));
       await tab.waitForFunction(() => window.interferenzProof && window.interferenzProof.firstFrameMs, {timeout: 30000});
       first.push(await tab.evaluate(() => window.interferenzProof.firstFrameMs));
       sweep.push(await tab.evaluate(() => Module._proof_end_sweep_ms(3)));

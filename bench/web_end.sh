@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The page's figures in Debian's Chromium beside the desktop's in one run:
+# The page's figures in Debian's Chromium and Firefox ESR beside the desktop's
+# in one run (WebKit is not timed here: its MiniBrowser needs an X server):
 # builds the page (scripts/build-web) and the native model benchmark, then
 # prints the native End sweep (bench/model_speed, x87) and the page's first
 # frame and End sweep in WebAssembly (bench/web_end.js), and the program's
@@ -21,3 +22,6 @@ build/bench/model_speed --path x87 | grep "End sweep"
 echo "Chromium ($(/usr/bin/chromium --version 2>/dev/null | head -n 1)):"
 node bench/web_end.js --page=build-web/interferenz_proof.html --rounds="$rounds"
 node bench/web_program_end.js --page=build-web/interferenz.html --rounds="$rounds"
+echo "Firefox ($(/usr/bin/firefox-esr --version 2>/dev/null | head -n 1)):"
+node bench/web_end.js --engine=firefox --page=build-web/interferenz_proof.html --rounds="$rounds"
+node bench/web_program_end.js --engine=firefox --page=build-web/interferenz.html --rounds="$rounds"

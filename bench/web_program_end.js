@@ -1,4 +1,5 @@
-// Times the program's page in Debian's headless Chromium, as a teacher meets
+// Times the program's page in a headless browser (--engine=chromium|firefox,
+// as tests/web/harness.js has them), as a teacher meets
 // it: its first frame after being opened from file://, and End on the path
 // difference slider in the multiple slit (3 slits at 40 %) from the key
 // press to the display frame that shows it, at 1024 x 768 and 3840 x 2160
@@ -6,7 +7,7 @@
 // Right repeating at 30 presses a second (the keyboard's usual rate) for 60
 // steps from 0, each press's time to the frame that shows its step. The
 // medians over the rounds, with the fastest and slowest.
-//   node bench/web_program_end.js --page=build-web/interferenz.html [--rounds=N]
+//   node bench/web_program_end.js --page=build-web/interferenz.html [--engine=E] [--rounds=N]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -74,10 +75,8 @@ async function heldKey(tab, steps, intervalMs) {
       const first = [], end = [], held = [], heldWorst = [];
       for (let r = 0; r < rounds; ++r) {
         const tab = await browser.newPage();
-        const cdp = await tab.createCDPSession();
-        await cdp.send('Emulation.setDeviceMetricsOverride', {width, height: height - 19, deviceScaleFactor: 1,
-          mobile: false, screenWidth: width, screenHeight: height});
-        await tab.goto('file://' + path.resolve(opt.page) + '?mode=multi&slits=3&open=40');
+        await h.emulate(tab, {width, height: height - 19, screenWidth: width, screenHeight: height});
+        await h.goto(tab, 'file://' + path.resolve(opt.page) + '?mode=multi&slits=3&open=40');
         await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.firstFrameMs, {timeout: 30000});
         first.push(await tab.evaluate(() => window.interferenzPage.firstFrameMs));
         // The keys go where the start's focus is, which comes once the page has loaded.

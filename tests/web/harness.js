@@ -32,7 +32,10 @@ const ENGINES = {chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit'};
 const CANNOT = {
   chromium: [],
   firefox: ['the Menu key'],
-  webkit: ['the Menu key', 'a device pixel ratio', 'a screen of its own', 'a clip of a screenshot'],
+  // WebKitWebDriver releases the right button as the left one: the page
+  // then gets a left click, and WebKit takes the right button as held.
+  // Its touch actions reach the page as a mouse's.
+  webkit: ['the Menu key', 'a device pixel ratio', 'a clip of a screenshot', 'a right click', 'touch'],
 };
 function cannot(what) {
   return CANNOT[ENGINE].includes(what);
@@ -42,8 +45,28 @@ function cannot(what) {
 // by name, and is neither passed nor failed.
 const impossible = [];
 function notPossible(what) {
+  if (impossible.includes(what)) return;
   console.log('not possible in ' + ENGINES[ENGINE] + ': ' + what);
   impossible.push(what);
+}
+
+// The views' menu by a right click at (x, y); where the driver cannot
+// right-click, by Shift+F10 (the menu of the focused view, or the chart's).
+// False where neither can be had: Shift+F10 in a value field is the field's.
+async function openMenu(tab, x, y) {
+  if (cannot('a right click')) {
+    if (await tab.evaluate(() => document.activeElement && document.activeElement.tagName === 'INPUT')) {
+      notPossible('the views\' menu while a value field has the focus (no right click; Shift+F10 is the field\'s)');
+      return false;
+    }
+    notPossible('a right click (WebKitWebDriver releases the right button as the left one): the menu by Shift+F10');
+    await tab.keyboard.down('Shift');
+    await tab.keyboard.press('F10');
+    await tab.keyboard.up('Shift');
+    return true;
+  }
+  await tab.mouse.click(x, y, {button: 'right'});
+  return true;
 }
 
 // The browser for the page: headless unless a display is given; a profile in
@@ -362,5 +385,5 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, goto, until, cannot, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+module.exports = {options, launch, open, goto, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
                   allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};

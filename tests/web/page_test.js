@@ -135,10 +135,10 @@ async function theMenu(browser) {
   });
   const phasors = await tab.$('#phasors');
   const box = await phasors.boundingBox();
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   let items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Bild kopieren","Bild speichern …","Theoriekurve","Abspielen"]',
-          'a right click opens the views\' menu', items.map((i) => i.text));
+          (h.cannot('a right click') ? 'Shift+F10' : 'a right click') + ' opens the views\' menu', items.map((i) => i.text));
   // The focus comes once the menu has been shown (and said).
   const onMenu = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menu'),
                                'the focus on the menu').catch(() => false);
@@ -153,7 +153,7 @@ async function theMenu(browser) {
   h.check(true, 'Esc closes the menu');
   // The focus leaves the closed menu with the Esc itself, not once the
   // browser gets round to it: the very next key is the page's again.
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu again');
   const inMenu = await tab.evaluate(() => {
     document.activeElement.dispatchEvent(new KeyboardEvent('keydown', {key: 'Escape', bubbles: true}));
@@ -204,7 +204,7 @@ async function theMenu(browser) {
   h.check(true, 'the shortcut Alt+T unchecks it and the line goes');
 
   // Play: one step per display frame, 60 in all, then the caption is Abspielen again.
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
   const frames = await tab.evaluate(() => {
     window.frameCount = 0;
@@ -219,7 +219,7 @@ async function theMenu(browser) {
   let columns = 0;
   for (let x = 100; x < 170; ++x) columns += h.pixel(view, x, 325) === 0 ? 1 : 0;
   h.check(columns === 60, 'play draws its 60 steps', columns);
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(items[3].text === 'Abspielen', 'after the last step the item says Abspielen again', items[3].text);
   await tab.keyboard.press('Escape');
@@ -227,7 +227,7 @@ async function theMenu(browser) {
   // Saving: a download of the same pixels.
   const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   await h.allowDownloads(tab, downloads);
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
   // Bild speichern …, the second item.
   await tab.keyboard.press('ArrowDown');
@@ -242,7 +242,7 @@ async function theMenu(browser) {
   // Copying: where the browser allows it, the picture goes; where it refuses,
   // the page says so, in German.
   const copy = async () => {
-    await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+    await h.openMenu(tab, box.x + 200, box.y + 200);
     await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
     const before = await tab.evaluate(() => InterferenzKit.copied || 0);
     // Bild kopieren, the first item.
@@ -283,7 +283,7 @@ async function refusedCopyInEnglish(browser) {
   const tab = await h.open(browser, opt.page, '?lang=en');
   const refused = await h.clipboardPermission(tab, 'denied');
   const box = await (await tab.$('#phasors')).boundingBox();
-  await tab.mouse.click(box.x + 200, box.y + 200, {button: 'right'});
+  await h.openMenu(tab, box.x + 200, box.y + 200);
   const items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Copy picture","Save picture …","Theory curve","Play"]',
           'en: the menu is English', items.map((i) => i.text));

@@ -125,7 +125,7 @@ async function savedPicture(tab) {
   fs.mkdirSync(downloads);
   await h.allowDownloads(tab, downloads);
   const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
-  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  if (!await h.openMenu(tab, chart.x + 60, chart.y + 60)) return null;
   const entries = await h.until(async () => {
     const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
     return l.length === 7 ? l : null;
@@ -154,7 +154,7 @@ async function copiedPicture(tab) {
     };
   }, onto);
   const chart = await tab.$eval('canvas.ifz-view', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
-  await tab.mouse.click(chart.x + 60, chart.y + 60, {button: 'right'});
+  await h.openMenu(tab, chart.x + 60, chart.y + 60);
   const entries = await h.until(async () => {
     const l = await tab.$$('.interferenz-menu:not([hidden]) li[tabindex]');
     return l.length === 7 ? l : null;
@@ -170,6 +170,7 @@ async function copiedPicture(tab) {
 // pixel, controls included.
 async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false) {
   const saved = await savedPicture(tab);
+  if (!saved) return h.check(false, what + ': the window\'s picture saved by its menu');
   const desktop = exportPicture(settings, screen);
   if (copyToo) {
     const copied = await copiedPicture(tab);
@@ -431,8 +432,10 @@ async function drawnField(browser) {
   h.check(h.compare(atEnd, area[0], area[1], atStart, area[0], area[1], area[2], area[3]) !== null,
           'Home moves the drawn cursor');
   const saved = await savedPicture(tab);
-  const diff = h.compare(atStart, 0, 0, saved, 0, 0, atStart.width, atStart.height);
-  h.check(diff === null, 'the screen with the focused field and its cursor is the window\'s picture of it', diff);
+  if (saved) {
+    const diff = h.compare(atStart, 0, 0, saved, 0, 0, atStart.width, atStart.height);
+    h.check(diff === null, 'the screen with the focused field and its cursor is the window\'s picture of it', diff);
+  }
   // Shift+Tab to the radio button: the keyboard's focus frame, drawn as the picture has it.
   const before = await screenPicture(tab);
   for (let i = 0; i < 8 && !(await tab.evaluate(() => document.activeElement.classList.contains('ifz-radio'))); ++i) {
@@ -449,7 +452,7 @@ async function drawnField(browser) {
     h.check(h.compare(marked, radio[0], radio[1], before, radio[0], radio[1], radio[2], radio[3]) !== null,
             'the radio button focused by the keyboard shows the focus frame');
     const picture = await savedPicture(tab);
-    h.check(h.compare(marked, 0, 0, picture, 0, 0, marked.width, marked.height) === null,
+    h.check(picture && h.compare(marked, 0, 0, picture, 0, 0, marked.width, marked.height) === null,
             'the screen with the keyboard\'s focus on the radio button is the window\'s picture of it');
   }
   h.noErrors(tab, 'drawn field: no errors on the console');
@@ -518,13 +521,17 @@ async function mouseAndTouch(browser) {
   await settled(tab, c.pathDifference);
   await viewsAreTheDesktops(tab, settingsOf(c), screen, 'after dragging the thumb');
   // By touch: the thumb follows a finger to the track's end.
-  const t2 = await tab.$eval('.ifz-thumb', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
-  await tab.touchscreen.touchStart(t2[0], t2[1]);
-  await tab.touchscreen.touchMove(t2[0] + 50, t2[1]);
-  await tab.touchscreen.touchMove(parts.track.x + parts.track.w + 40, t2[1]);
-  await tab.touchscreen.touchEnd();
-  c = await controls(tab);
-  h.check(c.pathDifference === c.pathDifferenceMax, 'a touch drag of the thumb to the end: the last position', c.pathDifference);
+  if (h.cannot('touch')) {
+    h.notPossible('touch (the driver\'s touches reach the page as a mouse\'s): a touch drag of the thumb');
+  } else {
+    const t2 = await tab.$eval('.ifz-thumb', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; });
+    await tab.touchscreen.touchStart(t2[0], t2[1]);
+    await tab.touchscreen.touchMove(t2[0] + 50, t2[1]);
+    await tab.touchscreen.touchMove(parts.track.x + parts.track.w + 40, t2[1]);
+    await tab.touchscreen.touchEnd();
+    c = await controls(tab);
+    h.check(c.pathDifference === c.pathDifferenceMax, 'a touch drag of the thumb to the end: the last position', c.pathDifference);
+  }
   // A mode by a click; then the spin buttons of the open fraction.
   const radios = await tab.$$('.ifz-radio');
   await radios[1].click();
@@ -586,10 +593,9 @@ async function viewsMenu(browser) {
     await entries[n].click();
   };
   const phasors = await tab.$eval('canvas.ifz-view:last-of-type', (c) => { const r = c.getBoundingClientRect(); return {x: r.left, y: r.top}; });
-  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
   let list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu');
-  h.check(list.join('|') === 'Bild kopieren|Bild speichern …|Theoriekurve|Abspielen|Bild als SVG speichern …|Messwerte kopieren|Messwerte speichern …',
-          'a right click opens the views\' menu', list);
+  h.check(list.join('|') === 'Bild kopieren|Bild speichern …|Theoriekurve|Abspielen|Bild als SVG speichern …|Messwerte kopieren|Messwerte speichern …', (h.cannot('a right click') ? 'Shift+F10' : 'a right click') + ' opens the views\' menu', list);
   await tab.keyboard.press('Escape');
   await h.until(async () => (await items()).length === 0, 'the menu closed');
   let c = await controls(tab);
@@ -605,12 +611,16 @@ async function viewsMenu(browser) {
     await tab.keyboard.press('Escape');
     await h.until(async () => (await items()).length === 0, 'the menu closed');
   }
-  await tab.touchscreen.touchStart(phasors.x + 150, phasors.y + 150);
-  list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by a long press');
-  await tab.touchscreen.touchEnd();
-  h.check(list.length === 7, 'a long press on a view opens the views\' menu', list);
-  await tab.keyboard.press('Escape');
-  await h.until(async () => (await items()).length === 0, 'the menu closed');
+  if (h.cannot('touch')) {
+    h.notPossible('touch (the driver\'s touches reach the page as a mouse\'s): a long press on a view');
+  } else {
+    await tab.touchscreen.touchStart(phasors.x + 150, phasors.y + 150);
+    list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu by a long press');
+    await tab.touchscreen.touchEnd();
+    h.check(list.length === 7, 'a long press on a view opens the views\' menu', list);
+    await tab.keyboard.press('Escape');
+    await h.until(async () => (await items()).length === 0, 'the menu closed');
+  }
 
   // Theoriekurve from the keyboard.
   await key(tab, 'F10', ['Shift']);
@@ -624,15 +634,22 @@ async function viewsMenu(browser) {
   await viewsAreTheDesktops(tab, {mode: 'multi', slits: 3, open: 40, theory: true}, screen, 'Theoriekurve');
 
   // Abspielen: the path difference runs on with the display; Anhalten stops it.
-  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
   await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(3);
   await tab.waitForFunction(() => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) >= 30,
                             {timeout: 20000});
-  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
   list = await h.until(async () => { const i = await items(); return i.length ? i : null; }, 'the menu while playing');
-  h.check(list[3] === 'Anhalten', 'while playing the item says Anhalten', list);
-  await choose(3);
+  if (h.cannot('a right click')) {
+    // Shift+F10 is a key, and any key ends a play.
+    h.notPossible('Anhalten in the menu while playing (no right click, and the key that opens the menu ends the play)');
+    h.check(list[3] === 'Abspielen', 'the key that opens the menu ends the play: the item says Abspielen', list);
+    await tab.keyboard.press('Escape');
+  } else {
+    h.check(list[3] === 'Anhalten', 'while playing the item says Anhalten', list);
+    await choose(3);
+  }
   c = await controls(tab);
   await tab.evaluate(() => new Promise((r) => setTimeout(r, 300)));
   const later = await controls(tab);
@@ -644,7 +661,7 @@ async function viewsMenu(browser) {
   // Saving: a download of the window's picture.
   const downloads = fs.mkdtempSync(path.join(work, 'downloads-'));
   await h.allowDownloads(tab, downloads);
-  await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+  await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
   await h.until(async () => (await items()).length === 7, 'the menu');
   await choose(1);
   const saved = await h.downloaded(tab, downloads, 'interferenz.png');
@@ -658,7 +675,7 @@ async function viewsMenu(browser) {
   // on the clipboard, each what the desktop writes for the same settings.
   const played = {mode: 'multi', slits: 3, open: 40, theory: true, 'path-difference': c.pathDifference};
   const downloaded = async (n, name) => {
-    await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+    await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
     await h.until(async () => (await items()).length === 7, 'the menu');
     await choose(n);
     return h.downloadedFile(tab, downloads, name);
@@ -681,7 +698,7 @@ async function viewsMenu(browser) {
       const write = navigator.clipboard.writeText.bind(navigator.clipboard);
       navigator.clipboard.writeText = (text) => { window.copiedText = text; return write(text); };
     });
-    await tab.mouse.click(phasors.x + 200, phasors.y + 200, {button: 'right'});
+    await h.openMenu(tab, phasors.x + 200, phasors.y + 200);
     await h.until(async () => (await items()).length === 7, 'the menu');
     await choose(5);
     const copied = await h.until(() => tab.evaluate(() => window.copiedText || null), 'the copied values');

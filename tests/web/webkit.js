@@ -75,7 +75,7 @@ class Mouse {
     return this.page.actions([{type: 'pointer', id: type, parameters: {pointerType: type}, actions}]);
   }
   async move(x, y, {steps = 1} = {}) {
-    const list = [];
+    const list = [this.here()];
     for (let i = 1; i <= steps; ++i) {
       list.push({type: 'pointerMove', duration: 0, origin: 'viewport',
                  x: Math.round(this.x + (x - this.x) * i / steps), y: Math.round(this.y + (y - this.y) * i / steps)});
@@ -83,11 +83,15 @@ class Mouse {
     this.x = x; this.y = y;
     await this.pointer(list);
   }
+  // (Where the pointer is, again: a reset input state forgets it.)
+  here() {
+    return {type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(this.x), y: Math.round(this.y)};
+  }
   async down({button = 'left'} = {}) {
-    await this.pointer([{type: 'pointerDown', button: button === 'right' ? 2 : 0}]);
+    await this.pointer([this.here(), {type: 'pointerDown', button: button === 'right' ? 2 : 0}]);
   }
   async up({button = 'left'} = {}) {
-    await this.pointer([{type: 'pointerUp', button: button === 'right' ? 2 : 0}]);
+    await this.pointer([this.here(), {type: 'pointerUp', button: button === 'right' ? 2 : 0}]);
   }
   async click(x, y, {button = 'left', count = 1, clickCount} = {}) {
     const b = button === 'right' ? 2 : 0;
@@ -135,14 +139,25 @@ class Page {
     this.keyboard = new Keyboard(this);
     this.touchscreen = new Touchscreen(this);
     this.closed = false;
+    this.held = new Set();
   }
   browser() { return this.browserObject; }
   on() {}  // console and network events: WebDriver classic has none
   call(method, path, body) { return this.driver.call(method, '/session/' + this.session + path, body); }
   async actions(list) {
     // Keys and buttons stay down between calls until released, as
-    // puppeteer's down() and up() have them.
+    // puppeteer's down() and up() have them; once none is down, the
+    // driver's input state is reset (WebKit sends no pointer events after
+    // some sequences otherwise).
     await this.call('POST', '/actions', {actions: list});
+    for (const source of list) {
+      for (const a of source.actions) {
+        const name = source.id + ':' + (a.value || a.button);
+        if (a.type === 'keyDown' || a.type === 'pointerDown') this.held.add(name);
+        if (a.type === 'keyUp' || a.type === 'pointerUp') this.held.delete(name);
+      }
+    }
+    if (this.held.size === 0) await this.call('DELETE', '/actions');
   }
   async goto(url) { await this.call('POST', '/url', {url}); }
   async url() { return this.call('GET', '/url'); }
