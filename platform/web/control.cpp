@@ -48,6 +48,9 @@ EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
 EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h), {
   InterferenzKit.viewShow(id, words, stride, width, height, x, y, w, h);
 });
+EM_JS(void, ifz_view_show_rgba, (int id, const std::uint32_t* rgba, int width, int height, int x, int y, int w, int h), {
+  InterferenzKit.viewShowRgba(id, rgba, width, height, x, y, w, h);
+});
 // Whether the page shows the controls' drawn look (at a device pixel ratio
 // of 1, where the drawing has its pixels), not the elements' own.
 EM_JS(int, ifz_drawn_look, (), { return InterferenzKit.drawnLook() ? 1 : 0; });

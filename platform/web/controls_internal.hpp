@@ -43,6 +43,10 @@ void ifz_field_select_all(int id) EM_IMPORT(ifz_field_select_all);
 void ifz_spin_names(int id, const char* up, const char* down) EM_IMPORT(ifz_spin_names);
 void ifz_view_show(int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h)
     EM_IMPORT(ifz_view_show);
+// A view's picture as RGBA bytes (the canvas's own order), whole, of which
+// the rectangle x, y, w, h changed.
+void ifz_view_show_rgba(int id, const std::uint32_t* rgba, int width, int height, int x, int y, int w, int h)
+    EM_IMPORT(ifz_view_show_rgba);
 int ifz_drawn_look() EM_IMPORT(ifz_drawn_look);
 int ifz_keyboard_focus() EM_IMPORT(ifz_keyboard_focus);
 int ifz_field_cursor(int id) EM_IMPORT(ifz_field_cursor);
@@ -91,7 +95,7 @@ class TControlWidget {
   std::unique_ptr<TCanvas> canvas, overlayCanvas;
   TFont font;
   TRect changed;
-  std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it
+  std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it, in RGBA bytes
   // Value fields: how far the text is scrolled in the field's last picture.
   int fieldScroll = 0;
 

@@ -63,14 +63,19 @@ void Flush(TPaintBox& box) {
   if (area.Empty()) return;
   const std::size_t n = static_cast<std::size_t>(w.pictureWidth) * w.pictureHeight;
   if (w.shown.size() != n) w.shown.assign(n, 0xFFFFFFFFu);
+  // Opaque, in the byte order of the canvas's ImageData, so that the page
+  // hands the changed rectangle straight from this memory to the canvas.
+  const auto rgba = [](std::uint32_t v) {
+    return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+  };
   for (int y = area.Top; y < area.Bottom(); ++y) {
     for (int x = area.Left; x < area.Right(); ++x) {
       const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
-      w.shown[i] = w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]);
+      w.shown[i] = rgba(w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]));
     }
   }
-  ifz_view_show(w.id, w.shown.data(), w.pictureWidth, w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
-                area.Height);
+  ifz_view_show_rgba(w.id, w.shown.data(), w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
+                     area.Height);
 }
 
 void Changed(TPaintBox* box, const TRect& r) {

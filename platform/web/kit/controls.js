@@ -366,3 +366,21 @@
   kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
     showArea(controls[id].el, HEAPU32, words >> 2, stride, width, height, x, y, w, h, true);
   };
+  // The same from RGBA bytes in the program's memory: the whole picture
+  // wrapped, not copied, and only the changed rectangle handed to the
+  // canvases (putImageData's dirty rectangle).
+  kit.viewShowRgba = function (id, rgba, width, height, x, y, w, h) {
+    var c = controls[id];
+    var source = sources[c.el.id];
+    if (!source || source.width !== width || source.height !== height) {
+      source = document.createElement('canvas');
+      source.width = width;
+      source.height = height;
+      sources[c.el.id] = source;
+      x = 0; y = 0; w = width; h = height;
+    }
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    source.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
+    fitChanged(c.el, image, x, y, w, h);
+  };

@@ -75,6 +75,26 @@
     }
     g.putImageData(to, 0, 0);
   }
+  // Only the rectangle x, y, w, h of the picture changed: at a ratio of 1
+  // the canvas takes it as the source did, at whole blocks it is scaled
+  // alone; otherwise the whole canvas anew.
+  function fitChanged(canvas, image, x, y, w, h) {
+    var source = sources[canvas.id];
+    var ratio = window.devicePixelRatio || 1;
+    var cw = Math.round(source.width * ratio), ch = Math.round(source.height * ratio);
+    if (canvas.width !== cw || canvas.height !== ch || cw % source.width !== 0 || ch % source.height !== 0) {
+      fit(canvas);
+      return;
+    }
+    var g = canvas.getContext('2d');
+    if (cw === source.width && ch === source.height) {
+      g.putImageData(image, 0, 0, x, y, w, h);
+      return;
+    }
+    var k = cw / source.width;
+    g.imageSmoothingEnabled = false;
+    g.drawImage(source, x, y, w, h, x * k, y * k, w * k, h * k);
+  }
   // Again on another device pixel ratio (a zoom, another screen).
   (function watchRatio() {
     if (typeof matchMedia !== 'function') return;
