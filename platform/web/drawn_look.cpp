@@ -61,8 +61,11 @@ void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, i
 // The window's picture without its views, drawn under the page's controls,
 // which then only take input and speak to assistive technology.
 std::unique_ptr<TControlWidget> LookLayer;
-std::vector<std::uint32_t> LookPicture;
+std::vector<std::uint32_t> LookPicture, LookSpare;
+TRect LookRegion;
 int LookWidth = 0;
+// How far round its bounds a control's look may draw [px].
+constexpr int kLookMargin = 8;
 }  // namespace
 
 namespace web_controls {
@@ -75,22 +78,41 @@ void DrawLook(TForm& form) {
     width = std::max(width, c->Widget()->bounds.Right());
     height = std::max(height, c->Widget()->bounds.Bottom());
   }
-  std::vector<std::uint32_t> next(static_cast<std::size_t>(width) * height, 0);
-  const TPixels out{next.data(), width, height, width, false};
-  look::FillWindow(out);
+  // The controls draw within their bounds (and a focus frame just round
+  // them); outside those the layer is the window's colour. While the window
+  // keeps its size and its controls their places, only that region is
+  // drawn anew and compared: at 4K the whole layer is 8 million pixels.
+  TRect region;
+  for (TControl* c : form.Controls()) {
+    if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
+    const TRect& b = c->Widget()->bounds;
+    region = region.United(b.Grown(kLookMargin));
+  }
+  region = region.Intersected({0, 0, width, height});
+  const std::size_t n = static_cast<std::size_t>(width) * height;
+  const bool again = LookPicture.size() == n && LookWidth == width && LookSpare.size() == n && region == LookRegion;
+  std::vector<std::uint32_t>& next = LookSpare;
+  if (!again) next.assign(n, 0);
+  const TPixels drawn{next.data(), width, height, width, false};
+  if (again) {
+    look::FillWindow({drawn.Row(region.Top) + region.Left, region.Width, region.Height, width, false});
+  } else {
+    look::FillWindow(drawn);
+  }
   const bool keyboard = ifz_keyboard_focus() != 0;
   for (TControl* c : form.Controls()) {
     if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
-    DrawControl(out, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
+    DrawControl(drawn, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
   }
   // Only what changed goes to the page (a slider dragged changes a strip).
   TRect changed{0, 0, width, height};
   if (LookPicture.size() == next.size() && LookWidth == width) {
+    const TRect within = again ? region : TRect{0, 0, width, height};
     int left = width, top = height, right = 0, bottom = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = within.Top; y < within.Bottom(); ++y) {
       const std::uint32_t* a = &next[static_cast<std::size_t>(y) * width];
       const std::uint32_t* b = &LookPicture[static_cast<std::size_t>(y) * width];
-      for (int x = 0; x < width; ++x) {
+      for (int x = within.Left; x < within.Right(); ++x) {
         if (a[x] == b[x]) continue;
         left = std::min(left, x);
         right = std::max(right, x + 1);
@@ -101,7 +123,11 @@ void DrawLook(TForm& form) {
     if (right <= left) return;
     changed = {left, top, right - left, bottom - top};
   }
-  LookPicture = std::move(next);
+  // The spare keeps the picture before, the same outside the region; after
+  // a whole new drawing, a copy of it.
+  std::swap(LookPicture, LookSpare);
+  if (!again) LookSpare = LookPicture;
+  LookRegion = region;
   LookWidth = width;
   ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, changed.Left, changed.Top, changed.Width,
                 changed.Height);
