@@ -30,12 +30,15 @@ const ENGINES = {chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit'};
 
 // What an engine's driver cannot send at all.
 const CANNOT = {
-  chromium: [],
+  // Its emulated ratio changes the media queries' answers but fires no
+  // change event, as a zoom does.
+  chromium: ['a change of the device pixel ratio'],
   firefox: ['the Menu key'],
   // WebKitWebDriver releases the right button as the left one: the page
   // then gets a left click, and WebKit takes the right button as held.
   // Its touch actions reach the page as a mouse's.
-  webkit: ['the Menu key', 'a device pixel ratio', 'a clip of a screenshot', 'a right click', 'touch'],
+  webkit: ['the Menu key', 'a device pixel ratio', 'a change of the device pixel ratio', 'a clip of a screenshot',
+           'a right click', 'touch'],
 };
 function cannot(what) {
   return CANNOT[ENGINE].includes(what);

@@ -289,6 +289,42 @@ async function crispAtRatioTwo(browser) {
   await tab.close();
 }
 
+// Drawn at a ratio of 1, where the view's canvas alone takes each new
+// picture, then the ratio turns 2 (a zoom, another screen): the views show
+// the same pictures in 2 x 2 blocks, and they are still the desktop's.
+async function ratioChangeKeepsThePictures(browser) {
+  if (h.cannot('a change of the device pixel ratio')) {
+    h.notPossible('a change of the device pixel ratio as a zoom makes it (the driver\'s emulation cannot)');
+    return;
+  }
+  const screen = SCREENS[0];
+  const tab = await openPage(browser, '?mode=multi&slits=3&open=40', screen);
+  await settled(tab, 0);
+  await key(tab, 'End');
+  const c = await controls(tab);
+  await settled(tab, c.pathDifferenceMax);
+  const settings = settingsOf(await controls(tab));
+  await h.emulate(tab, {width: screen.width, height: screen.height - CAPTION, ratio: 2,
+                        screenWidth: screen.width, screenHeight: screen.height});
+  await tab.waitForFunction(() => [...document.querySelectorAll('canvas.ifz-view')].every((c) =>
+    c.width === 2 * parseInt(c.style.width, 10)), {timeout: 20000});
+  const wrong = await tab.evaluate(() => [...document.querySelectorAll('canvas.ifz-view')].map((c) => {
+    const p = InterferenzKit.pixels(c.id);
+    const shown = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    let n = 0;
+    for (let y = 0; y < c.height; ++y) {
+      for (let x = 0; x < c.width; ++x) {
+        const i = 4 * (y * c.width + x), j = 4 * ((y >> 1) * p.width + (x >> 1));
+        if (shown[i] !== p.data[j] || shown[i + 1] !== p.data[j + 1] || shown[i + 2] !== p.data[j + 2]) ++n;
+      }
+    }
+    return n;
+  }));
+  h.check(wrong.every((n) => n === 0), 'ratio 1, then 2: every picture pixel is a 2 x 2 block of its colour', wrong);
+  await viewsAreTheDesktops(tab, settings, screen, 'ratio 1, then 2');
+  await tab.close();
+}
+
 async function key(tab, name, modifiers = []) {
   for (const m of modifiers) await tab.keyboard.down(m);
   await tab.keyboard.press(name);
@@ -714,6 +750,7 @@ async function viewsMenu(browser) {
   try {
     await pixelsMatchTheDesktop(browser);
     await crispAtRatioTwo(browser);
+    await ratioChangeKeepsThePictures(browser);
     await keysAndClicks(browser);
     await escapeStaysInTheField(browser);
     await drawnField(browser);

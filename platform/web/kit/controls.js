@@ -381,6 +381,15 @@
     }
     if (w <= 0 || h <= 0) return;
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+    // At a ratio of 1 the view's canvas holds the picture itself: the
+    // source is brought up to date from it only when it is read.
+    var canvas = c.el;
+    if ((window.devicePixelRatio || 1) === 1 && canvas.width === width && canvas.height === height) {
+      canvas.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
+      source.stale = true;
+      return;
+    }
+    freshen(canvas);
     source.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
-    fitChanged(c.el, image, x, y, w, h);
+    fitChanged(canvas, image, x, y, w, h);
   };

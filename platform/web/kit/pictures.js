@@ -38,7 +38,16 @@
   // The canvas in device pixels, each picture pixel a block of them: its
   // backing store has the picture's size times the device pixel ratio, and
   // its CSS size is that store's, so that the browser does not resample it.
+  // A source behind its canvas (which took the picture at a ratio of 1,
+  // see viewShowRgba) takes the canvas's pixels, before anything reads it.
+  function freshen(canvas) {
+    var source = sources[canvas.id];
+    if (!source || !source.stale) return;
+    source.stale = false;
+    source.getContext('2d').putImageData(canvas.getContext('2d').getImageData(0, 0, source.width, source.height), 0, 0);
+  }
   function fit(canvas) {
+    freshen(canvas);
     var source = sources[canvas.id];
     var ratio = kit.ratio();
     var w = Math.round(source.width * ratio), hgt = Math.round(source.height * ratio);
@@ -111,6 +120,8 @@
   })();
   // The picture a canvas shows, as RGBA bytes (for the tests).
   kit.pixels = function (id) {
+    var canvas = document.getElementById(id);
+    if (canvas) freshen(canvas);
     var s = sources[id];
     return s ? {width: s.width, height: s.height,
                 data: Array.from(s.getContext('2d').getImageData(0, 0, s.width, s.height).data)} : null;
