@@ -63,7 +63,6 @@ void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, i
 std::unique_ptr<TControlWidget> LookLayer;
 std::vector<std::uint32_t> LookPicture, LookSpare;
 TRect LookRegion;
-bool LookSpareFilled = false;  // the spare is the window's colour outside LookRegion
 int LookWidth = 0;
 // How far round its bounds a control's look may draw [px].
 constexpr int kLookMargin = 8;
@@ -91,11 +90,11 @@ void DrawLook(TForm& form) {
   }
   region = region.Intersected({0, 0, width, height});
   const std::size_t n = static_cast<std::size_t>(width) * height;
-  const bool again = LookPicture.size() == n && LookWidth == width && region == LookRegion;
+  const bool again = LookPicture.size() == n && LookWidth == width && LookSpare.size() == n && region == LookRegion;
   std::vector<std::uint32_t>& next = LookSpare;
-  if (next.size() != n) next.assign(n, 0);
+  if (!again) next.assign(n, 0);
   const TPixels drawn{next.data(), width, height, width, false};
-  if (again && LookSpareFilled) {
+  if (again) {
     look::FillWindow({drawn.Row(region.Top) + region.Left, region.Width, region.Height, width, false});
   } else {
     look::FillWindow(drawn);
@@ -121,18 +120,13 @@ void DrawLook(TForm& form) {
         bottom = y + 1;
       }
     }
-    if (right <= left) {
-      // The spare holds this drawing, the window's colour outside the
-      // region it was drawn for.
-      LookSpareFilled = again;
-      return;
-    }
+    if (right <= left) return;
     changed = {left, top, right - left, bottom - top};
   }
-  // The spare keeps the picture before: outside the region the window's
-  // colour if it was drawn with the same region, else filled anew next time.
+  // The spare keeps the picture before, the same outside the region; after
+  // a whole new drawing, a copy of it.
   std::swap(LookPicture, LookSpare);
-  LookSpareFilled = again;
+  if (!again) LookSpare = LookPicture;
   LookRegion = region;
   LookWidth = width;
   ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, changed.Left, changed.Top, changed.Width,
