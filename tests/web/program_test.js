@@ -174,11 +174,13 @@ async function windowIsTheDesktops(tab, settings, screen, what, copyToo = false)
   const desktop = exportPicture(settings, screen);
   if (copyToo) {
     const copied = await copiedPicture(tab);
-    if (copied) h.check(copied.width === desktop.width && copied.height === desktop.height &&
-            h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
-            what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
-    h.check(copied.bytes <= 1.5 * desktop.bytes, what + ': the copied PNG (' + copied.bytes +
-            ' bytes) is at most 1.5 times the export\'s (' + desktop.bytes + ')');
+    if (copied) {
+      h.check(copied.width === desktop.width && copied.height === desktop.height &&
+              h.compare(copied, 0, 0, desktop, 0, 0, desktop.width, desktop.height) === null,
+              what + ': Bild kopieren gives the desktop export pixel for pixel, controls included');
+      h.check(copied.bytes <= 1.5 * desktop.bytes, what + ': the copied PNG (' + copied.bytes +
+              ' bytes) is at most 1.5 times the export\'s (' + desktop.bytes + ')');
+    }
   }
   h.check(saved.bytes <= 1.5 * desktop.bytes, what + ': the saved PNG (' + saved.bytes +
           ' bytes) is at most 1.5 times the export\'s (' + desktop.bytes + ')');

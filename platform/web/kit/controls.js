@@ -384,7 +384,7 @@
     // At a ratio of 1 the view's canvas holds the picture itself: the
     // source is brought up to date from it only when it is read.
     var canvas = c.el;
-    if ((window.devicePixelRatio || 1) === 1 && canvas.width === width && canvas.height === height) {
+    if (kit.ratio() === 1 && canvas.width === width && canvas.height === height) {
       canvas.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
       source.stale = true;
       return;

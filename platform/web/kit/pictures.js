@@ -35,9 +35,6 @@
   kit.showPixels = function (canvas, words, width, height) {
     showArea(canvas, words, 0, width, width, height, 0, 0, width, height, false);
   };
-  // The canvas in device pixels, each picture pixel a block of them: its
-  // backing store has the picture's size times the device pixel ratio, and
-  // its CSS size is that store's, so that the browser does not resample it.
   // A source behind its canvas (which took the picture at a ratio of 1,
   // see viewShowRgba) takes the canvas's pixels, before anything reads it.
   function freshen(canvas) {
@@ -46,6 +43,9 @@
     source.stale = false;
     source.getContext('2d').putImageData(canvas.getContext('2d').getImageData(0, 0, source.width, source.height), 0, 0);
   }
+  // The canvas in device pixels, each picture pixel a block of them: its
+  // backing store has the picture's size times the device pixel ratio, and
+  // its CSS size is that store's, so that the browser does not resample it.
   function fit(canvas) {
     freshen(canvas);
     var source = sources[canvas.id];
@@ -89,7 +89,7 @@
   // alone; otherwise the whole canvas anew.
   function fitChanged(canvas, image, x, y, w, h) {
     var source = sources[canvas.id];
-    var ratio = window.devicePixelRatio || 1;
+    var ratio = kit.ratio();
     var cw = Math.round(source.width * ratio), ch = Math.round(source.height * ratio);
     if (canvas.width !== cw || canvas.height !== ch || cw % source.width !== 0 || ch % source.height !== 0) {
       fit(canvas);
