@@ -27,6 +27,8 @@ function options() {
 const ENGINE = options().engine || 'chromium';
 if (!['chromium', 'firefox', 'webkit'].includes(ENGINE)) throw new Error('unknown engine ' + ENGINE);
 const ENGINES = {chromium: 'Chromium', firefox: 'Firefox', webkit: 'WebKit'};
+// The X class of each engine's windows (for xdotool).
+const WINDOW_CLASS = {chromium: 'chromium', firefox: 'firefox', webkit: 'MiniBrowser'};
 
 // What an engine's driver cannot send at all.
 const CANNOT = {
@@ -389,4 +391,4 @@ function finish() {
 }
 
 module.exports = {options, launch, open, goto, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
-                  allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, CHROMIUM, FIREFOX};
+                  allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, WINDOW_CLASS, CHROMIUM, FIREFOX};

@@ -34,8 +34,7 @@ function find(shot, picture) {
 }
 
 async function pixelsOf(tab, view) {
-  const p = await tab.evaluate((id) => InterferenzKit.pixels(id), view);
-  return {width: p.width, height: p.height, data: Uint8Array.from(p.data)};
+  return h.picture(tab, view);
 }
 
 // Until the screen shows the whole view as its picture (the compositor may
@@ -58,7 +57,7 @@ async function shown(tab, at, what) {
 
 (async () => {
   const browser = await h.launch(opt.work, {display: opt.display, headless: false,
-                                            args: ['--kiosk', '--force-device-scale-factor=1']});
+                                            args: h.ENGINE === 'firefox' ? ['--kiosk'] : ['--kiosk', '--force-device-scale-factor=1']});
   try {
     const tab = await h.open(browser, opt.page);
     const picture = await pixelsOf(tab, 'phasors');
@@ -69,7 +68,7 @@ async function shown(tab, at, what) {
     }
     // No window manager gives the window the keyboard: the test does.
     xdotool('mousemove', String(at.x + 100), String(at.y + 100));
-    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'], {env}).toString().trim().split('\n');
+    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', h.WINDOW_CLASS[h.ENGINE]], {env}).toString().trim().split('\n');
     xdotool('windowfocus', '--sync', windows[windows.length - 1]);
     // A click into the view, as a person starts, puts the keyboard in the page.
     xdotool('click', '1');

@@ -39,12 +39,7 @@ function exportPicture(settings, size) {
 }
 
 async function views(tab) {
-  const list = await tab.evaluate(() => [...document.querySelectorAll('canvas.ifz-view')].map((c) => {
-    const p = InterferenzKit.pixels(c.id);
-    const r = c.getBoundingClientRect();
-    return {left: Math.round(r.left), top: Math.round(r.top), width: p.width, height: p.height, data: p.data};
-  }));
-  return list.map((v) => Object.assign(v, {data: Uint8Array.from(v.data)}));
+  return h.views(tab, {scroll: false});
 }
 
 async function controls(tab) {
@@ -128,13 +123,15 @@ async function check(tab, at, what, wanted) {
 }
 
 (async () => {
+  // The whole screen for the page, as a kiosk: Chromium's and Firefox's
+  // --kiosk; WebKit's MiniBrowser is a plain window with its toolbar.
   const browser = await h.launch(opt.work, {display: opt.display, headless: false,
-                                            args: ['--kiosk', '--force-device-scale-factor=1']});
+                                            args: h.ENGINE === 'firefox' ? ['--kiosk'] : ['--kiosk', '--force-device-scale-factor=1']});
   try {
     const tab = (await browser.pages())[0] || await browser.newPage();
     const errors = [];
     tab.on('pageerror', (e) => errors.push(String(e)));
-    await tab.goto('file://' + path.resolve(opt.page));
+    await h.goto(tab, 'file://' + path.resolve(opt.page));
     await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
     const [chart] = await views(tab);
     const at = await h.until(() => findPage(screen(), {left: chart.left, top: chart.top, picture: chart}),
@@ -144,7 +141,7 @@ async function check(tab, at, what, wanted) {
 
     // No window manager gives the window the keyboard: the test does; a
     // click into a view puts it in the page and leaves the focus where it is.
-    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'chromium'], {env})
+    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', h.WINDOW_CLASS[h.ENGINE]], {env})
       .toString().trim().split('\n');
     xdotool('windowfocus', '--sync', windows[windows.length - 1]);
     xdotool('mousemove', String(at.x + chart.left + 200), String(at.y + chart.top + 200));
@@ -188,7 +185,8 @@ async function check(tab, at, what, wanted) {
       return e ? e.textContent : '';
     }, {timeout: 20000}).then((v) => v.jsonValue());
     h.check(/Das Programm ist beendet\./.test(ended), 'Esc then presses Ende: the page says the program has ended', ended);
-    h.check(errors.length === 0, 'no errors on the console', errors);
+    tab.errors = errors;
+    h.noErrors(tab, 'no errors on the console');
   } catch (e) {
     h.check(false, 'the test ran to its end', String(e && e.stack || e));
   } finally {
