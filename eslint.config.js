@@ -17,7 +17,7 @@ module.exports = [
     languageOptions: {
       ecmaVersion: 2022,
       sourceType: 'script',
-      globals: {...globals.browser, Module: 'readonly', HEAPU32: 'readonly'},
+      globals: {...globals.browser, Module: 'readonly', HEAPU8: 'readonly', HEAPU32: 'readonly'},
     },
     linterOptions: {reportUnusedDisableDirectives: 'error'},
     rules: {'no-unused-vars': ['error', {args: 'none', caughtErrors: 'none'}]},
