@@ -403,16 +403,23 @@ async function keysAndClicks(browser) {
   c = await controls(tab);
   h.check(c.focus === 'slider0', 'Tab from the slit count: its exit sends the focus to the slider', c.focus);
   // Shift+Tab from the first tab stop goes round to the last one.
-  await key(tab, 'Tab', ['Shift']);
+  if (h.cannot('Shift+Tab')) {
+    h.notPossible('Shift+Tab (WebKitWebDriver sends it as an "Unidentified" key): the open fraction by a click instead');
+    await (await tab.$$('.ifz-spinedit input'))[1].click();
+  } else {
+    await key(tab, 'Tab', ['Shift']);
+  }
   c = await controls(tab);
-  h.check(c.focus === 'field1', 'Shift+Tab from the slider goes round to the open fraction', c.focus);
+  h.check(c.focus === 'field1', (h.cannot('Shift+Tab') ? 'a click' : 'Shift+Tab from the slider goes round') +
+          ' to the open fraction', c.focus);
   await settled(tab, c.pathDifference);
   await viewsAreTheDesktops(tab, settingsOf(c), screen, 'seven slits by the spin button');
 
   // End on the path difference slider, which the open fraction's exit focuses.
-  await key(tab, 'Tab', ['Shift']);
+  await key(tab, 'Tab', h.cannot('Shift+Tab') ? [] : ['Shift']);
   c = await controls(tab);
-  h.check(c.focus === 'slider0', 'Shift+Tab from the open fraction: its exit sends the focus to the slider', c.focus);
+  h.check(c.focus === 'slider0', (h.cannot('Shift+Tab') ? 'Tab' : 'Shift+Tab') +
+          ' from the open fraction: its exit sends the focus to the slider', c.focus);
   await key(tab, 'End');
   await settled(tab, c.pathDifferenceMax);
   c = await controls(tab);
@@ -476,14 +483,20 @@ async function drawnField(browser) {
   }
   // Shift+Tab to the radio button: the keyboard's focus frame, drawn as the picture has it.
   const before = await screenPicture(tab);
-  for (let i = 0; i < 8 && !(await tab.evaluate(() => document.activeElement.classList.contains('ifz-radio'))); ++i) {
-    await key(tab, 'Tab', ['Shift']);
+  // (Forward, each field's exit sends the focus back to the slider.)
+  let radio = null;
+  if (h.cannot('Shift+Tab')) {
+    h.notPossible('Shift+Tab (WebKitWebDriver sends it as an "Unidentified" key): the radio button\'s keyboard focus frame');
+  } else {
+    for (let i = 0; i < 8 && !(await tab.evaluate(() => document.activeElement.classList.contains('ifz-radio'))); ++i) {
+      await key(tab, 'Tab', ['Shift']);
+    }
+    radio = await tab.evaluate(() => {
+      const r = document.activeElement.getBoundingClientRect();
+      return document.activeElement.classList.contains('ifz-radio') ? [r.left, r.top, r.width, r.height] : null;
+    });
+    h.check(radio !== null, 'Shift+Tab reaches the checked radio button', radio);
   }
-  const radio = await tab.evaluate(() => {
-    const r = document.activeElement.getBoundingClientRect();
-    return document.activeElement.classList.contains('ifz-radio') ? [r.left, r.top, r.width, r.height] : null;
-  });
-  h.check(radio !== null, 'Shift+Tab reaches the checked radio button', radio);
   if (radio) {
     await tab.waitForFunction(() => !InterferenzKit.flushQueued, {timeout: 20000});
     const marked = await screenPicture(tab);
@@ -603,13 +616,17 @@ async function viewportChanges(browser) {
     await tab.waitForFunction((w) => innerWidth === w && Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === Math.floor((Math.max(w, 640) + 8) / 2),
                               {timeout: 20000}, width);
   };
+  // A new size builds the chart up again to the path difference it had,
+  // as far as the new maximum allows: wait for that, not for a step on the way.
   await to(1280, 1024 - CAPTION);
   let c = await controls(tab);
-  await settled(tab, c.pathDifference);
+  await settled(tab, Math.min(150, c.pathDifferenceMax));
+  c = await controls(tab);
   await viewsAreTheDesktops(tab, settingsOf(c), SCREENS[1], 'the viewport grown to 1280 x 1005');
   await to(500, 380);
   c = await controls(tab);
-  await settled(tab, c.pathDifference);
+  await settled(tab, Math.min(150, c.pathDifferenceMax));
+  c = await controls(tab);
   const scroll = await tab.evaluate(() => [document.scrollingElement.scrollWidth, document.scrollingElement.scrollHeight]);
   h.check(scroll[0] > 500 && scroll[1] > 380, 'below 640 x 480 the page scrolls', scroll);
   await viewsAreTheDesktops(tab, settingsOf(c), {width: 640, height: 480}, 'the viewport shrunk to 500 x 380: laid out as 640 x 480');

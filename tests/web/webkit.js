@@ -117,10 +117,17 @@ class Touchscreen {
   touchEnd() { return this.touch([{type: 'pointerUp', button: 0}]); }
 }
 
+// A key put down waits for the next key action, so that a modifier and
+// the key it modifies reach the engine in one sequence (WebKit forgets a
+// modifier between two).
 class Keyboard {
-  constructor(page) { this.page = page; }
-  keys(actions) { return this.page.actions([{type: 'key', id: 'keyboard', actions}]); }
-  down(name) { return this.keys([{type: 'keyDown', value: keyValue(name)}]); }
+  constructor(page) { this.page = page; this.waiting = []; }
+  keys(actions) {
+    const list = this.waiting.concat(actions);
+    this.waiting = [];
+    return this.page.actions([{type: 'key', id: 'keyboard', actions: list}]);
+  }
+  async down(name) { this.waiting.push({type: 'keyDown', value: keyValue(name)}); }
   up(name) { return this.keys([{type: 'keyUp', value: keyValue(name)}]); }
   press(name) { return this.keys([{type: 'keyDown', value: keyValue(name)}, {type: 'keyUp', value: keyValue(name)}]); }
   type(text) {
