@@ -36,6 +36,10 @@ def main():
         if document is None:
             return 1
 
+        # The page is there for its user once its start focus is: the slider,
+        # as a reader says it at the start.
+        wait_for(log, lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
+                 and e["role"] == "slider", 0, "the start's focus on the slider")
         # A click into the phasor view gives the page the keyboard and leaves
         # the focus on the path difference slider.
         subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
