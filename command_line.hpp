@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The desktop's command line: it fills the start options (settings for a
 // prepared lesson step, the theory curve, playing, the export of the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ESLint's flat configuration for the page's JavaScript: the kit's parts
 // (platform/web/kit/, checked as the one script the build joins them into)
 // and the page's tests (tests/web/). ESLint and its rules are the pinned

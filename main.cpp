@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // interferenz: light interference behind grating and slit, with phasors.
 #include <QFile>
 #include <QStringList>

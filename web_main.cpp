@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // interferenz in the browser: the page's address gives the start options, as
 // the command line does on the desktop (main.cpp); then the same program runs.
 #include <emscripten.h>

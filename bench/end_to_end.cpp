@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End from the keyboard to the screen: the real program on the X server of
 // DISPLAY, End pressed by XTEST, timed from the press to the window's last
 // XDamage notification, round by round in turns with the x87 fsincos work of

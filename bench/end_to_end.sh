@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End from the keyboard to the screen: the real program on an X server of its
 # own (Xvfb, no window manager) for each screen size, timed by end_to_end.
 #

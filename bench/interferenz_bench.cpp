@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed of the model and of the heaviest single event, next to the cost of the
 // sines and cosines they cannot avoid. Everything runs in one process, so the
 // ratios printed at the end compare figures from the same machine and moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The model settings both benchmark programs time Intensity on.
 #include "model/experiment_state.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The model alone, without Qt, for any platform the model builds on (the
 // desktop, and WebAssembly through emscripten): the time per phasor step of
 // Intensity for four chain lengths, and a checksum of every stored value over

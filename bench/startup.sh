@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up next to its yardstick: runs the program's own start-up
 # (startup_interferenz, which quits after its first complete frame) and a bare
 # Qt Widgets window of the same size (startup_bare; startup_text is the same

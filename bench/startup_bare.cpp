@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up: a bare Qt Widgets window of the size the
 // program's window takes (the screen and 4 pixels beyond each edge), shown and
 // painted once, then quit. Reports when its first frame was complete and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own start-up, exactly as main.cpp runs it, ended right after
 // the first complete frame: both views drawn for the design settings, painted
 // and flushed to the window. Reports when that was and the peak memory.

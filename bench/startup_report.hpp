@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the two start-up programs print when their first frame is on the
 // screen: the wall-clock time of that moment and the process's peak memory.

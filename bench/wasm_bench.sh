@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds bench/model_speed.cpp with the model natively and with emscripten,
 # runs the native build on the x87 and on the portable path and the
 # WebAssembly build under Node, and checks that all three give the same

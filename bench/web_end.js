@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the page in Debian's headless Chromium: how soon its first frame is
 // on the screen after it was opened from file://, and the model's part of End
 // (Intensity over every column of a 3840 x 2160 sweep, three slits at 40 %)

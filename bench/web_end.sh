@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The page's figures in Debian's Chromium and Firefox ESR beside the desktop's
 # in one run (WebKit is not timed here: its MiniBrowser needs an X server):
 # builds the page (scripts/build-web) and the native model benchmark, then

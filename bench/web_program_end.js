@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the program's page in a headless browser (--engine=chromium|firefox,
 // as tests/web/harness.js has them), as a teacher meets
 // it: its first frame after being opened from file://, and End on the path

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arrows with the common open head: phasors, the resultant and the chart's axes.
 #include <cstdint>

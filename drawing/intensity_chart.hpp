@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The intensity chart on PaintBox1 and the update of both views.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The theory curve: the closed-form intensity as a layer over PaintBox1's
 // chart, never on the chart's own pixels.

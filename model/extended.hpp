@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The extended format in which every expression of the model is evaluated.
 #include <cfloat>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Float48: the six-byte real type in which the model keeps its working values.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Intensity: the chart height of the resultant's squared amplitude.
 #include <cstdint>

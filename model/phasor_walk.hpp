@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PhasorWalk: the chain of elementary phasors for a path difference.
 #include <cassert>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PortableExtended: the x87 extended format's arithmetic in plain integers,
 // for platforms whose long double is something else (WebAssembly's and ARM's

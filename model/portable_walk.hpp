@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The phasor walk in the portable extended format, fast: each step is
 // evaluated in double with a bound on its error, and redone exactly in

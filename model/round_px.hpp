@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rounding of real values to pixels: nearest, halves to the even neighbour.
 #include <cmath>

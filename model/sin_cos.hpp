@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sine and cosine of an extended value: the processor's own x87 instruction
 // where there is one, the C library's functions elsewhere.

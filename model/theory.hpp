@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The closed form of the chain's intensity: what the phasor construction
 // adds up to, for the theory curve over the chart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TAnnouncement: a notification for screen readers, without pixels. Each text
 // it says appears as a notification that a screen reader reads out politely;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TApplication: starts the window system, creates the main window, runs the loop.
 #include <functional>

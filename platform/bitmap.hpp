@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TBitmap: an off-screen picture, white when new, with its canvas.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TButton: a push button; with Cancel set, Esc presses it.
 #include <string>

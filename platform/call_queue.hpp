@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCallQueue: work for later, once the event being handled is done.
 #include <functional>

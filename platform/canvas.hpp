@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TCanvas: pixel-exact drawing onto a retained picture. The strokes, copies
 // and fills are the kit's own pixel code, the same on every backend; only

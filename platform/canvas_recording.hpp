@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A canvas's drawing kept as what was drawn, not as pixels: the strokes,
 // fills and texts that a TCanvas was given while a recording was attached,

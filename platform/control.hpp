@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TControl: what every control and the window have: bounds, visibility, a
 // font and what a screen reader calls it. TWinControl: a control that can

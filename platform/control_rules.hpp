@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the controls do with a key, the wheel, a press and the focus, decided
 // once for every backend: a backend turns its platform's events into these

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The standard dialogs the program uses: choosing where to save a picture,
 // and a message with one button.

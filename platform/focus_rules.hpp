@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's tab chain, the radio buttons' arrow keys and their group,
 // the same on every backend. Inline, as they ask the controls, which each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's focus and keyboard rules, the same on every backend; what the
 // platform does (showing, the platform's focus, the tab chain) is the
 // backend's (platform/qt/form.cpp).

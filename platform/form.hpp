@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TForm: a top-level window with an active control, Esc for its cancel button,
 // accelerators, and paint events for its paint boxes when the window system

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Key codes as the handlers see them: the classic virtual-key codes (Enter is
 // 13, letters their capital, digits their character).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPaintBox: a view that can be drawn on at any moment and keeps what was
 // drawn. Each pixel of the picture becomes a block of screen pixels on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPopupMenu: a context menu of plain and checkable items, as the window's
 // views have it.

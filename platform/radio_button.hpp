@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TRadioButton: one of the window's radio buttons; selecting it clears the others.
 #include <string>

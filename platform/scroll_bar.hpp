@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TScrollBar: a horizontal slider from Min to Max that reports every change.
 // Arrow buttons and the arrow keys move by one, and so do clicks into the

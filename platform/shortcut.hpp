@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TShortCut: a key combination that does something wherever the focus is
 // in a window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a value field does on either backend when the focus leaves it.
 #include "platform/spin_edit.hpp"
 

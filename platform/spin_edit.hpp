@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSpinEdit: a whole-number field with spin buttons, a key filter and a range.
 // Up and Down step by one, as the spin buttons do; typed characters that

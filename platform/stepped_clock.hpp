@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TSteppedClock: a time source that stands still until it is advanced, so
 // that a test decides when timers tick instead of waiting for them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/texts.hpp"
 
 std::string FormatText(std::string text, std::initializer_list<std::string> args) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's texts in the interface's language. German is the program's
 // own language; the translations are Qt Linguist files in translations/,

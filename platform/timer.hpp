@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TTimer: calls OnTimer every Interval milliseconds while Enabled, on the
 // user-interface thread. Its ticks come from a time source: the platform's

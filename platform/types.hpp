@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Basic types shared by the controls and canvases of our widget kit.
 #include <algorithm>

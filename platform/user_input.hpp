@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the user does in a window, seen before any control handles it: for
 // things that end on the user's first touch (a play, the start's settings).

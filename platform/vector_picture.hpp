@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vector picture of a window: its views' recordings (platform/
 // canvas_recording.hpp) at their places, and the shapes each operation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a value field reads its text and which typed characters it lets through;
 // kept free of widgets so that they can be exercised on their own.

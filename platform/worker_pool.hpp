@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TWorkerPool: the cores of the machine for work whose parts are independent.
 #include <condition_variable>

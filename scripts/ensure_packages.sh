@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages named as arguments that are not installed yet:
 # as root with apt-get, otherwise through sudo, otherwise it prints the exact
 # command and fails.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Regenerate packaging/interferenz.png, the 32x32 16-colour program icon, and
 packaging/interferenz.svg, the same pixels as a scalable picture.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a file of a folder includes what its layer may not see.
 #   cmake -DROOT=<source dir> -DFOLDER=model|drawing|window -P check_includes.cmake
 # model/: the standard library and model/ itself, nothing else.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a text marked for translation (TR_NOOP, TR_N_NOOP) in the
 # program's sources has no English translation in translations/: lupdate, as
 # the build's update step runs it, reads the sources into a copy of the file,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/apply_mode_parameters.hpp"
 
 #include "model/experiment_state.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // ApplyModeParameters: slit count, waves per slit and open fraction from the controls.
 

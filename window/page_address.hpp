@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The browser's start options: the query of the page's address, named as the
 // desktop's command line names them, e.g.

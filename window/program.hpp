@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's start, run and stop: the body of main on every platform,
 // for a normal start and for an export alike, shared with the start-up

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader is told as the views change: the descriptions of both
 // views and both sliders follow the model, and confirmations of a setting

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings a lesson step starts with, as a plain record that each
 // platform fills (the desktop from its command line, the browser from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Unit1: the main window TForm1, its controls and handlers, and RedrawAll.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart's values as a table, for a spreadsheet: one row per path
 // difference from 0 to ScrollBar1's Max for the current settings, with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two views in words, for screen readers: what the chart and the phasor
 // picture show at a path difference, and an overview of the whole chart,

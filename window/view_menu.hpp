@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The context menu of the two views: copy and save the picture, save it as
 // SVG, copy and save the chart's values, the theory curve, and playing the

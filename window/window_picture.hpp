@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of the window for the clipboard, a file or an export: its
 // client area as it shows it, the theory curve included. The kit writes it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader learns of the controls that Qt cannot describe by
 // itself: the paint boxes as a chart or a picture, the sliders' values with

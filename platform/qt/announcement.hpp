@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The widget behind a TAnnouncement: hidden, no size, a notification to
 // assistive technology (platform/qt/accessibility.cpp gives it that role).

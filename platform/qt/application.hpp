@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the Qt backend's start-up sets up beside TApplication, for the tests
 // that start Qt themselves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas's text, through Qt's font rendering; the rest of the canvas is
 // the kit's own pixel code (platform/canvas.cpp).
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on Qt: TForm's members that need the platform, on the widget
 // behind it (form_window.hpp), which shows it, passes the platform's focus
 // and keys to the kit's rules (platform/form.cpp), and does what the window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's widget and exposures: which paint boxes an exposure needs drawn
 // anew, leaving out what our own menus, tooltips and dialogs covered, which
 // Qt restores from its own copy.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's widget: the platform's focus and the keys no control took,
 // passed to the kit's rules (platform/form.cpp), and assistive technology
 // told where the focus ends up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's widget scrolls where the controls do not fit into it: scroll
 // bars along its edges, the wheel, and the focused control kept in view.
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's widget: what it watches (the platform's focus, its own window's
 // events, our own windows over it, the X server's notices) and the bounds
 // the program gives it.

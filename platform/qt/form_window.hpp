@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The top-level widget behind a TForm on Qt. Its work is split by concern:
 // form_window.cpp (what it watches, its bounds), form_focus.cpp (the

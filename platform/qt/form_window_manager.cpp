@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's widget and the window system: managed (maximised into the work
 // area, restored into it) or bare X (exactly where the program put it), a
 // window manager that comes or goes, and the keyboard that follows the pointer.

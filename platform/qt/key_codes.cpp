@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/key_codes.hpp"
 
 std::uint16_t KeyCodeOf(const QKeyEvent& event) {

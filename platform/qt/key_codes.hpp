@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's keys and modifiers as the kit's key codes and shift states.
 #include <QKeyEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the focus is, for a screen reader that starts listening while the
 // window is open. Qt tells the accessibility bus that a control lost the

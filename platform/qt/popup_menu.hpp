@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TPopupMenu on Qt: a QMenu, its items QActions.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Qt widgets behind the kit's controls and windows: each control's
 // backend object holds its widget, and the widget knows its control. The Qt

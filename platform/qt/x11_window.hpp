@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the form needs to know of an X11 window system that Qt does not tell
 // it: whether a window manager runs, the maximised state as the window manager

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Announcements in the page: a polite status live region that takes no
 // space; each text said replaces the region's text, and a screen reader
 // reads out the change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TApplication on the page: the browser's own event loop runs the program.
 #include <emscripten.h>
 

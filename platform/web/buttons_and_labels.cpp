@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Buttons, radio buttons and their group, and labels on the page.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A canvas's text in the browser: the desktop's own pixels, from the table
 // of text patches made with the Qt backend when the page was built.
 #include "platform/application.hpp"

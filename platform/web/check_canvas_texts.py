@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Fails the page's build, naming the file, the line and the text, where the
 views draw a canvas text that the table of text patches will not hold: the
 page would draw it as an empty cell.

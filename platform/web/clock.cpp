@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's clock and its queue of calls for later. Timers tick on the
 // display's frames (requestAnimationFrame), at most once a frame: a timer of
 // one frame's interval steps once with every frame the screen shows, and

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compiles the program's Qt Linguist files into the browser's table of
 texts (texts.cpp reads it), as lrelease compiles them for the desktop: only
 finished translations; a text with plural forms keeps each of its forms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the page's window: each is an element of the page
 // (kit/controls.js makes and places it), found again by its number. The
 // calls into the page's kit are defined here, in the file every page links

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page hands in for the controls: keys reach the focused control
 // here first (interferenz_key), then the window's rules in platform/form.cpp,
 // as on the desktop; clicks, presses and the field's edits likewise.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the page's other parts ask of its controls (control_input.cpp).
 class TWinControl;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the files of the page's window and controls share: the element behind
 // each control (TControlWidget), the calls into the page's kit that make and

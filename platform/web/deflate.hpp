@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // zlib streams (RFC 1950 and 1951) without any library, for the page's PNG
 // files: LZ77 matches in a 32 KiB window, each block with its own Huffman

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls in the desktop's look (look/), drawn by the program into the
 // window's picture: under the page's elements, and for the window's image
 // (GetFormImage) that the desktop's export paints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on the page: the page's viewport is its client area, and the
 // browser decides its size. Its keys come from control_input.cpp, then go to
 // the window's rules in platform/form.cpp, as on the desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keys and clicks on the page, seen before any control: the shortcuts and
 // the input watches listen on the document in its capture phase (kit/input.js),
 // which hands each key or button here first.

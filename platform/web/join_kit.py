@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Joins the parts of the kit's page side (kit/*.js) into the one script
 the page is linked with, in the order given: they are pieces of one closure.
 

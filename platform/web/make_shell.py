@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the page's shell with the font embedded as a data: URL and its
 licence beside it. The font is cut down to the characters the page can show
 (Latin-1, and every other character of the page's texts), as WOFF.

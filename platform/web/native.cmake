@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The browser's text patches, made on the desktop: a tool on the Qt backend
 # draws every text the views draw and writes them as a table
 # (generated/text_patch_table.cpp) that the page's build compiles in; the

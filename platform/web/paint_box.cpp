@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views (TPaintBox): a picture and a layer over it, drawn by the program
 // and shown in a <canvas> of the page once the event at hand is handled.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures leaving the page: the clipboard (the asynchronous Clipboard API,
 // with a PNG of the picture), saving as a download of a PNG, and the
 // warning as a dialog in the page.

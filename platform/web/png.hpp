@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // PNG files of the kit's pictures, written without any library: filtered
 // rows compressed with our own deflate, lossless, as small as the desktop's.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views' menu in the page: a DOM menu (role menu, its items menuitem or
 // menuitemcheckbox) that the arrow keys, Enter, Esc, the items' accelerator
 // letters and the mouse work; kit/menu.js shows it.

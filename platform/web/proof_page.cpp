@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page that proves the browser's build until the controls come: the two
 // views' pictures with their texts as the desktop draws them (the captions,
 // the axis marks), shown in <canvas> elements, with the views' menu of plain

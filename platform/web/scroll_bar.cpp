@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slider (TScrollBar) on the page: an element with the ARIA slider role.
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value field with its step buttons (TSpinEdit) on the page.
 #include <algorithm>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's tab chain: Tab and Shift+Tab go round the window's tab stops
 // in the order the window gives; the page's elements get their tab indices.
 #include <algorithm>

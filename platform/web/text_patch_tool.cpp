@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the browser's table of text patches (text_patches.hpp): each text
 // that the views draw, drawn glyph by glyph with the Qt backend's fonts as
 // the desktop's canvas draws it, kept as the coverage of every glyph.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text on a canvas in the browser, pixel for pixel as the desktop draws it.
 // The browser's own font rendering differs from Qt's in every grey pixel, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's translations, compiled from translations/*.ts when the page
 // is built (compile_texts.py).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts in the browser: the same translation files as the desktop,
 // compiled into a table (text_table.hpp); the number formats of the two
 // languages written out as Qt's locales write them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worker pool in the page: the page has no threads, so the caller does
 // every part itself, in order.
 #include "platform/worker_pool.hpp"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lets Orca read the program while xdotool types, and keeps what Orca would
 have said: its debug log, written line by line (Orca itself buffers it and
 loses the end when it is stopped). Speech goes nowhere: no speech server is

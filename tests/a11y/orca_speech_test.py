@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca itself says, from its debug log, while a blind student leaves a
 value field with Enter, moves the path difference, changes the mode and
 jumps to the end. Runs inside run_on_atspi_bus.sh, as orca_log.py does.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """An Orca that the tests did not start is never touched: with another
 "orca" of this user running (a stand-in here, as a blind developer's own
 screen reader would be), orca_log.py leaves it alone and skips with the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Records what a screen reader hears from the accessibility bus: focus,
 name, description, value and text events, one JSON object a line, flushed at
 once so that the driver can read along.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a driver script in a desktop of its own, as a screen reader's user has
 # it: Xvfb, a private D-Bus session bus, the accessibility bus of at-spi2-core
 # (started through the session bus on first use), openbox, and a runtime

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader receives from the real program over the accessibility
 bus, while xdotool types as a blind student would: where the focus is after
 every key that moves it, what the views say at a few path differences, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the real program, started as a process with no display
 // at all: what it prints, its exit codes, and the pictures --export writes.
 #include <gtest/gtest.h>

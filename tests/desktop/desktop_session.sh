@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a desktop on the X server that DISPLAY names, runs the desktop driver
 # on it, and stops the desktop afterwards, however the driver ends. Called by
 # ../e2e/run_under_xvfb.sh as its driver:

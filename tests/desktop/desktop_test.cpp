@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on real desktops: bare X, openbox with a panel that
 // reserves screen space, Weston (native Wayland and XWayland) nested in Xvfb.
 // The window is found on the screenshot by its chart, whatever the window

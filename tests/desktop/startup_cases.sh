@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up without a reachable window system, and on screens too small for
 # the layout: each case with the exit code and what the program says.
 #   startup_cases.sh PROGRAM PROGRAM_WITHOUT_WAYLAND_PLATFORM

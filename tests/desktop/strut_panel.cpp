@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A panel as desktops have them: a dock window along the top or bottom edge
 // of the screen that reserves its strip (_NET_WM_STRUT_PARTIAL), so that the
 // window manager's work area leaves it out. Stays until it is killed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arrow heads and the phasor arrows of PaintBox2, on pixels.
 #include <gtest/gtest.h>
 

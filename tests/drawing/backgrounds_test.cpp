@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two background pictures, pixel by pixel.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The intensity chart on PaintBox1: ticks, labels and columns, on pixels.
 #include <gtest/gtest.h>
 

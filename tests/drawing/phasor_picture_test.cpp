@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor picture on PaintBox2: what is drawn, and that erasing removes it.
 #include <gtest/gtest.h>
 

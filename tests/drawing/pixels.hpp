@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pixel helpers for the drawing tests: colours of images, their differences,
 // text cells and reference pictures drawn stroke by stroke.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Puts the real window into a mode through its controls, as a user would, and
 // redraws both views for path difference 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The theory curve: a layer of its own over the chart, on pixels.
 #include <gtest/gtest.h>
 

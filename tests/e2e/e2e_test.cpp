@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program on an X server of its own, driven by real X input, with
 // its screen checked pixel for pixel against the model.
 #include <gtest/gtest.h>

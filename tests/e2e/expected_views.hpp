@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window must show on a 1024 x 768 screen, pixel for pixel where the
 // program draws with its own canvas, computed from the model.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the end-to-end driver on an X server of its own, 1024 x 768 x 24 unless
 # E2E_SCREEN says otherwise (2048x1536x24, say), and stops that server
 # afterwards, however the driver ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views' context menu in the real program: opened with the mouse and
 // the keyboard, the theory curve on the screen, saving the picture through
 // the file dialog, and playing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program under test on a real X server: starting it, real input through
 // xdotool, screenshots of the root window, and waiting for the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as the text of a value field (typed or pasted) and as a run
 // of typed characters through the field's key filter and the window's
 // key-press rule (digits and backspace only).

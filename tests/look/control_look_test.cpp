@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's controls against Qt's: each control type at the widths the
 // window's layout gives and more, in each state it shows, pixel for pixel.
 #include <gtest/gtest.h>

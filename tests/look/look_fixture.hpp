@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The renderer's pictures beside Qt's: a window picture for the renderer to
 // draw into, Qt's pixels of a control as the window shows it, and a readable

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole window drawn by the renderer, each control at its bounds and the
 // views' pixels between them, against the program's --export of the same
 // settings and screen: the picture the browser's "Bild speichern …" writes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-byte real: layout, widening and the store rule.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A model state for the 1024 x 768 window, with the mode's parameters.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phasor chain and the intensity: worked values, the closed form of the
 // same discrete sum, and determinism.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable extended format against the processor's x87: every operation
 // the walk performs, the store rule, and sine and cosine.
 #include <gtest/gtest.h>

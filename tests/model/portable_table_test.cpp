@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The portable extended format against the x87 on the table of settings the
 // program offers: the three modes, their slit counts and open fractions, three
 // wavelengths and four screens, every path difference the slider reaches (a

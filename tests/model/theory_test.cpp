@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closed form behind the theory curve against the model's own chain.
 #include <gtest/gtest.h>
 

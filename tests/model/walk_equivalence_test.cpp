@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast walk against the walk written step by step in extended: identical
 // points, bit for bit, for every mode and a wide spread of settings.
 #include <gtest/gtest.h>

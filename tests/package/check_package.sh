@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a build directory, unpacks it into a scratch
 # root and checks it the way a desktop would meet it: the entry and metadata
 # validate, a menu finds the program with its German name, icon and command,

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Lists the applications of an unpacked package as a desktop menu does (German
 locale, XDG data directories of the scratch root, hicolor icon theme) and checks
 that interferenz appears with its German name, a command that resolves to the

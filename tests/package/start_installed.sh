@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under an X server: starts the installed program from its own prefix, waits for
 # its window, presses Esc in it and expects the program to end with code 0.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TBitmap: size, white when new, and resizing.
 #include "platform/bitmap.hpp"
 

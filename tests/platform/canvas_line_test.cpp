@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one-pixel line of our canvas, checked on every pixel of a 40 x 30 picture.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording canvas: what it keeps of strokes, fills, texts and copied
 // pictures, and the vector shapes each stroke becomes, checked against the
 // pixels the canvas itself sets.

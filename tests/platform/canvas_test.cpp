@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FloodFill, Draw and TextOut of our canvas, checked on pixels.
 #include <gtest/gtest.h>
 

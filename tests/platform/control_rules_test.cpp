@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The controls' rules (platform/control_rules.hpp) against what Qt's own
 // widgets do on the desktop, over tables of cases: a slider's keys, wheel,
 // parts and drag, and a field's selection when the focus arrives.

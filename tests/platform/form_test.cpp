@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TForm: the active control and exit events, Esc for the Cancel button,
 // accelerators and the Tab order, on a window laid out like the main one.
 #include <gtest/gtest.h>

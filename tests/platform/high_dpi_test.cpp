@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A paint box on a screen with a scale factor (QT_SCALE_FACTOR, set by the
 // test's registration): each pixel of the picture covers whole screen pixels
 // of one colour, the picture is not smoothed, and small updates leave no seams

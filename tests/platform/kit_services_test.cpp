@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's components for the opt-in features, through their Qt backend:
 // the popup menu's items, the text formatting, and components that outlive
 // or are outlived by their window.

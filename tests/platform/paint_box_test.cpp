@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TPaintBox: what is drawn reaches the screen; paint events come only from the
 // window system, for the boxes it touches, in the order the boxes were made.
 #include "platform/paint_box.hpp"

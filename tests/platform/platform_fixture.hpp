@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers shared by the platform tests: pixel sets of a picture, and a small
 // shown window that has the keyboard focus on Qt's offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icon the program gives its windows is the picture of its file.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TRadioButton: one of a window's buttons selected, OnClick when one becomes
 // selected, and a tab stop only while selected.
 #include "platform/radio_button.hpp"

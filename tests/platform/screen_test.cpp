@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LayoutScreen: the screen the window's formulas are laid out for, at the
 // edges of the floor (640 wide, 300 high) and past them.
 #include "platform/screen.hpp"

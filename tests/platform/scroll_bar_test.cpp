@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TScrollBar: clamped writes, change events only on real changes and inside
 // the write, keys and clicks that move by one.
 #include "platform/scroll_bar.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TSpinEdit: reading, writing, clamping and its events, driven by real key and
 // mouse events on a focused field of a shown window.
 #include "platform/spin_edit.hpp"

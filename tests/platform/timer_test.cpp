@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TTimer: ticks while enabled, on the event loop's real clock and on a
 // stepped clock that a test advances; the same rules on both.
 #include "platform/timer.hpp"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TWorkerPool: every part of a job runs exactly once, on as many threads as
 // there are cores to spare, and the job is done when ForEach returns.
 #include "platform/worker_pool.hpp"

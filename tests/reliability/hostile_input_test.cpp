@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile and odd text pasted into the value fields of the real window, in the
 // multiple-slit mode, where the redraw reads both fields.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random user events on the real window. Every run prints its seed; a failure
 // prints the shortest list of events found that still shows it. Rerun a seed
 // with INTERFERENZ_SEED=<seed> (and INTERFERENZ_EVENTS=<count> for another length).

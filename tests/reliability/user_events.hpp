@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random user events on the real window, each with what it must do, and a
 // harness that plays them and checks the window after every one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What must hold of the real window between two user events, checked on the
 // controls, the experiment state and the pixels of both views.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window on Qt's offscreen platform, laid out for a given screen
 // and shown, so that its first paint has run RedrawAll.

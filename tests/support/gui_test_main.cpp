@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GoogleTest main for tests that need widgets: one QApplication for the run.
 #include <QApplication>
 #include <gtest/gtest.h>

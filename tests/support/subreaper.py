@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a command and reports what it leaves running.
 
     subreaper.py LEFT_FILE COMMAND [ARGS...]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the test scripts that need an X server of their own.
 #   start_xvfb WORK SCREEN SPREAD
 # starts Xvfb with SCREEN (1024x768x24, say) on a free display number and sets

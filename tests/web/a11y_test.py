@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page in Chromium as a screen reader meets it on the accessibility bus
 (--force-renderer-accessibility), while xdotool types as a blind student
 would: Shift+F10 puts the focus on the views' menu (no item yet, as on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page as standard audits judge it, served from a web server
 // of this test's own on 127.0.0.1 as a learning platform serves it:
 // axe-core (the WCAG 2.0, 2.1 and 2.2 A and AA rules and its best

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls under real input, fast: one Chromium for every case,
 // each on the page as it was just opened (a reload), each saying what it
 // expected and what it saw. The slider's keys and wheel, clicks at the drawn

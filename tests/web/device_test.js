@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page on the devices and in the places a school has: zoomed
 // out (a device pixel ratio below 1, Chromium's own at startup), where the
 // screen shows the desktop's window for the viewport in device pixels, every

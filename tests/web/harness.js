@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the page's tests share: Debian's Chromium (over CDP) or Firefox ESR
 // (over WebDriver BiDi) through puppeteer-core, which downloads no browser,
 // chosen by --engine=chromium|firefox; in a scratch folder of the test's own;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as a kiosk window under an X server of its own (run_web_test.sh
 // --xvfb), driven by real key presses (xdotool) and read back from the
 // screen (ImageMagick's import): what the screen shows of a view is the

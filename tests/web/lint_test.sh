@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ESLint, as tests/web/package.json pins it, over the page's JavaScript with
 # the repository's eslint.config.js: the kit's parts joined in the build's
 # order (platform/web/CMakeLists.txt) into WORK, and the page's tests. No

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca says of the page in Chromium and of the desktop program, from
 its debug log, over the same keys of a lesson: the start, Tab into the slit
 count, a new value with Enter, the path difference stepped and sent to its

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The font the page embeds: WOFF, cut from Liberation Sans, with every
 character the page can show (Latin-1, and each of its texts' own), and the
 font's licence in its names as in the original.

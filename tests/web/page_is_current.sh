@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails, naming the file, where a page the browser tests load is not the one
 # this tree builds: its build (ninja, as scripts/build-web makes it) would
 # still do something, or would for the desktop's pieces it is made of (the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # page_is_current.sh against build folders of its own in a scratch folder:
 # a page whose build has nothing to do passes; one whose source is newer, or
 # whose desktop pieces are (the folder its cache names), fails naming it.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The README's figure for the page's file holds: the file is at most the
 # kilobytes (of 1000 bytes) it says.
 #   page_size_test.sh README.md PAGE

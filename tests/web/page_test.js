@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page in headless Chromium, opened from file:// as a teacher opens it:
 // the views' texts pixel for pixel as the desktop program's --export draws
 // them, in German and English; the texts and number formats of each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's PNG files against Qt's reading and writing of them: every
 // picture decodes to its own pixels, and is at most 1.5 times the size of
 // the PNG that Qt (the desktop's --export) writes of the same pixels.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's page in Chromium as a screen reader meets it on the
 accessibility bus (--force-renderer-accessibility), while xdotool types: Tab
 from the path difference slider brings the focus to the slit count, a spin

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page as a kiosk window under an X server of its own
 // (run_web_test.sh --xvfb), driven as a person drives it: real key presses
 // and clicks (xdotool), the screen read back (ImageMagick's import). After

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page in headless Chromium, opened from file:// as a teacher
 // opens it: for a table of start options in the address, both views equal,
 // pixel for pixel, the views of the desktop program's --export of the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page in a kiosk window under an X server of its own
 // (run_web_test.sh --xvfb), zoomed as a person zooms: End builds the chart,
 // then Ctrl+minus twice (90 %, 80 %) and Ctrl+0 back, real key presses

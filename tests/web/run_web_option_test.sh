@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # ./run --web: it builds the page (scripts/build-web, here a stand-in in a
 # copy of the script's folder) and opens it with xdg-open where there is a
 # display; without one it says where the file is.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one of the page's node tests in a scratch folder of its own, with
 # --xvfb on an Xvfb of its own (tests/support/xvfb.sh); everything it
 # started ends with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's text patches against the desktop's own text: for every text
 // in the table, drawn through the patch and through the Qt backend's
 // TCanvas::TextOut on the same background, every pixel is the same. The

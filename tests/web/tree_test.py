@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The page's accessibility tree in Chromium against the desktop program's,
 as a screen reader reads both over AT-SPI: every slider, value field, mode
 button and button with its role, the name a reader says (the label beside

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WebKitGTK for the page's tests: its MiniBrowser through WebKitWebDriver
 // (W3C WebDriver over HTTP), behind the few calls of puppeteer's pages that
 // the tests make, so that the same tests run in it. One window, reused by

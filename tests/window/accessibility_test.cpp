@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the window: a name for every control it can
 // see, roles and descriptions that say what the controls and views are, the
 // labels beside the controls, and the sliders' values with their unit.

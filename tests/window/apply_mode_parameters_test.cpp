@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ApplyModeParameters on the real controls: what it reads, what it sets, what
 // it writes back, and that each write runs the field's change handler inside it.
 #include <gtest/gtest.h>

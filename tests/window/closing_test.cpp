@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ending the program from the keyboard: Esc presses "&Ende" except inside a
 // value field, and so do its accelerator and the space key on the button.
 #include <gtest/gtest.h>

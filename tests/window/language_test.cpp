@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The interface's language: German unless English is asked for, the window's
 // captions, the chart's axis captions and Qt's own texts following it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window laid out from the screen size, and the design values of its controls.
 #include <gtest/gtest.h>
 

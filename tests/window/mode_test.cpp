@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the mode with the radio buttons, by mouse and by accelerator.
 #include <gtest/gtest.h>
 

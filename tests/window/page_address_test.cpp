@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The browser's start options from the page's address: the same names and
 // ranges as the desktop's command line, one plain sentence per bad parameter.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two sliders and repaints: the chart grows and shrinks column by column
 // with ScrollBar1, ScrollBar2 and every repaint redraw everything for path
 // difference 0.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line's settings in the window: parsed, then applied before the
 // first redraw exactly as a user would have set the controls.
 #include <gtest/gtest.h>

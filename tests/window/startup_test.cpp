@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: slider input that arrives before the first redraw must not reach
 // the drawing, whose model parameters are still zero.
 #include <gtest/gtest.h>

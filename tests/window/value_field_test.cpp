@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two value fields: key filter, clamping while typing, spin buttons, and
 // the value applied on Enter or when the field loses the focus.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views in words: what FactsAt finds at characteristic points of every
 // mode, and the German sentences it makes of them.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The views' context menu: its entries, the picture it copies, and playing
 // the path difference through by itself.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the pieces of the desktop's look (platform/web/look/look_data.hpp)
 // as a C++ source: the real controls of the kit drawn by Qt's Fusion style
 // with the program's settings, and the glyphs of Liberation Sans as Qt's font

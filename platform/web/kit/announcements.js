@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- Announcements: polite status regions that take no space.
   var regions = {};
   kit.liveRegionCreate = function () {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // Presses that repeat while held, as the desktop's arrow buttons do; a
   // second finger ends them all (a two-finger scroll is no press).
   var pressStops = [];

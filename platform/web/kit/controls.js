@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- The window and its controls. The page's viewport is the window's
   // client area; every control is an element placed in it at the window's
   // coordinates. What a control looks like is made in one place (look), so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- The warning: a modal dialog with one button.
   kit.showWarning = function (caption, text, ok) {
     var dialog = document.createElement('dialog');

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- Leaving the page: downloads and the clipboard.
   kit.download = function (bytes, name, type) {
     var url = URL.createObjectURL(new Blob([bytes], {type: type}));

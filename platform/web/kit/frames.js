@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- Frames and queued calls.
   var framesWanted = false;
   kit.wantFrames = function () {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- Input: one dispatcher on the document for every key and press, in
   // its capture phase. First the window's input watches and shortcuts
   // (interferenz_input), which may take a key before any control; then the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // --- Pictures: a <canvas> shows a picture's pixels, each pixel a block of
   // device pixels (crisp at every device pixel ratio), and keeps them for
   // reading back exactly (pixels()).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kit's page side: what the C++ of platform/web/ asks of the DOM
 // (through EM_JS) and what the page hands back to it (through the exported
 // functions Module._interferenz_*). Every element it makes lives in the page's

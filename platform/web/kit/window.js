@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
   // The page scrolls where the controls reach beyond the viewport.
   function fitClient() {
     if (!client) return;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The controls of the window as the desktop shows them (Qt's Fusion style with
 // the program's settings), drawn into a picture of the whole window: each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A glyph's coverage over a pixel, as Qt's raster engine blends text into an
 // opaque picture (blend_pixel with the coverage as the constant alpha): the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text as Qt lays it out and covers it on the desktop: each character's
 // advance and the kerning between two, in 1/64 px; each glyph's coverage at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pieces of the desktop's look that the control renderer puts together:
 // pictures of the controls' frames and the glyphs of the captions' faces, as
