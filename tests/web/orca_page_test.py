@@ -6,10 +6,10 @@ end, the multiple slit by Alt+V, F1's overview, the views' menu and Esc,
 Tab into a field and Alt+W from it to the wavelength slider.
 Both read the same sentences in the same order, key by key, apart from the
 browser's own page loading and the words by which Orca names the engines'
-roles (normal()); two things the desktop says are not yet the page's (the
-window's description at the start, the field's text selected on arrival).
-Then the page is started five times: each start names the focused slider
-once. Runs inside tests/a11y's run_on_atspi_bus.sh:
+roles (normal()); one thing the desktop says is not yet the page's (the
+field's text selected on arrival).
+Then the page is started five times: each start says the window's
+description, then names the focused slider, once. Runs inside tests/a11y's run_on_atspi_bus.sh:
 
     run_on_atspi_bus.sh orca_page_test.py build/interferenz --page=build-web/interferenz.html
 """
@@ -71,9 +71,20 @@ def normal(said):
     role of a desktop notification (a page's live region is said as its bare
     text), the orientation Chromium gives every slider, and the kind of menu
     (Qt's popup menu, the page's menu)."""
+    title = orca_log.TITLES["de"]
+    if said.startswith(title) and " dialog " in said:
+        # The page's window is said with its description in one utterance,
+        # the desktop's frame in two.
+        name, description = said.split(" dialog ", 1)
+        return [name + " frame.", description]
     if said.startswith("notification "):
         said = said[len("notification "):]
     return said.replace("horizontal slider", "slider").replace("popup menu.", "menu.")
+
+
+def by_utterance(said):
+    heard = normal(said)
+    return heard if isinstance(heard, list) else [heard]
 
 
 def by_key(session):
@@ -91,7 +102,7 @@ def by_key(session):
         said = m.group(1).strip()
         if not said or ECHO.match(said) or BROWSER_ONLY.match(said):
             continue
-        part.append(normal(said))
+        part.extend(by_utterance(said))
     parts.append(part)
     return parts
 
@@ -150,9 +161,13 @@ def run(args):
             d = [s for s in d if not s.startswith(orca_log.TITLES["de"])]
             p = [s for s in p if not s.startswith(orca_log.TITLES["de"])]
             if i == 0:
-                # Not yet on the page: the window's description at the start.
-                d = [s for s in d if HINT not in s]
-            elif KEYS[i - 1] == "Tab" and "selected" in d:
+                check(any(HINT in s for s in d), "the start: the desktop says the window's description")
+                # The desktop says the views' sentence as the slider's
+                # description and again as the views' announcement; Orca
+                # says no description of a page's control right after its
+                # window's (its dialog's), so the page says it once.
+                d = [s for j, s in enumerate(d) if j == 0 or s != d[j - 1]]
+            if KEYS[i - 1] == "Tab" and "selected" in d:
                 # Not yet on the page: the field's text selected on arrival,
                 # said as the text and "selected", and unselected as the
                 # field is left.
@@ -168,11 +183,14 @@ def run(args):
                 session.start()
                 session.start_program()
                 session.settle(quiet=1.5)
-                spoken = [normal(x) for x in session.spoken()]
+                spoken = [y for x in session.spoken() for y in by_utterance(x)]
             finally:
                 session.close()
             slider = [s for s in spoken if s.startswith(SLIDER)]
             check(len(slider) == 1, "start %d: the focused slider is named once: %r" % (n + 1, spoken))
+            hint = [i for i, s in enumerate(spoken) if HINT in s]
+            check(len(hint) == 1 and slider and hint[0] < spoken.index(slider[0]),
+                  "start %d: the window's description is said once, before the slider: %r" % (n + 1, spoken))
     except orca_log.Unavailable as reason:
         print("orca_page_test: %s; skipping" % reason)
         return orca_log.SKIP

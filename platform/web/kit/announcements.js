@@ -7,7 +7,7 @@
     el.className = 'interferenz-announcement';
     el.setAttribute('role', 'status');
     el.setAttribute('aria-live', 'polite');
-    pageMain().appendChild(el);
+    windowArea().appendChild(el);
     regions[id] = el;
     return id;
   };

@@ -10,7 +10,7 @@
       client = document.createElement('div');
       client.id = 'interferenz-window';
       client.hidden = true;
-      pageMain().appendChild(client);
+      windowArea().appendChild(client);
     }
     return client;
   }
@@ -167,6 +167,7 @@
     var c = controls[id];
     if (c.kind === 'form') {
       document.title = text;
+      if (!c.named) windowArea().setAttribute('aria-label', text);
     } else if (c.kind === 'radio') {
       captionInto(c.captionEl, text);
     } else if (c.kind === 'button') {
@@ -217,8 +218,12 @@
   kit.controlTabIndex = function (id, index) { controls[id].focusEl.tabIndex = index; };
   kit.controlAccessible = function (id, name, description) {
     var c = controls[id];
-    var el = c.kind === 'form' ? document.body : c.focusEl;
-    if (name) el.setAttribute('aria-label', name); else el.removeAttribute('aria-label');
+    // The window is named by its title where it has no name of its own.
+    if (c.kind === 'form') c.named = !!name;
+    var el = c.kind === 'form' ? windowArea() : c.focusEl;
+    if (name) el.setAttribute('aria-label', name);
+    else if (c.kind === 'form') el.setAttribute('aria-label', document.title);
+    else el.removeAttribute('aria-label');
     describe(el, description);
     if (c.kind === 'paintbox') el.setAttribute('role', 'img');
   };

@@ -8,7 +8,7 @@
     el.setAttribute('role', 'menu');
     el.tabIndex = -1;
     el.hidden = true;
-    pageMain().appendChild(el);
+    windowArea().appendChild(el);
     var menu = menus[id] = {id: id, el: el, items: {}, before: null};
     el.addEventListener('keydown', function (e) { menuKey(menu, e); });
     el.addEventListener('focusout', function (e) {
