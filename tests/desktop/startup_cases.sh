@@ -31,6 +31,18 @@ fail() {
   echo "FAIL: $*" >&2
   failures=$((failures + 1))
 }
+# Waits up to a minute for the program started as $program_pid to end and
+# checks that it ended well; one that does not end is stopped.
+await_end() {
+  local name=$1 code=
+  for _ in $(seq 600); do
+    if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
+    sleep 0.1
+  done
+  [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
+  program_pid=
+  [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
+}
 
 # A display number that no server holds.
 dead=
@@ -150,14 +162,7 @@ if start_xvfb "$work" 1024x768x24 11; then
       window=$(DISPLAY=":$xvfb_display" timeout 60 xdotool search --sync --onlyvisible --name "Interferenz an Gitter" | head -1)
       if [ -z "$window" ]; then fail "$name: no window"; else DISPLAY=":$xvfb_display" xdotool windowfocus --sync "$window" key Escape; fi
     fi
-    code=
-    for _ in $(seq 600); do
-      if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
-      sleep 0.1
-    done
-    [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
-    program_pid=
-    [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
+    await_end "$name"
     [ "$(cat "$work/err")" = "$want_err" ] || fail "$name: said \"$(head -3 "$work/err")\", want \"$want_err\""
     [ -s "$work/left" ] && fail "$name: left running: $(cat "$work/left")"
     got_home=$(cd "$home" && find . -mindepth 1 | sed 's|^\./||' | sort | tr '\n' ' ' | sed 's/ $//')
@@ -206,14 +211,7 @@ elif start_xvfb "$work" 1024x768x24 13; then
   done
   [ -n "$connected" ] || fail "$name: the program is not on the bus"
   [ -n "$window" ] && DISPLAY=":$xvfb_display" xdotool windowfocus --sync "$window" key Escape
-  code=
-  for _ in $(seq 600); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then wait "$program_pid"; code=$?; break; fi
-    sleep 0.1
-  done
-  [ -z "$code" ] && { fail "$name: did not end"; kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null; }
-  program_pid=
-  [ -n "$code" ] && [ "$code" != 0 ] && fail "$name: exit code $code"
+  await_end "$name"
   [ -s "$work/err" ] && fail "$name: said: $(head -3 "$work/err")"
   [ -s "$work/left" ] && fail "$name: left running: $(cat "$work/left")"
   kill "$bus_pid" 2>/dev/null; wait "$bus_pid" 2>/dev/null; bus_pid=

@@ -30,6 +30,19 @@ def check(condition, what):
     return condition
 
 
+def result():
+    """The script's exit code: 1 where a check failed."""
+    if FAILURES:
+        print("%d check(s) failed" % len(FAILURES))
+        return 1
+    return 0
+
+
+def key(*keys):
+    """Keys as a person presses them, to the window that has the focus."""
+    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+
+
 def note_pid(work, p):
     with open(os.path.join(work, "pids"), "a") as pids:
         pids.write("%d\n" % p.pid)
@@ -143,19 +156,19 @@ def main():
         # A click into the phasor view gives the page the keyboard.
         subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
         since = len(events(log))
-        subprocess.run(["xdotool", "key", "--delay", "60", "shift+F10"], check=True)
+        key("shift+F10")
         e = focused_after(log, since, "the focus on the menu")
         check(e["role"] == "menu", "Shift+F10: the focus is on the menu, no item yet, as on the desktop (%s %r)"
               % (e["role"], e["name"]))
 
         since = len(events(log))
-        subprocess.run(["xdotool", "key", "--delay", "60", "Down"], check=True)
+        key("Down")
         e = focused_after(log, since, "the focus on the first item")
         check(e["name"] == "Bild kopieren" and e["role"] == "menu item",
               "Down: the focus is on the menu item Bild kopieren (%s %r)" % (e["role"], e["name"]))
 
         since = len(events(log))
-        subprocess.run(["xdotool", "key", "--delay", "60", "Down", "Down"], check=True)
+        key("Down", "Down")
         e = wait_for(log, lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
                      and e["name"] == "Theoriekurve", since, "the focus on Theoriekurve")
         check(e["role"] == "check menu item", "two arrows down more: Theoriekurve, a checkable item (%s)" % e["role"])
@@ -167,10 +180,7 @@ def main():
         check(e["role"] == "status bar", "Enter: the status region announces 'Theoriekurve an' (%s)" % e["role"])
     finally:
         end(processes)
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    return 0
+    return result()
 
 
 if __name__ == "__main__":

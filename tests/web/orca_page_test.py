@@ -23,6 +23,7 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "a11y"))
 import orca_log  # noqa: E402
+from a11y_test import check, result  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 KEYS = ["Tab", "BackSpace", "type:6", "Return", "Right", "Right", "Right", "End", "alt+v", "F1", "shift+F10", "Down", "Escape",
@@ -35,14 +36,6 @@ SLIDER = "Wegdifferenz zwischen Nachbarspalten slider 0."
 # The browser's own words while it loads a page, and Orca's echo of keys.
 BROWSER_ONLY = re.compile(r"^(Loading|Finished loading|Page has|Focus mode|Browse mode|Chromium frame)")
 ECHO = re.compile(r"^(left shift|right shift|escape|tab|return|shift|alt|left alt|right|end|down|f1|f10)\s*$", re.I)
-FAILURES = []
-
-
-def check(condition, what):
-    print(("ok      " if condition else "FAILED  ") + what, flush=True)
-    if not condition:
-        FAILURES.append(what)
-    return condition
 
 
 class PageSession(orca_log.OrcaSession):
@@ -154,6 +147,8 @@ def run(args):
             heard_page = lesson(page)
         finally:
             page.close()
+        check(len(heard_desktop) == len(heard_page) == len(KEYS) + 1,
+              "both logs have the start and every key: %d and %d parts" % (len(heard_desktop), len(heard_page)))
         for i, (d, p) in enumerate(zip(heard_desktop, heard_page)):
             what = "the start" if i == 0 else "key %s" % KEYS[i - 1]
             # The window's title: the desktop's frame, said again when its
@@ -197,10 +192,7 @@ def run(args):
     except RuntimeError as error:
         print("FAILED  %s" % error)
         return 1
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    return 0
+    return result()
 
 
 if __name__ == "__main__":

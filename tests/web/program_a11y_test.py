@@ -14,11 +14,8 @@ import sys
 
 import pyatspi
 
-from a11y_test import FAILURES, check, end, events, focused_after, open_page, wait_for
+from a11y_test import check, end, events, focused_after, key, open_page, result, wait_for
 
-
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
 
 
 def attributes(obj):
@@ -93,10 +90,7 @@ def main():
         check(e["role"] == "status bar", "Alt+V: the status region announces %r (%s)" % (e.get("data"), e["role"]))
     finally:
         end(processes)
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    return 0
+    return result()
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import time
 
 import pyatspi
 
-from a11y_test import FAILURES, check, end, open_page, page_document
+from a11y_test import check, end, key, open_page, page_document, result
 
 ROLES = ("slider", "spin button", "radio button", "push button")
 MODES = [("alt+i", "Ideales Gitter"), ("alt+s", "Einzelspalt"), ("alt+v", "Vielfachspalt")]
@@ -96,9 +96,6 @@ def wait_until(what, description, timeout=60, fail=True):
     raise SystemExit(1)
 
 
-def key(*keys):
-    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
-
 
 def checked_mode(root, caption):
     return any(r[0] == "radio button" and r[1] == caption and r[3] for r in controls(root))
@@ -142,10 +139,7 @@ def main():
         end(processes)
         if desktop is not None:
             end((desktop,))
-    if FAILURES:
-        print("%d check(s) failed" % len(FAILURES))
-        return 1
-    return 0
+    return result()
 
 
 if __name__ == "__main__":
