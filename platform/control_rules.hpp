@@ -21,6 +21,15 @@ namespace control_rules {
 inline constexpr int kSliderArrowWidth = 14;
 inline constexpr int kSliderThumbMinLength = 26;
 
+// How a held press repeats: the first repeat after delay, then one every
+// interval [ms]; the desktop's (Qt's scroll bar, and its tool buttons that
+// are the field's spin buttons).
+struct TPressRepeat {
+  int delay, interval;
+};
+inline constexpr TPressRepeat kSliderPressRepeat{500, 50};
+inline constexpr TPressRepeat kSpinButtonRepeat{300, 100};
+
 // Where a horizontal slider's parts are [px from its left edge]; the track
 // holds the thumb, and the thumb's picture reaches one column beyond it on
 // either side.

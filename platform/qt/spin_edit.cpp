@@ -44,6 +44,8 @@ SpinEditWidget::SpinEditWidget(QWidget* parent)
     b->setArrowType(b == up ? Qt::UpArrow : Qt::DownArrow);
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoRepeat(true);
+    b->setAutoRepeatDelay(control_rules::kSpinButtonRepeat.delay);
+    b->setAutoRepeatInterval(control_rules::kSpinButtonRepeat.interval);
     b->setCursor(Qt::ArrowCursor);
     b->setIconSize(QSize(6, 6));
     b->installEventFilter(this);

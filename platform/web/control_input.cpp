@@ -88,6 +88,13 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
 extern "C" {
 // A key pressed in the control id (0: none has the focus): the control's
 // own keys first, then Tab and the window's keys [1: the page does nothing more with it].
+// How a held press repeats [ms]: kind 0 a slider, 1 a spin button; which 0
+// the first repeat's delay, 1 the interval after it.
+EMSCRIPTEN_KEEPALIVE int interferenz_press_repeat(int kind, int which) {
+  const control_rules::TPressRepeat r = kind == 0 ? control_rules::kSliderPressRepeat : control_rules::kSpinButtonRepeat;
+  return which == 0 ? r.delay : r.interval;
+}
+
 EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int /*repeated*/) {
   TForm* form = TheForm;
   if (!form) return 0;

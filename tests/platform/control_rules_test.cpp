@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
 #include <sstream>
@@ -327,6 +328,18 @@ TEST(FieldExitRule, ClampsOnlyAValueOutOfRange) {
   EXPECT_EQ(control_rules::FieldValueOnExit(50, 1, 49), 50);
   EXPECT_FALSE(control_rules::FieldValueOnExit(1, 1, 49));
   EXPECT_FALSE(control_rules::FieldValueOnExit(49, 1, 49));
+}
+
+// A held spin button repeats as Qt's tool buttons do, which the page takes
+// from the same figures.
+TEST(PressRepeatRule, IsWhatQtsToolButtonsDo) {
+  QToolButton plain;
+  EXPECT_EQ(plain.autoRepeatDelay(), control_rules::kSpinButtonRepeat.delay);
+  EXPECT_EQ(plain.autoRepeatInterval(), control_rules::kSpinButtonRepeat.interval);
+  TSpinEdit field(nullptr);
+  EXPECT_TRUE(UpButtonOf(field)->autoRepeat());
+  EXPECT_EQ(UpButtonOf(field)->autoRepeatDelay(), control_rules::kSpinButtonRepeat.delay);
+  EXPECT_EQ(UpButtonOf(field)->autoRepeatInterval(), control_rules::kSpinButtonRepeat.interval);
 }
 
 // A window's controls as the program's are: sliders (one no tab stop), a

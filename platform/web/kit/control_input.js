@@ -2,7 +2,11 @@
   // Presses that repeat while held, as the desktop's arrow buttons do; a
   // second finger ends them all (a two-finger scroll is no press).
   var pressStops = [];
-  function repeating(el, step) {
+  // The desktop's repeat of a held press [ms] (kind 0 a slider, 1 a spin button).
+  function pressRepeat(kind) {
+    return {delay: Module._interferenz_press_repeat(kind, 0), interval: Module._interferenz_press_repeat(kind, 1)};
+  }
+  function repeating(el, step, repeat) {
     var timer = null;
     function stop() {
       if (timer) clearTimeout(timer);
@@ -17,9 +21,9 @@
       if (step(e, true) === false) return;
       (function again(wait) {
         timer = setTimeout(function () {
-          if (step(e, false) !== false) again(50);
+          if (step(e, false) !== false) again(repeat.interval);
         }, wait);
-      })(400);
+      })(repeat.delay);
     });
     el.addEventListener('pointerup', stop);
     el.addEventListener('pointercancel', stop);
@@ -49,7 +53,7 @@
         repeating(b, function (e, first) {
           if (first) Module._interferenz_spin_pressed(id);
           Module._interferenz_spin_step(id, delta);
-        });
+        }, pressRepeat(1));
       });
     } else if (c.kind === 'scrollbar') {
       c.el.style.touchAction = 'none';
@@ -82,11 +86,12 @@
         if (taken === 2) press.drag = true;
         if (taken !== 1) return;
         // Held on an arrow or the track: again while held, as the desktop's.
+        var repeat = pressRepeat(0);
         (function again(wait) {
           press.timer = setTimeout(function () {
-            if (held === press && Module._interferenz_scroll_press(id, press.x, 0) === 1) again(50);
+            if (held === press && Module._interferenz_scroll_press(id, press.x, 0) === 1) again(repeat.interval);
           }, wait);
-        })(400);
+        })(repeat.delay);
       });
       c.el.addEventListener('pointermove', function (e) {
         if (!held) return;
