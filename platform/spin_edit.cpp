@@ -4,6 +4,8 @@
 
 #include "platform/control_rules.hpp"
 
+void TSpinEdit::Step(int delta) { SetValue(static_cast<long long>(Value()) + delta); }
+
 void TSpinEdit::DoExit() {
   TWinControl::DoExit();
   if (const auto v = control_rules::FieldValueOnExit(Value(), MinValue, MaxValue)) SetValue(*v);

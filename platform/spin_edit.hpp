@@ -21,6 +21,8 @@ class TSpinEdit : public TWinControl {
   // Clamps into MinValue..MaxValue (unless the two are equal) and shows the
   // decimal form; OnChange fires inside the write when the text changes.
   void SetValue(long long v);
+  // One step of the spin buttons or the Up and Down keys [delta: +1 or -1].
+  void Step(int delta);
 
   std::string Text() const;
   void SetText(const std::string& t);

@@ -31,7 +31,7 @@ class SpinEditWidget : public QLineEdit, public TKitWidget {
  private:
   TSpinEdit* Field() const { return static_cast<TSpinEdit*>(Control()); }
   void Step(int delta) {
-    if (TSpinEdit* f = Field()) f->SetValue(static_cast<long long>(f->Value()) + delta);
+    if (TSpinEdit* f = Field()) f->Step(delta);
   }
 
   bool pressFocused_ = false;  // the window system has focused us for this press

@@ -57,6 +57,13 @@ void Arrived(TWinControl* control, control_rules::TArrival how) {
   }
 }
 
+// Gives control the window's focus, and the page's too where the window had
+// it active already (the page's focus may have gone to its body).
+void FocusOnPage(TWinControl& control) {
+  control.SetFocus();
+  if (control.Form() && control.Form()->ActiveControl() == &control) ifz_focus(control.Widget()->id);
+}
+
 // Flags for the page: the key's default action is prevented, or not.
 constexpr int kLetThrough = 0, kTaken = 1;
 
@@ -66,7 +73,7 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
     return kTaken;
   }
   if (const int step = control_rules::FieldKeyStep(key)) {
-    f.SetValue(static_cast<long long>(f.Value()) + step);
+    f.Step(step);
     return kTaken;
   }
   // Clipboard and editing shortcuts stay the field's; pasted text is not filtered.
@@ -86,8 +93,6 @@ int SpinEditKey(TSpinEdit& f, std::uint16_t key, TShiftState shift, char32_t ch,
 }  // namespace
 
 extern "C" {
-// A key pressed in the control id (0: none has the focus): the control's
-// own keys first, then Tab and the window's keys [1: the page does nothing more with it].
 // How a held press repeats [ms]: kind 0 a slider, 1 a spin button; which 0
 // the first repeat's delay, 1 the interval after it.
 EMSCRIPTEN_KEEPALIVE int interferenz_press_repeat(int kind, int which) {
@@ -95,6 +100,8 @@ EMSCRIPTEN_KEEPALIVE int interferenz_press_repeat(int kind, int which) {
   return which == 0 ? r.delay : r.interval;
 }
 
+// A key pressed in the control id (0: none has the focus): the control's
+// own keys first, then Tab and the window's keys [1: the page does nothing more with it].
 EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int /*repeated*/) {
   TForm* form = TheForm;
   if (!form) return 0;
@@ -103,12 +110,9 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, in
   TWinControl* control = WinControlOf(id);
   if (key == VK_TAB && !(shift & (ssAlt | ssCtrl))) {
     if (TWinControl* next = NextTabStop(control ? control : form->ActiveControl(), shift & ssShift)) {
-      next->SetFocus();
-      // The platform's focus follows even where the control was active already.
-      if (form->ActiveControl() == next) {
-        ifz_focus(next->Widget()->id);
+      FocusOnPage(*next);
+      if (form->ActiveControl() == next)
         Arrived(next, shift & ssShift ? control_rules::TArrival::BackTab : control_rules::TArrival::Tab);
-      }
     }
     return 1;
   }
@@ -175,10 +179,10 @@ EMSCRIPTEN_KEEPALIVE void interferenz_field_changed(int id) {
 // A press on a spin button, which takes no focus, gives it to the field; the
 // exit event of the control left may send it on elsewhere.
 EMSCRIPTEN_KEEPALIVE void interferenz_spin_pressed(int id) {
-  if (auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id))) f->SetFocus();
+  if (auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id))) FocusOnPage(*f);
 }
 EMSCRIPTEN_KEEPALIVE void interferenz_spin_step(int id, int delta) {
-  if (auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id))) f->SetValue(static_cast<long long>(f->Value()) + delta);
+  if (auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id))) f->Step(delta);
 }
 
 // A press on a slider at x [px from its left edge]; first: the press itself,
@@ -193,9 +197,7 @@ EMSCRIPTEN_KEEPALIVE int interferenz_scroll_press(int id, int x, int first) {
   const auto layout = control_rules::SliderLayout(s->Width(), s->Height(), s->Min(), s->Max(), s->Position());
   const control_rules::TSliderPart part = control_rules::SliderPartAt(layout, x);
   if (first) {
-    s->SetFocus();
-    // The page's focus too, where the window had the slider active already.
-    if (s->Form() && s->Form()->ActiveControl() == s) ifz_focus(w.id);
+    FocusOnPage(*s);
     w.pressed = part;
     if (part == control_rules::TSliderPart::Thumb) {
       w.grabOffset = x - layout.thumb.Left;
