@@ -82,20 +82,22 @@ bool IsOptionWord(const QString& word, const QList<QCommandLineOption>& options)
 
 // The formats --export writes, by the file name's suffix (any case); a name
 // without one is written as PNG.
-struct ExportFormat {
+struct ExportSuffix {
   const char* suffix;
   const char* name;  // for the error line
+  ExportFormat format;
 };
-const ExportFormat kExportFormats[] = {
-    {"png", "PNG"},
-    {"svg", "SVG"},
-    {"pdf", "PDF"},
+const ExportSuffix kExportFormats[] = {
+    {"png", "PNG", ExportFormat::Png},
+    {"svg", "SVG", ExportFormat::Svg},
+    {"pdf", "PDF", ExportFormat::Pdf},
 };
 
-const ExportFormat* ExportFormatOf(const QString& file) {
+// The format a file's suffix names (none: a PNG), or none the program writes.
+const ExportSuffix* ExportFormatOf(const QString& file) {
   const QString suffix = QFileInfo(file).suffix();
   if (suffix.isEmpty()) return &kExportFormats[0];
-  for (const ExportFormat& f : kExportFormats) {
+  for (const ExportSuffix& f : kExportFormats) {
     if (suffix.compare(QLatin1String(f.suffix), Qt::CaseInsensitive) == 0) return &f;
   }
   return nullptr;
@@ -103,7 +105,7 @@ const ExportFormat* ExportFormatOf(const QString& file) {
 
 QString ExportFormatList() {
   QStringList formats;
-  for (const ExportFormat& f : kExportFormats) formats << QStringLiteral("%1 (.%2)").arg(f.name, f.suffix);
+  for (const ExportSuffix& f : kExportFormats) formats << QStringLiteral("%1 (.%2)").arg(f.name, f.suffix);
   return formats.join(QStringLiteral(", "));
 }
 
@@ -277,10 +279,12 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   if (parser.isSet(exportFile)) {
     o.exportFile = parser.value(exportFile).toStdString();
     if (o.exportFile.empty()) return Bad(say, say(TR_NOOP("CommandLine", "--export braucht einen Dateinamen")));
-    if (!ExportFormatOf(parser.value(exportFile))) {
+    const ExportSuffix* format = ExportFormatOf(parser.value(exportFile));
+    if (!format) {
       return Bad(say, say(TR_NOOP("CommandLine", "--export %1: kein Format, das das Programm schreibt; es schreibt %2"))
                           .arg(parser.value(exportFile), ExportFormatList()));
     }
+    o.exportFormat = format->format;
   }
   if (parser.isSet(tableFile)) {
     o.tableFile = parser.value(tableFile).toStdString();
@@ -288,6 +292,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
   }
   // Without a display either way: the table is drawn as the export is.
   const bool offscreen = !o.exportFile.empty() || !o.tableFile.empty();
+  const char* offscreenOption = o.exportFile.empty() ? "--table" : "--export";
   if (parser.isSet(screen)) {
     const QString v = parser.value(screen);
     const QRegularExpressionMatch m = QRegularExpression("^(\\d{1,5})x(\\d{1,5})$").match(v);
@@ -300,13 +305,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     o.screen = {w, h};
   }
   if (o.play && offscreen) {
-    return Bad(say, say(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit %1")).arg(o.exportFile.empty() ? "--table" : "--export"));
+    return Bad(say, say(TR_NOOP("CommandLine", "--play gilt nicht zusammen mit %1")).arg(offscreenOption));
   }
   // The export draws without any window system.
   for (const char* windowSystem : {"platform", "display", "session"}) {
     if (parser.isSet(windowSystem) && offscreen) {
       return Bad(say, say(TR_NOOP("CommandLine", "%1 gilt nicht zusammen mit %2"))
-                          .arg(Written(arguments, windowSystem), o.exportFile.empty() ? "--table" : "--export"));
+                          .arg(Written(arguments, windowSystem), offscreenOption));
     }
   }
   result.platform = parser.value("platform");

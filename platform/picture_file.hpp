@@ -3,6 +3,8 @@
 // Pictures of a window, and pictures written to files.
 #include <string>
 
+#include "platform/screen.hpp"
+
 class TBitmap;
 class TForm;
 struct TVectorPicture;
@@ -10,6 +12,8 @@ struct TVectorPicture;
 // Makes picture the client area of form as it shows it, every control
 // included [px of the screen's resolution].
 void GetFormImage(TForm& form, TBitmap& picture);
+// The size GetFormImage gives form's picture, without drawing it [px].
+TSize FormImageSize(TForm& form);
 
 // Writes picture as a PNG to file (UTF-8). A regular file (or a new one) is
 // written through a temporary file that replaces it only when complete, so

@@ -25,20 +25,10 @@ std::string Tr(const char* german) { return Translate("RunProgram", german); }
 
 void Warn(const std::string& line) { std::fprintf(stderr, "interferenz: %s\n", line.c_str()); }
 
-bool EndsWith(const std::string& text, const char* suffix) {
-  const std::string end(suffix);
-  if (text.size() < end.size()) return false;
-  for (std::size_t i = 0; i < end.size(); ++i) {
-    const char c = text[text.size() - end.size() + i];
-    if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != end[i]) return false;
-  }
-  return true;
-}
-
-// The window's picture to file: an SVG or a PDF by the name's suffix, a PNG otherwise.
-bool WritePicture(const std::string& file, std::string* reason) {
-  if (EndsWith(file, ".svg")) return WriteFileBytes(SvgText(WindowVectorPicture()), file, "image/svg+xml", reason);
-  if (EndsWith(file, ".pdf")) return WritePdf(WindowVectorPicture(), file, reason);
+// The window's picture to file, in the format its suffix named.
+bool WritePicture(const std::string& file, ExportFormat format, std::string* reason) {
+  if (format == ExportFormat::Svg) return WriteFileBytes(SvgText(WindowVectorPicture()), file, "image/svg+xml", reason);
+  if (format == ExportFormat::Pdf) return WritePdf(WindowVectorPicture(), file, reason);
   // The pixels come from the views as they are; their background pictures,
   // each as large as its view, are needed only to draw them anew.
   ReleaseBackgrounds();
@@ -61,7 +51,7 @@ int Export(TApplication& application, const StartOptions& o) {
   }
   int code = 0;
   std::string reason;
-  if (!o.exportFile.empty() && !WritePicture(o.exportFile, &reason)) {
+  if (!o.exportFile.empty() && !WritePicture(o.exportFile, o.exportFormat, &reason)) {
     Warn(FormatText(Tr(TR_NOOP("RunProgram", "%1 lässt sich nicht schreiben: %2")), {o.exportFile, reason}));
     code = 1;
   }

@@ -15,6 +15,9 @@ enum class StartMode { Grating, SingleSlit, MultipleSlit };
 // them; none for any other name.
 std::optional<StartMode> StartModeNamed(std::string_view name);
 
+// What --export writes, by its file's suffix.
+enum class ExportFormat { Png, Svg, Pdf };
+
 struct StartOptions {
   std::optional<StartMode> mode;
   std::optional<int> slits;           // SpinEdit1, 1 to 100
@@ -23,7 +26,8 @@ struct StartOptions {
   std::optional<int> pathDifference;  // [px] ScrollBar1, 0 up to its Max (clamped there)
   bool theory = false;                // the theory curve over the chart
   bool play = false;                  // play the path difference through after the start
-  std::string exportFile;             // (UTF-8) draw without a display, write a PNG (an SVG or a PDF by its suffix), end; empty: none
+  std::string exportFile;             // (UTF-8) draw without a display, write the picture, end; empty: none
+  ExportFormat exportFormat = ExportFormat::Png;  // of exportFile, by its suffix
   std::string tableFile;              // (UTF-8) the same, writing the chart's values as CSV; with exportFile both
   TSize screen{1024, 768};            // [px] the screen the export (and the table) is laid out for
   std::string language = "de";        // of the interface: "de" or "en"

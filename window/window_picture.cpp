@@ -21,11 +21,9 @@ TVectorPicture WindowVectorPicture() {
   TForm1& f = *Form1;
   TVectorPicture picture;
   // The size of the window's picture, as each platform takes it.
-  {
-    const std::unique_ptr<TBitmap> pixels = WindowPicture();
-    picture.Width = pixels->Width();
-    picture.Height = pixels->Height();
-  }
+  const TSize size = FormImageSize(f);
+  picture.Width = size.Width;
+  picture.Height = size.Height;
   TCanvas& chart = *f.PaintBox1->Canvas();
   TCanvas& phasors = *f.PaintBox2->Canvas();
   // The views' pixels come back afterwards: a redraw may differ from what an

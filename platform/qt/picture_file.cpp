@@ -19,14 +19,20 @@
 #include "platform/texts.hpp"
 #include "platform/vector_picture.hpp"
 
+TSize FormImageSize(TForm& form) {
+  QWidget* widget = QtWidget(form);
+  const QSize size = widget->size() * widget->devicePixelRatioF();
+  return {size.width(), size.height()};
+}
+
 void GetFormImage(TForm& form, TBitmap& picture) {
   // Drawn straight into the picture, as QWidget::grab would draw it into a
   // pixmap of its own: the largest window is 133 MB a copy.
   QWidget* widget = QtWidget(form);
   const qreal ratio = widget->devicePixelRatioF();
-  const QSize size = widget->size() * ratio;
-  picture.SetWidth(size.width());
-  picture.SetHeight(size.height());
+  const TSize size = FormImageSize(form);
+  picture.SetWidth(size.Width);
+  picture.SetHeight(size.Height);
   QImage image = ImageOver(picture.Pixels());
   if (image.isNull()) return;
   image.setDevicePixelRatio(ratio);

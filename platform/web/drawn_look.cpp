@@ -140,10 +140,15 @@ void DrawLook(TForm& form) {
 // focus where the page has it. Its size is the desktop window's on a screen
 // of the viewport's size and caption, whose borders hang over that screen's
 // edges, with the layout's floor (where the page scrolls).
-void GetFormImage(TForm& form, TBitmap& picture) {
+TSize FormImageSize(TForm& form) {
   const TSize screen = LayoutScreen({form.ClientWidth(), form.ClientHeight() + TClassicFrame::Caption});
-  picture.SetWidth(screen.Width + TClassicFrame::Width);
-  picture.SetHeight(screen.Height + TClassicFrame::Width);
+  return {screen.Width + TClassicFrame::Width, screen.Height + TClassicFrame::Width};
+}
+
+void GetFormImage(TForm& form, TBitmap& picture) {
+  const TSize size = FormImageSize(form);
+  picture.SetWidth(size.Width);
+  picture.SetHeight(size.Height);
   const TPixels out = picture.Pixels();
   look::FillWindow(out);
   const bool keyboard = ifz_keyboard_focus() != 0;
