@@ -24,6 +24,13 @@ struct TUserInput {
   TWinControl* Control;
 };
 
+// Whether input is the user's own hand on the window (a key, a mouse button,
+// the wheel), after which what the program put back on its own stops.
+inline bool IsUsersHand(const TUserInput& input) {
+  return input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
+         input.Kind == TUserInputKind::Wheel;
+}
+
 class TUserInputWatch {
  public:
   // Calls seen for every input to form's window from now until the watch

@@ -65,10 +65,7 @@ class StartStep : public TObject {
   StartStep(std::optional<int> wavelength, std::optional<int> pathDifference, bool play)
       : wavelength_(wavelength), pathDifference_(pathDifference), play_(play) {
     watch_ = std::make_unique<TUserInputWatch>(Form1, [this](const TUserInput& input) {
-      if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
-          input.Kind == TUserInputKind::Wheel) {
-        touched_ = true;
-      }
+      if (IsUsersHand(input)) touched_ = true;
       return false;
     });
     for (TPaintBox* box : {Form1->PaintBox1, Form1->PaintBox2}) {

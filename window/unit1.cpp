@@ -259,8 +259,7 @@ class TKeptPathDifference : public TObject {
  public:
   explicit TKeptPathDifference(TForm* form)
       : watch_(form, [this](const TUserInput& input) {
-          if (input.Kind == TUserInputKind::KeyPress || input.Kind == TUserInputKind::MouseButton ||
-              input.Kind == TUserInputKind::Wheel) {
+          if (IsUsersHand(input)) {
             kept_.reset();
             lost_ = 0;
           }
@@ -353,16 +352,13 @@ TForm1::TForm1() {
     kept->Keep();
     FormResize(*this);
   };
-  PaintBox1->OnPaint = [this, kept](TObject* s) {
+  const auto paint = [this, kept](TObject* s) {
     kept->Painting();
     ScrollBar2Change(s);
     kept->Painted();
   };
-  PaintBox2->OnPaint = [this, kept](TObject* s) {
-    kept->Painting();
-    ScrollBar2Change(s);
-    kept->Painted();
-  };
+  PaintBox1->OnPaint = paint;
+  PaintBox2->OnPaint = paint;
   SpinEdit1->OnChange = [this](TObject* s) { SpinEdit1Change(s); };
   SpinEdit1->OnExit = [this](TObject* s) { SpinEdit1Exit(s); };
   SpinEdit1->OnKeyPress = [this](TObject* s, char& k) { SpinEdit1KeyPress(s, k); };
