@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/wait_for.hpp"
 #include "platform/stepped_clock.hpp"
 
 namespace {
@@ -38,7 +39,7 @@ TEST(EventLoopTimer, TicksWhileEnabledAndNoMoreOnceDisabled) {
   QElapsedTimer elapsed;
   elapsed.start();
   timer.SetEnabled(true);
-  QTRY_VERIFY_WITH_TIMEOUT(ticks >= 3, 10000);
+  ASSERT_TRUE(WaitFor([&] { return ticks >= 3; })) << "ticked " << ticks << " times";
   // Never early: three intervals have passed (the event loop's timers may
   // come a little late, never sooner than about their interval).
   EXPECT_GE(elapsed.elapsed(), 3 * 16 - 3);
@@ -57,7 +58,7 @@ TEST(EventLoopTimer, DisabledByItsOwnTickTicksOnce) {
   };
   timer.SetInterval(5);
   timer.SetEnabled(true);
-  QTRY_COMPARE(ticks, 1);
+  ASSERT_TRUE(WaitFor([&] { return ticks == 1; })) << "ticked " << ticks << " times";
   QTest::qWait(10 * 5);
   EXPECT_EQ(ticks, 1);
   EXPECT_FALSE(timer.Enabled());
@@ -73,7 +74,7 @@ TEST(EventLoopTimer, NoTicksWithoutAnInterval) {
   EXPECT_EQ(ticks, 0);
   EXPECT_TRUE(timer.Enabled()) << "enabled, only idle";
   timer.SetInterval(5);
-  QTRY_VERIFY(ticks >= 1);
+  ASSERT_TRUE(WaitFor([&] { return ticks >= 1; })) << "never ticked";
 }
 
 TEST(EventLoopTimer, ADestroyedTimerTicksNoMore) {
@@ -83,7 +84,7 @@ TEST(EventLoopTimer, ADestroyedTimerTicksNoMore) {
     timer.OnTimer = [&](TObject*) { ++ticks; };
     timer.SetInterval(1);
     timer.SetEnabled(true);
-    QTRY_VERIFY(ticks >= 1);
+    ASSERT_TRUE(WaitFor([&] { return ticks >= 1; })) << "never ticked";
   }
   const int before = ticks;
   QTest::qWait(20);

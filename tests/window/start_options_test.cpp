@@ -15,6 +15,7 @@
 #include "command_line.hpp"
 #include "window/start_options.hpp"
 #include "window/view_menu.hpp"
+#include "../support/wait_for.hpp"
 #include "window_fixture.hpp"
 #include "platform/qt/widgets.hpp"
 
@@ -98,7 +99,7 @@ TEST_P(ApplyStart, ShowsWhatTheUserWouldHaveSet) {
     FormUnderTest form(1024, 768, false);
     ApplyStartOptions(Parsed(c.args));
     form.Show();
-    QTRY_COMPARE(State.PathDiff, c.pathDifference);
+    ASSERT_TRUE(WaitFor([&] { return State.PathDiff == c.pathDifference; })) << "path difference " << State.PathDiff;
     QApplication::processEvents();
     ExpectConsistentViews("started with options");
     byOptions = Now();
@@ -142,10 +143,10 @@ TEST(ApplyStart, PathDifferenceHoldsUntilTheFirstInput) {
   FormUnderTest form(1024, 768, false);
   ApplyStartOptions(Parsed({"--path-difference", "300"}));
   form.Show();
-  QTRY_COMPARE(State.PathDiff, 300);
+  ASSERT_TRUE(WaitFor([&] { return State.PathDiff == 300; })) << "path difference " << State.PathDiff;
   FormUnderTest::ExposeAll();
   EXPECT_EQ(State.PathDiff, 0) << "a repaint draws for 0 first";
-  QTRY_COMPARE(State.PathDiff, 300);
+  ASSERT_TRUE(WaitFor([&] { return State.PathDiff == 300; })) << "path difference " << State.PathDiff;
   ExpectConsistentViews("after a repaint before any input");
 
   PressKey(Qt::Key_Shift, Qt::ShiftModifier);
@@ -161,8 +162,8 @@ TEST(ApplyStart, TheoryAndPlay) {
   form.Show();
   EXPECT_TRUE(State.TheoryCurve);
   EXPECT_TRUE(Form1->PaintBox1->HasOverlay());
-  QTRY_VERIFY(Form1->ViewMenu->Playing());
-  QTRY_VERIFY_WITH_TIMEOUT(!Form1->ViewMenu->Playing(), 10000);
+  ASSERT_TRUE(WaitFor([&] { return Form1->ViewMenu->Playing(); })) << "did not start playing";
+  ASSERT_TRUE(WaitFor([&] { return !Form1->ViewMenu->Playing(); })) << "still playing, at " << State.PathDiff;
   EXPECT_EQ(State.PathDiff, Form1->ScrollBar1->Max());
   ExpectConsistentViews("played from 400");
 }

@@ -42,6 +42,7 @@
 #include "window/value_table.hpp"
 #include "window/view_menu.hpp"
 #include "window/window_picture.hpp"
+#include "../support/wait_for.hpp"
 #include "window_fixture.hpp"
 #include "platform/qt/widgets.hpp"
 
@@ -110,7 +111,7 @@ TEST(ViewMenu, OpensOnARightClickOnEitherView) {
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(50, 60), QtWidget(*box)->mapToGlobal(QPoint(50, 60)));
     QApplication::sendEvent(QtWidget(*box), &event);
     QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
-    QTRY_VERIFY(menu->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
     EXPECT_EQ(menu->pos(), QtWidget(*box)->mapToGlobal(QPoint(50, 60)));
     menu->close();
   }
@@ -123,13 +124,13 @@ TEST(ViewMenu, OpensFromTheKeyboard) {
   QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5), QtWidget(*Form1->ScrollBar1)->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(QtWidget(*Form1->ScrollBar1), &menuKey);
   QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
-  QTRY_VERIFY(menu->isVisible());
+  ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
   menu->close();
-  QTRY_VERIFY(!menu->isVisible());
+  ASSERT_TRUE(WaitFor([&] { return !menu->isVisible(); })) << "the menu did not close";
   QtWidget(*Form1)->activateWindow();
-  QTRY_VERIFY(QtWidget(*Form1)->isActiveWindow());
+  ASSERT_TRUE(WaitFor([&] { return QtWidget(*Form1)->isActiveWindow(); })) << "the window did not become active";
   PressKey(Qt::Key_F10, Qt::ShiftModifier);
-  QTRY_VERIFY(menu->isVisible());
+  ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
   menu->close();
 }
 
@@ -483,7 +484,7 @@ TEST(Play, RunsOnTheEventLoopsTimer) {
   FormUnderTest form;
   EXPECT_EQ(Form1->ViewMenu->PlayTimer.Interval(), TViewMenu::kFrameMs);
   Form1->ViewMenu->Play();
-  QTRY_VERIFY(State.PathDiff >= 5);
+  ASSERT_TRUE(WaitFor([&] { return State.PathDiff >= 5; })) << "played only to " << State.PathDiff;
   Form1->ViewMenu->Stop();
   const int stoppedAt = State.PathDiff;
   QTest::qWait(10 * TViewMenu::kFrameMs);
