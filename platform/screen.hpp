@@ -22,6 +22,10 @@ struct TClassicFrame {
   static constexpr int Caption = 19;
   static constexpr int Width = 2 * Border;             // 8, both borders
   static constexpr int Height = 2 * Border + Caption;  // 27, both borders and the caption
+  // The window's outer size on a screen of this size, as the classic desktop
+  // shows it at the start: the caption on the screen, the borders hanging
+  // over its edges.
+  static constexpr TSize OuterSizeOn(TSize screen) { return {screen.Width + Width, screen.Height + Width}; }
 };
 
 // The screen [px] the window's layout is made for: one that its formulas do

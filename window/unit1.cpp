@@ -224,8 +224,8 @@ void LayOut(TForm1& f, int w, int h) {
 
 // Lays the window out for the bare screen, as at the start.
 void LayOutForScreen(TForm1& f) {
-  const TSize s = LayoutScreen({TScreen::Width(), TScreen::Height()});
-  f.SetBounds(-TClassicFrame::Border, -TClassicFrame::Border, s.Width + TClassicFrame::Width, s.Height + TClassicFrame::Width);
+  const TSize outer = TClassicFrame::OuterSizeOn(LayoutScreen({TScreen::Width(), TScreen::Height()}));
+  f.SetBounds(-TClassicFrame::Border, -TClassicFrame::Border, outer.Width, outer.Height);
   LayOut(f, f.OuterBounds().Width, f.OuterBounds().Height);
 }
 
@@ -238,9 +238,10 @@ void FormResize(TForm1& f) {
     LayOutForScreen(f);
   } else {
     // The classic desktop's screen is the outer size less the borders.
-    const TSize s = LayoutScreen({std::min(f.ClientWidth(), TScreen::Width()),
-                                  std::min(f.ClientHeight() + TClassicFrame::Caption, TScreen::Height())});
-    LayOut(f, s.Width + TClassicFrame::Width, s.Height + TClassicFrame::Width);
+    const TSize screen = {std::min(f.ClientWidth(), TScreen::Width()),
+                          std::min(f.ClientHeight() + TClassicFrame::Caption, TScreen::Height())};
+    const TSize outer = TClassicFrame::OuterSizeOn(LayoutScreen(screen));
+    LayOut(f, outer.Width, outer.Height);
   }
   // The pictures follow the new sizes of the paint boxes; the paint events
   // that the window sends next draw from them.

@@ -141,8 +141,7 @@ void DrawLook(TForm& form) {
 // of the viewport's size and caption, whose borders hang over that screen's
 // edges, with the layout's floor (where the page scrolls).
 TSize FormImageSize(TForm& form) {
-  const TSize screen = LayoutScreen({form.ClientWidth(), form.ClientHeight() + TClassicFrame::Caption});
-  return {screen.Width + TClassicFrame::Width, screen.Height + TClassicFrame::Width};
+  return TClassicFrame::OuterSizeOn(LayoutScreen({form.ClientWidth(), form.ClientHeight() + TClassicFrame::Caption}));
 }
 
 void GetFormImage(TForm& form, TBitmap& picture) {

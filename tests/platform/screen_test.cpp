@@ -35,4 +35,12 @@ TEST(ClassicFrame, IsFourPixelsEachSideAndANineteenPixelCaption) {
   EXPECT_EQ(TClassicFrame::Height, 27);
 }
 
+// On a 1024 x 768 screen the window is 1032 x 776, its client area at (-4, -4).
+TEST(ClassicFrame, HangsItsBordersOverTheScreensEdges) {
+  const TSize outer = TClassicFrame::OuterSizeOn({1024, 768});
+  EXPECT_EQ(outer.Width, 1032);
+  EXPECT_EQ(outer.Height, 776);
+  EXPECT_EQ(outer.Height - TClassicFrame::Height, 768 - TClassicFrame::Caption) << "client area's height";
+}
+
 }  // namespace
