@@ -139,6 +139,14 @@ std::optional<int> SliderWheel(TWheelRest& rest, int min, int max, int position,
 
 int FieldKeyStep(std::uint16_t key) { return key == VK_UP ? 1 : key == VK_DOWN ? -1 : 0; }
 
+TButtonKey ButtonKeyDown(std::uint16_t key, bool repeated) {
+  return key == VK_SPACE && !repeated ? TButtonKey::Press : TButtonKey::Window;
+}
+
+TButtonKey ButtonKeyUp(std::uint16_t key, bool repeated, bool down) {
+  return key == VK_SPACE && !repeated && down ? TButtonKey::Click : TButtonKey::Window;
+}
+
 bool FieldSelectsAllOnArrival(TArrival how) {
   return how == TArrival::Tab || how == TArrival::BackTab || how == TArrival::Accelerator;
 }

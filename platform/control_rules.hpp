@@ -84,4 +84,20 @@ bool FieldTakesChar(char32_t ch, std::string_view language);
 // The value a field leaving with value takes, when it is out of min..max.
 std::optional<long long> FieldValueOnExit(int value, int min, int max);
 
+// --- The push button (TButton)
+
+// What a key does on a focused button, as Qt's buttons have it. Space
+// presses it, with or without modifiers, and its release clicks it, so that
+// a held Space clicks once, on release: the keyboard's repeats of a held
+// key are not the button's, nor is a release where no press went before (the
+// focus came while the key was held, or left and came back).
+enum class TButtonKey {
+  Window,  // not the button's: it goes on to the window (accelerators, Esc, Enter)
+  Press,   // the button is down from now on
+  Click,   // released while down: the button is up and clicks
+};
+// repeated: a repeat of a held key; down: the button is down.
+TButtonKey ButtonKeyDown(std::uint16_t key, bool repeated);
+TButtonKey ButtonKeyUp(std::uint16_t key, bool repeated, bool down);
+
 }  // namespace control_rules

@@ -22,6 +22,10 @@ using namespace web_controls;
 extern "C" void interferenz_field_changed(int id);
 
 namespace {
+// The button that a Space press holds down, until the key's release or the
+// focus moves (a button that loses the focus is up again, as Qt's is).
+const TButton* SpaceHeld = nullptr;
+
 TWinControl* WinControlOf(int id) {
   TControlWidget* w = WidgetById(id);
   return w ? dynamic_cast<TWinControl*>(w->owner) : nullptr;
@@ -102,7 +106,7 @@ EMSCRIPTEN_KEEPALIVE int interferenz_press_repeat(int kind, int which) {
 
 // A key pressed in the control id (0: none has the focus): the control's
 // own keys first, then Tab and the window's keys [1: the page does nothing more with it].
-EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int /*repeated*/) {
+EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, int typed, int letter, int repeated) {
   TForm* form = TheForm;
   if (!form) return 0;
   const auto key = static_cast<std::uint16_t>(keyCode);
@@ -125,8 +129,8 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, in
   } else if (auto* r = dynamic_cast<TRadioButton*>(control)) {
     toWindow = !RadioKey(*r, key, shift);
   } else if (auto* b = dynamic_cast<TButton*>(control)) {
-    if (key == VK_SPACE && !(shift & (ssAlt | ssCtrl))) {
-      b->Click();
+    if (control_rules::ButtonKeyDown(key, repeated != 0) == control_rules::TButtonKey::Press) {
+      SpaceHeld = b;
     } else {
       toWindow = true;
     }
@@ -139,20 +143,30 @@ EMSCRIPTEN_KEEPALIVE int interferenz_key(int id, int keyCode, int shiftState, in
     if (TWinControl* now = form->ActiveControl(); now != before) Arrived(now, control_rules::TArrival::Accelerator);
     return 1;
   }
-  // Enter on a button is no click here, as on the desktop.
-  return dynamic_cast<TButton*>(control) && key == VK_RETURN ? 1 : 0;
+  // Neither Enter nor Space is the browser's own click on a button (Enter is
+  // no click, as on the desktop; Space clicks by the button's rule).
+  return dynamic_cast<TButton*>(control) && (key == VK_RETURN || key == VK_SPACE) ? 1 : 0;
 }
 
 EMSCRIPTEN_KEEPALIVE int interferenz_key_up(int id, int keyCode, int shiftState) {
-  auto* f = dynamic_cast<TSpinEdit*>(WinControlOf(id));
-  if (!f) return 0;
+  TWinControl* control = WinControlOf(id);
   std::uint16_t key = static_cast<std::uint16_t>(keyCode);
+  if (auto* b = dynamic_cast<TButton*>(control)) {
+    // A browser marks no release as a repeat.
+    const bool down = SpaceHeld == b;
+    if (key == VK_SPACE) SpaceHeld = nullptr;
+    if (control_rules::ButtonKeyUp(key, false, down) == control_rules::TButtonKey::Click) b->Click();
+    return key == VK_SPACE ? 1 : 0;
+  }
+  auto* f = dynamic_cast<TSpinEdit*>(control);
+  if (!f) return 0;
   if (f->OnKeyUp) f->OnKeyUp(f, key, static_cast<TShiftState>(shiftState));
   return 1;
 }
 
 // The page's focus has come to control id.
 EMSCRIPTEN_KEEPALIVE void interferenz_focus(int id) {
+  SpaceHeld = nullptr;
   TWinControl* control = WinControlOf(id);
   if (control && control->Form()) control->Form()->FocusArrived(control);
   ControlsLookChanged();

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <algorithm>
@@ -340,6 +341,63 @@ TEST(PressRepeatRule, IsWhatQtsToolButtonsDo) {
   EXPECT_TRUE(UpButtonOf(field)->autoRepeat());
   EXPECT_EQ(UpButtonOf(field)->autoRepeatDelay(), control_rules::kSpinButtonRepeat.delay);
   EXPECT_EQ(UpButtonOf(field)->autoRepeatInterval(), control_rules::kSpinButtonRepeat.interval);
+}
+
+// Space on the desktop's button, pressed, held and released: after each key
+// event the clicks so far, and whether the button took the event, are what
+// the rule gives. A held key repeats as a browser repeats it (presses only)
+// and as X does (a release and a press each time, both marked as repeats).
+TEST(ButtonKeyRule, IsWhatTheDesktopsButtonDoes) {
+  struct Key {
+    bool press;
+    bool repeated;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int key = Qt::Key_Space;
+  };
+  const Key press{true, false}, release{false, false}, pressAgain{true, true}, releaseAgain{false, true};
+  const std::vector<std::pair<const char*, std::vector<Key>>> cases = {
+      {"pressed and released", {press, release}},
+      {"held, the browser's repeats", {press, pressAgain, pressAgain, pressAgain, pressAgain, release}},
+      {"held, X's repeats", {press, releaseAgain, pressAgain, releaseAgain, pressAgain, release}},
+      {"twice", {press, release, press, release}},
+      {"released with no press before", {pressAgain, pressAgain, release}},
+      {"Ctrl+Space", {{true, false, Qt::ControlModifier}, {false, false, Qt::ControlModifier}}},
+      {"Shift+Space held", {{true, false, Qt::ShiftModifier}, {true, true, Qt::ShiftModifier}, {false, false, Qt::ShiftModifier}}},
+      {"Enter", {{true, false, Qt::NoModifier, Qt::Key_Return}, {false, false, Qt::NoModifier, Qt::Key_Return}}},
+      {"Enter held", {{true, false, Qt::NoModifier, Qt::Key_Return}, {true, true, Qt::NoModifier, Qt::Key_Return},
+                      {false, false, Qt::NoModifier, Qt::Key_Return}}},
+  };
+  ShownForm form;
+  auto* button = new TButton(form.Window());
+  button->SetBounds(10, 10, 93, 25);
+  int clicks = 0;
+  button->OnClick = [&](TObject*) { ++clicks; };
+  form.Show();
+  button->SetFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QtWidget(*button)->hasFocus(); }, 10000));
+  for (const auto& [name, keys] : cases) {
+    SCOPED_TRACE(name);
+    clicks = 0;
+    int ruleClicks = 0;
+    bool down = false;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const Key& k = keys[i];
+      QKeyEvent event(k.press ? QEvent::KeyPress : QEvent::KeyRelease, k.key, k.modifiers,
+                      k.key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r"), k.repeated);
+      event.setAccepted(true);
+      QApplication::sendEvent(QtWidget(*button), &event);
+      const std::uint16_t code = KeyCodeOf(event);
+      const control_rules::TButtonKey rule =
+          k.press ? control_rules::ButtonKeyDown(code, k.repeated)
+                  : control_rules::ButtonKeyUp(code, k.repeated, down);
+      if (rule == control_rules::TButtonKey::Press) down = true;
+      if (rule == control_rules::TButtonKey::Click) ++ruleClicks;
+      if (!k.press && !k.repeated) down = false;
+      EXPECT_EQ(clicks, ruleClicks) << "after key event " << i;
+      EXPECT_EQ(event.isAccepted(), rule != control_rules::TButtonKey::Window) << "key event " << i << " taken";
+    }
+    EXPECT_FALSE(QtWidget(*button)->property("down").toBool()) << "still down at the end";
+  }
 }
 
 // A window's controls as the program's are: sliders (one no tab stop), a

@@ -4,8 +4,8 @@
 // expected and what it saw. The slider's keys and wheel, clicks at the drawn
 // thumb's edge columns (found on the page's own pixels), a field's text
 // selected when Tab brings the focus, the focus after a click on the
-// wavelength slider's arrow, and Esc ending the program in a tab that was
-// opened directly.
+// wavelength slider's arrow, a held Space on the button, and Esc ending the
+// program in a tab that was opened directly.
 //   node controls_test.js --page=build-web/interferenz.html
 'use strict';
 const fs = require('fs');
@@ -184,6 +184,44 @@ test('the focus after the wavelength arrows', async (tab) => {
   const after = await state(tab);
   expect([clicked.wavelength, clicked.focus, after.pathDifference, after.wavelength],
          [117, 'slider0', after.pathDifferenceMax, 117], 'three clicks on the left arrow, then End');
+});
+
+// Space held on "Ende", as the keyboard repeats it, then released: nothing
+// while it is held, the end once on release (the desktop's button ignores
+// the repeats and clicks as the key comes up), and no click of "Neu starten",
+// which has the focus once the program has ended, by the same release.
+test('a held Space on the button clicks once, on release', async (tab) => {
+  if (h.cannot('Shift+Tab')) {
+    h.notPossible('Shift+Tab to the button');
+    return;
+  }
+  // A query of its own: the next case finds its new tab by the bare address.
+  await fresh(tab, '?path-difference=0');
+  // Shift+Tab goes back through the chain to "Ende" (Tab from a field goes on to the slider).
+  for (let i = 0; i < 8 && (await state(tab)).focus !== 'ifz-button'; ++i) {
+    await tab.keyboard.down('Shift');
+    await tab.keyboard.press('Tab');
+    await tab.keyboard.up('Shift');
+  }
+  const focus = (await state(tab)).focus;
+  await tab.evaluate(() => {
+    window.spaceSeen = [];
+    document.addEventListener('keydown', (e) => { if (e.key === ' ') window.spaceSeen.push(e.repeat); }, true);
+  });
+  const ended = () => tab.evaluate(() => !!document.getElementById('interferenz-ended'));
+  await tab.keyboard.down(' ');
+  for (let i = 0; i < 5; ++i) await tab.keyboard.down(' ');
+  await shown(tab);
+  const whileHeld = await ended();
+  await tab.keyboard.up(' ');
+  const afterRelease = await tab.waitForFunction(() => !!document.getElementById('interferenz-ended'), {timeout: DEADLINE})
+    .then(() => true).catch(() => false);
+  // Two frames on, a click of "Neu starten" would have reloaded the page.
+  await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  const samePage = await tab.evaluate(() => Array.isArray(window.spaceSeen));
+  const seen = await tab.evaluate(() => window.spaceSeen || null);
+  expect([focus, seen, whileHeld, afterRelease, samePage], ['ifz-button', [false, true, true, true, true, true], false, true, true],
+         'Space held on "Ende" (the presses seen as repeats), ended while held, ended after release, the same page');
 });
 
 // Opened directly (one history entry, where a browser lets a page close
