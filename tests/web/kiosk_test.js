@@ -7,21 +7,10 @@
 // Alt+T takes it off again; the Menu key opens the menu, Esc closes it.
 //   node kiosk_test.js --display=:N --page=build-web/interferenz_proof.html --work=DIR
 'use strict';
-const path = require('path');
-const {execFileSync} = require('child_process');
 const h = require('./harness');
 
 const opt = h.options();
-const env = Object.assign({}, process.env, {DISPLAY: opt.display});
-
-function xdotool(...args) { execFileSync('xdotool', args, {env}); }
-
-let shots = 0;
-function screen() {
-  const file = path.join(opt.work, 'screen-' + shots++ + '.png');
-  execFileSync('import', ['-window', 'root', '-depth', '8', 'PNG24:' + file], {env});
-  return h.readPng(file);
-}
+const {xdotool, screen, focusBrowser} = require('./kiosk').on(opt);
 
 // Where the screen shows the picture's top-left: the offset at which its
 // first 14 rows (the caption) appear exactly.
@@ -67,10 +56,8 @@ async function shown(tab, at, what) {
     if (await shown(tab, at, 'the screen shows the phasor view pixel for pixel')) {
       h.check(true, 'the screen shows the phasor view pixel for pixel');
     }
-    // No window manager gives the window the keyboard: the test does.
     xdotool('mousemove', String(at.x + 100), String(at.y + 100));
-    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', h.WINDOW_CLASS[h.ENGINE]], {env}).toString().trim().split('\n');
-    xdotool('windowfocus', '--sync', windows[windows.length - 1]);
+    focusBrowser();
     // A click into the view, as a person starts, puts the keyboard in the page.
     xdotool('click', '1');
     await tab.evaluate(() => {

@@ -10,34 +10,11 @@
 // Enter, Esc in the field and Esc for Ende.
 //   node program_kiosk_test.js --display=:N --page=build-web/interferenz.html --program=build/interferenz --work=DIR
 'use strict';
-const fs = require('fs');
 const path = require('path');
-const {execFileSync} = require('child_process');
 const h = require('./harness');
 
 const opt = h.options();
-const env = Object.assign({}, process.env, {DISPLAY: opt.display});
-const runtime = path.join(opt.work, 'runtime');
-fs.mkdirSync(runtime, {recursive: true, mode: 0o700});
-
-function xdotool(...args) { execFileSync('xdotool', args, {env}); }
-
-let shots = 0;
-function screen() {
-  const file = path.join(opt.work, 'screen-' + shots++ + '.png');
-  execFileSync('import', ['-window', 'root', '-depth', '8', 'PNG24:' + file], {env});
-  return h.readPng(file);
-}
-
-let exportCount = 0;
-function exportPicture(settings, size) {
-  const file = path.join(opt.work, 'export-' + exportCount++ + '.png');
-  const args = ['--export', file, '--screen', size];
-  for (const [name, value] of Object.entries(settings)) args.push('--' + name, String(value));
-  execFileSync(opt.program, args, {env: Object.assign({}, process.env,
-    {QT_QPA_PLATFORM: 'offscreen', HOME: opt.work, XDG_RUNTIME_DIR: runtime}), stdio: ['ignore', 'ignore', 'pipe']});
-  return h.readPng(file);
-}
+const {xdotool, screen, exportPicture, focusBrowser} = require('./kiosk').on(opt);
 
 async function views(tab) {
   return h.views(tab, {scroll: false});
@@ -140,11 +117,9 @@ async function check(tab, at, what, wanted) {
     h.check(true, 'the screen shows the page at ' + JSON.stringify(at));
     await check(tab, at, 'at the start');
 
-    // No window manager gives the window the keyboard: the test does; a
-    // click into a view puts it in the page and leaves the focus where it is.
-    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', h.WINDOW_CLASS[h.ENGINE]], {env})
-      .toString().trim().split('\n');
-    xdotool('windowfocus', '--sync', windows[windows.length - 1]);
+    // The keyboard to the browser's window; a click into a view puts it in
+    // the page and leaves the focus where it is.
+    focusBrowser();
     xdotool('mousemove', String(at.x + chart.left + 200), String(at.y + chart.top + 200));
     xdotool('click', '1');
     let c = await controls(tab);

@@ -8,34 +8,12 @@
 // pixel, and the chart is still built up to the end.
 //   node program_zoom_kiosk_test.js --display=:N --page=build-web/interferenz.html --program=build/interferenz --work=DIR
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const {execFileSync} = require('child_process');
 const h = require('./harness');
 
 const opt = h.options();
-const env = Object.assign({}, process.env, {DISPLAY: opt.display});
-const runtime = path.join(opt.work, 'runtime');
-fs.mkdirSync(runtime, {recursive: true, mode: 0o700});
-
-function xdotool(...args) { execFileSync('xdotool', args, {env}); }
-
-let shots = 0;
-function screen(name) {
-  const file = path.join(opt.work, 'screen-' + shots++ + '-' + name + '.png');
-  execFileSync('import', ['-window', 'root', '-depth', '8', 'PNG24:' + file], {env});
-  return h.readPng(file);
-}
-
-let exportCount = 0;
-function exportPicture(settings, size) {
-  const file = path.join(opt.work, 'export-' + exportCount++ + '.png');
-  const args = ['--export', file, '--screen', size];
-  for (const [name, value] of Object.entries(settings)) args.push('--' + name, String(value));
-  execFileSync(opt.program, args, {env: Object.assign({}, process.env,
-    {QT_QPA_PLATFORM: 'offscreen', HOME: opt.work, XDG_RUNTIME_DIR: runtime}), stdio: ['ignore', 'ignore', 'pipe']});
-  return h.readPng(file);
-}
+const {env, xdotool, screen, exportPicture} = require('./kiosk').on(opt);
 
 // The page's state: the ratio, the viewport in the program's pixels, the
 // path difference and its Max, whether a flush is pending.
