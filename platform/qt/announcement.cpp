@@ -2,6 +2,8 @@
 #include "platform/qt/announcement.hpp"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QTimer>
 
 #include "platform/announcement.hpp"
 #include "platform/form.hpp"
@@ -12,6 +14,29 @@ TAnnouncementWidget::TAnnouncementWidget(QWidget* parent, TAnnouncementWidget** 
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setGeometry(0, 0, 0, 0);
   hide();
+  connect(qApp, &QApplication::focusChanged, this, [this] {
+    focusTold_ = nullptr;
+    descriptionTold_.clear();
+    // Where the focus is once the move is done (an exit event may move it on
+    // while Qt is still moving it), with the description the control has by
+    // then (the views' redraw after a field's exit describes it anew): what
+    // the reader is told and reads.
+    const unsigned said = said_;
+    QTimer::singleShot(0, this, [this, said] {
+      if (said != said_) return;
+      focusTold_ = QApplication::focusWidget();
+      descriptionTold_ = focusTold_ ? focusTold_->accessibleDescription() : QString();
+    });
+  });
+}
+
+bool TAnnouncementWidget::ToldWithFocus(const QString& text) {
+  const bool told = focusTold_ && focusTold_ == QApplication::focusWidget() && !descriptionTold_.isEmpty() &&
+                    text == descriptionTold_;
+  focusTold_ = nullptr;
+  descriptionTold_.clear();
+  ++said_;
+  return told;
 }
 
 TAnnouncementWidget::~TAnnouncementWidget() {
@@ -29,6 +54,9 @@ TAnnouncement::~TAnnouncement() {
 
 void TAnnouncement::Say(const std::string& text) {
   if (!widget_) return;
+  // The focused control's description, said as the focus came to it, is not
+  // said again.
+  if (widget_->ToldWithFocus(QString::fromStdString(text))) return;
   // A reader announces a notification when it starts showing; with the text
   // in its name, as desktop notifications carry theirs.
   widget_->hide();

@@ -22,12 +22,13 @@ STEPS = [
                 "Maximums. Hauptmaximum."]),
     ("Right", ["1", "notification 1 Pixel, das sind 0,01 Wellenlängen. Amplitudenquadrat 99 % des Maximums."]),
     # Tab into the field and out again, towards Ende: the field's exit puts
-    # the focus on the slider, and that is what Orca says; the value did not
-    # change, so only the redraw is said.
+    # the focus on the slider, and that is what Orca says, with the state as
+    # its description; the value did not change, so nothing is confirmed,
+    # and no notification says the state again (checked in main()).
     ("Tab", ["Anzahl der Spalte 6 spin button."]),
     ("Up", ["7"]),
     ("Down", ["6"]),
-    ("Tab", ["Wegdifferenz zwischen Nachbarspalten slider 0.", "notification 0 Pixel, das sind 0,00 Wellenlängen."]),
+    ("Tab", ["Wegdifferenz zwischen Nachbarspalten slider 0.", "0 Pixel, das sind 0,00 Wellenlängen."]),
     # The slider had the focus before Alt+V and has it after; the mode says
     # what the path difference now measures.
     ("alt+v", ["notification Vielfachspalt gewählt. Wegdifferenz zwischen den Mitten von Nachbarspalten. 0 Pixel, "
@@ -93,6 +94,13 @@ def main():
         return 1
     finally:
         session.close()
+    # What Orca says of the control the focus comes to, a notification does
+    # not say again right after it: at the start, and leaving a field unchanged.
+    repeats = [s for i, s in enumerate(spoken)
+               if i > 0 and s.startswith("notification ") and s[len("notification "):] == spoken[i - 1]]
+    if repeats:
+        print("FAILED  a notification repeated the description just said: %r" % repeats)
+        failures += 1
     # Leaving the field lands on the slider: the button Tab would have reached
     # is never announced.
     if any(s.startswith("Ende push button") for s in spoken):

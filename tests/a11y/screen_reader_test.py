@@ -346,13 +346,28 @@ def announcements(s):
     phasors = s.find("image", "Zeigerbild").description
     check(phasors.startswith("Zeigerkette aus 198 Zeigern"), "6 slits of 33 waves: %r" % phasors[:40])
 
-    # Into the field and out again without a change: the redraw is said, the
-    # value is not confirmed.
+    # Into the field and out again without a change: the value is not
+    # confirmed, and the state is said once, as the slider's description
+    # when the focus comes to it; no notification says it again. The next
+    # step's notification is the first after leaving.
     s.settle()
     since = s.mark()
     s.keys("Tab", "Tab")
-    e = s.notification_after(since, "the announcement after leaving the unchanged field")
-    check(e["name"].startswith("0 Pixel, das sind"), "leaving an unchanged field confirms nothing: %r" % e["name"])
+    s.wait_for(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
+               and (e["role"], e["name"]) == SLIDER, since, "the focus back on the slider")
+    s.settle()
+    check(s.find(*SLIDER).description.startswith("0 Pixel, das sind"),
+          "the slider the focus comes to describes the state: %r" % s.find(*SLIDER).description[:40])
+    s.keys("Right")
+    s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+               and e["role"] == "notification" and e["name"].startswith("1 Pixel"), since, "the announcement of Right")
+    said = [e["name"] for e in s.events()[since:]
+            if e["type"] == "object:state-changed:showing" and e["role"] == "notification" and e["detail1"] == 1]
+    check(len(said) == 1, "leaving an unchanged field confirms nothing and repeats nothing: %r" % said)
+    since = s.mark()
+    s.keys("Left")
+    s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
+               and e["role"] == "notification" and e["name"].startswith("0 Pixel"), since, "the announcement of Left")
 
     wavelength = s.find("slider", "Wellenlänge").queryValue()
     check(wavelength.minimumValue == 20, "the wavelength's minimum is 20 (%s)" % wavelength.minimumValue)

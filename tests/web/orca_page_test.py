@@ -3,11 +3,12 @@
 its debug log, over the same keys of a lesson: the start, Tab into the slit
 count, a new value with Enter, the path difference stepped and sent to its
 end, the multiple slit by Alt+V, F1's overview, the views' menu and Esc,
-Tab into a field and Alt+W from it to the wavelength slider.
+into a field and out unchanged, Tab into it again and Alt+W from it to the
+wavelength slider.
 Both read the same sentences in the same order, key by key, apart from the
-browser's own page loading and the words by which Orca names the engines'
-roles (normal()); one thing the desktop says is not yet the page's (the
-field's text selected on arrival).
+browser's own page loading and the words by which Orca names the toolkits'
+roles (normal()); one thing the desktop says is not the page's (the field's
+text selected on arrival, see run()).
 Then the page is started five times: each start says the window's
 description, then names the focused slider, once. Runs inside tests/a11y's run_on_atspi_bus.sh:
 
@@ -27,6 +28,9 @@ from a11y_test import check, result  # noqa: E402
 
 CHROMIUM = "/usr/bin/chromium"
 KEYS = ["Tab", "BackSpace", "type:6", "Return", "Right", "Right", "Right", "End", "alt+v", "F1", "shift+F10", "Down", "Escape",
+        # Into a field and out unchanged: the slider's description says the
+        # state, and no announcement again.
+        "Tab", "Tab",
         # Alt+W from a value field: to the wavelength slider, after the field's exit.
         "Tab", "alt+w"]
 STARTS = 5
@@ -60,9 +64,12 @@ class PageSession(orca_log.OrcaSession):
 
 
 def normal(said):
-    """What Orca says, without the words by which the engines differ: the
-    role of a desktop notification (a page's live region is said as its bare
-    text), the orientation Chromium gives every slider, and the kind of menu
+    """What Orca says, without the words by which it names the toolkits'
+    roles, which neither edition can make the other's: "notification " before
+    the desktop's announcements (Qt 6.4 announces through a notification; a
+    page's live region is said as its bare text), "horizontal slider" for the
+    page's sliders (Chromium gives every slider ARIA's default orientation;
+    Qt 6.4 has no orientation state for a reader), and the kind of menu
     (Qt's popup menu, the page's menu)."""
     title = orca_log.TITLES["de"]
     if said.startswith(title) and " dialog " in said:
@@ -157,15 +164,15 @@ def run(args):
             p = [s for s in p if not s.startswith(orca_log.TITLES["de"])]
             if i == 0:
                 check(any(HINT in s for s in d), "the start: the desktop says the window's description")
-                # The desktop says the views' sentence as the slider's
-                # description and again as the views' announcement; Orca
-                # says no description of a page's control right after its
-                # window's (its dialog's), so the page says it once.
-                d = [s for j, s in enumerate(d) if j == 0 or s != d[j - 1]]
             if KEYS[i - 1] == "Tab" and "selected" in d:
-                # Not yet on the page: the field's text selected on arrival,
-                # said as the text and "selected", and unselected as the
-                # field is left.
+                # Not the page's: the field's text selected on arrival, said
+                # as the text and "selected", and "Text unselected." as the
+                # field is left with it. Chromium tells of a selection made
+                # with the focus before the focus, and Orca 43 drops it ("Focused
+                # entry is not the locus of focus"); made two frames later,
+                # Orca had read it with the focus already and said nothing
+                # either: any later selection races with Orca. A selection
+                # dropped as the focus leaves is not told at all.
                 at = d.index("selected")
                 d = d[:max(0, at - 1)] + d[at + 1:]
             d = [s for s in d if s != "Text unselected."]

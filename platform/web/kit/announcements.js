@@ -14,6 +14,9 @@
   kit.liveRegionSay = function (id, text) {
     var el = regions[id];
     if (!el) return;
+    // The focused control's description, said as the focus came to it, is
+    // not said again.
+    if (toldAsFocusCame(text)) return;
     // The same text again is a new announcement too.
     if (el.textContent === text) el.textContent = '';
     el.textContent = text;

@@ -241,12 +241,30 @@
     delete el.heldDescription;
     if (description) el.setAttribute('aria-description', description); else el.removeAttribute('aria-description');
   }
+  // The control the focus came to, and the description a reader said with
+  // it: the one it has once the focus's event has been handled. None where
+  // the focus came into the window from outside it, since Orca then says the
+  // window's description and not the control's.
+  var toldWithFocus = null;
   document.addEventListener('focusin', function (e) {
     var el = e.target;
     if (!el || !el.dataset || !el.dataset.ifz) return;
     el.focusArriving = true;
-    setTimeout(function () { el.focusArriving = false; }, 0);
+    var from = e.relatedTarget;
+    var told = toldWithFocus = from && windowEl && windowEl.contains(from) ? {el: el, description: null} : null;
+    setTimeout(function () {
+      el.focusArriving = false;
+      if (told && toldWithFocus === told) told.description = el.getAttribute('aria-description');
+    }, 0);
   }, true);
+  // Whether text is what a reader was told with the focus on the control
+  // that still has it, with nothing announced since; either way it is then
+  // no longer news.
+  function toldAsFocusCame(text) {
+    var told = toldWithFocus;
+    toldWithFocus = null;
+    return !!(told && told.description && told.el === document.activeElement && told.description === text);
+  }
   document.addEventListener('focusout', function (e) {
     var el = e.target;
     if (el && el.heldDescription !== undefined) {
