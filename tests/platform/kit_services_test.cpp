@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,12 @@
 #include "platform/call_queue.hpp"
 #include "platform/form.hpp"
 #include "platform/popup_menu.hpp"
+#include "platform/qt/announcement.hpp"
 #include "platform/qt/popup_menu.hpp"
+#include "platform/scroll_bar.hpp"
 #include "platform/texts.hpp"
 #include "platform/qt/widgets.hpp"
+#include "tests/platform/platform_fixture.hpp"
 
 namespace {
 
@@ -112,6 +116,82 @@ TEST(KitComponents, GoWithTheirWindowInEitherOrder) {
     menu.reset();
     note.reset();
     EXPECT_TRUE(QtWidget(form)->findChildren<QMenu*>().isEmpty());
+  }
+}
+
+// A notification says nothing a reader has just said as the description of
+// the control the focus came to; anything else it says, and that too once
+// something was said since, or the description changed after the focus came.
+struct RepeatCase {
+  const char* what;
+  std::function<void(TScrollBar& a, TScrollBar& b, TAnnouncement& note)> before;
+  const char* text;
+  bool said;
+};
+
+TEST(Announcement, RepeatsNoDescriptionSaidWithTheFocus) {
+  const std::vector<RepeatCase> cases = {
+      {"the focused control's description, as the focus came", [](auto& a, auto&, auto&) { a.SetFocus(); }, "A0",
+       false},
+      {"another text", [](auto& a, auto&, auto&) { a.SetFocus(); }, "A1", true},
+      {"described anew as the focus came (a redraw after a field's exit)",
+       [](auto& a, auto&, auto&) {
+         a.SetFocus();
+         a.SetAccessibleDescription("A1");
+       },
+       "A1", false},
+      {"described anew later, while it has the focus",
+       [](auto& a, auto&, auto&) {
+         a.SetFocus();
+         Settle();
+         a.SetAccessibleDescription("A1");
+       },
+       "A1", true},
+      {"something said since",
+       [](auto& a, auto&, auto& note) {
+         a.SetFocus();
+         Settle();
+         note.Say("X");
+       },
+       "A0", true},
+      {"the same said twice",
+       [](auto& a, auto&, auto& note) {
+         a.SetFocus();
+         Settle();
+         note.Say("A0");
+       },
+       "A0", true},
+      {"the focus gone on to another control",
+       [](auto& a, auto& b, auto&) {
+         a.SetFocus();
+         Settle();
+         b.SetFocus();
+       },
+       "A0", true},
+  };
+  for (const RepeatCase& c : cases) {
+    ShownForm form;
+    auto* a = new TScrollBar(form.Window());
+    auto* b = new TScrollBar(form.Window());
+    a->SetBounds(0, 0, 200, 16);
+    b->SetBounds(0, 30, 200, 16);
+    a->SetAccessibleDescription("A0");
+    b->SetAccessibleDescription("B0");
+    TAnnouncement note(form.Window());
+    form.Show();
+    b->SetFocus();
+    Settle();
+    c.before(*a, *b, note);
+    Settle();
+    // Not findChild: the widget has no meta object of its own.
+    TAnnouncementWidget* widget = nullptr;
+    for (QWidget* w : QtWidget(*form.Window())->findChildren<QWidget*>()) {
+      if (auto* n = dynamic_cast<TAnnouncementWidget*>(w)) widget = n;
+    }
+    ASSERT_NE(widget, nullptr);
+    widget->setAccessibleName(QString());
+    note.Say(c.text);
+    EXPECT_EQ(widget->accessibleName() == QString::fromLatin1(c.text), c.said) << c.what;
   }
 }
 
