@@ -17,7 +17,8 @@
     // The focused control's description, said as the focus came to it, is
     // not said again.
     if (toldAsFocusCame(text)) return;
-    // The same text again is a new announcement too.
+    // The same text again is a new announcement too (Orca 43 leaves out a
+    // live region's text equal to the one it had last).
     if (el.textContent === text) el.textContent = '';
     el.textContent = text;
   };
