@@ -135,6 +135,15 @@ TEST(SliderWheelRule, GivesWhatQtsScrollBarGivesTurnByTurn) {
       {"with Shift and Ctrl", 0, 50, 10,
        {{0, -120, Qt::ShiftModifier}, {0, -60, Qt::ControlModifier}, {0, 240, Qt::ControlModifier}}},
       {"fast turns", 0, 50, 10, {{0, -360}, {0, -480}, {0, 720}}},
+      // A touchpad's two-finger scroll as the page gets it: Chromium's 120 px
+      // in wheel events of 3 to 7 px, an eighth of a degree each, and
+      // Firefox's 4 px at a time, three eighths each; then back.
+      {"a touchpad's pixels in Chromium", 0, 50, 10,
+       {{0, -3}, {0, -3}, {0, -4}, {0, -3}, {0, -7}, {0, -6}, {0, -7}, {0, -7}, {0, -6}, {0, -7}, {0, -7}, {0, -6},
+        {0, -7}, {0, -7}, {0, -6}, {0, -7}, {0, -7}, {0, -6}, {0, -7}, {0, -7}, {0, 5}, {0, 7}, {0, 7}, {0, 7}}},
+      {"a touchpad's pixels in Firefox", 0, 50, 48,
+       {{0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12},
+        {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, -12}, {0, 12}}},
   };
   for (const WheelCase& c : cases) {
     auto qt = QtSlider(c.min, c.max, c.position);

@@ -297,13 +297,15 @@ async function touch(browser) {
       });
     }
     const up = document.querySelector('.ifz-spinedit .ifz-up'), r = up.getBoundingClientRect();
-    out.spinWidth = [-11, 11].map((dx) => document.elementFromPoint(r.left + r.width / 2 + dx, r.top + r.height / 2) === up ? 'same' : 'other');
+    // Its reach goes out of the field's right side; left of it the field keeps its text's touches.
+    const field = up.parentElement.querySelector('.ifz-field');
+    out.spinWidth = [[-11, field], [11, up]].map(([dx, want]) => document.elementFromPoint(r.left + r.width / 2 + dx, r.top + r.height / 2) === want ? 'same' : 'other');
     return out;
   });
   for (const name of ['back', 'forward', 'thumb', 'track']) {
     h.check(hits[name].every((x) => x === 'same'), 'touch: the slider\'s ' + name + ' takes touches in 24 x 24 px', hits[name]);
   }
-  h.check(hits.spinWidth.every((x) => x === 'same'), 'touch: a spin button takes a touch 11 px left and right of its centre', hits.spinWidth);
+  h.check(hits.spinWidth.every((x) => x === 'same'), 'touch: a spin button takes a touch 11 px right of its centre, the field one 11 px left of it', hits.spinWidth);
   // Two fingers over the track.
   const track = await tab.$eval('.ifz-scrollbar .ifz-track', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 4, r.top + r.height / 2]; });
   const two = (y) => [{x: track[0], y: track[1] + y, id: 1}, {x: track[0] + 40, y: track[1] + y, id: 2}];
