@@ -599,6 +599,31 @@ async function touchpad(browser) {
   await tab.close();
 }
 
+// Two fingers on a touch screen: a pan that starts on the views scrolls the
+// page and moves no slider (a page scrolls where it is touched); one that
+// starts on a slider turns it as the wheel does (the slider takes every
+// touch on it, one finger's drag as two fingers' pan).
+async function twoFingers(browser, d) {
+  const tab = await browser.newPage();
+  await asDevice(tab, d);
+  await tab.goto(page + '?mode=multi&slits=3&open=40&path-difference=100');
+  await ready(tab);
+  const start = await state(tab);
+  const views = await rectOf(tab, 'canvas.ifz-view');
+  const [x, y] = await onScreen(tab, views.x, views.y);
+  const two = (dy) => [{x, y: y + dy, id: 1}, {x: x + 60, y: y + dy, id: 2}];
+  const send = (type, touchPoints) => tab.device.send('Input.dispatchTouchEvent', {type, touchPoints});
+  await send('touchStart', two(0));
+  for (let dy = -10; dy >= -200; dy -= 10) await send('touchMove', two(dy));
+  await send('touchEnd', []);
+  await tab.waitForFunction(() => visualViewport.pageTop > 0 || scrollY > 0, {timeout: DEADLINE}).catch(() => {});
+  await shown(tab);
+  const w = await where(tab);
+  h.check((w.top > 0 || w.y > 0) && JSON.stringify(await state(tab)) === JSON.stringify(start),
+          d.name + ': two fingers moving up over the views scroll the page and move no slider', {w, start, now: await state(tab)});
+  await tab.close();
+}
+
 (async () => {
   try {
     if (h.cannot('touch')) {
@@ -617,6 +642,7 @@ async function touchpad(browser) {
         }
         await swipes(browser, d);
         await taps(browser, d);
+        if (CHROMIUM && d.name === 'phone') await twoFingers(browser, d);
       }
       if (CHROMIUM) await hitAreas(browser, {name: 'touch screen', width: 1024, height: 749, ratio: 1, screenWidth: 1024, screenHeight: 768, mobile: false});
       await touchpad(browser);
