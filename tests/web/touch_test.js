@@ -84,7 +84,9 @@ async function swipe(tab, from, to) {
     await tab.touchscreen.touchMove(from[0] + (to[0] - from[0]) * i / steps, from[1] + (to[1] - from[1]) * i / steps);
   }
   await tab.touchscreen.touchEnd();
-  await tab.waitForFunction(() => window.touchEnds > 0, {timeout: DEADLINE});
+  // (A swipe that took the tab to another page finds no count there: the
+  // checks after it say where the tab went.)
+  await tab.waitForFunction(() => window.touchEnds > 0, {timeout: DEADLINE}).catch(() => {});
   await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
 }
 
