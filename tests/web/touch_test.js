@@ -630,7 +630,7 @@ async function twoFingers(browser, d) {
   try {
     if (h.cannot('touch')) {
       h.notPossible('touch (its driver\'s touch actions reach the page as a mouse\'s): swipes, taps, a finger\'s drag, hit areas');
-      h.notPossible('a touchpad\'s wheel events of a few pixels (its driver\'s wheel actions are not tried here)');
+      h.notPossible('a touchpad\'s wheel events of a few pixels (its driver sends each wheel action as a turn and the same turn back)');
       h.finish();
       return;
     }
