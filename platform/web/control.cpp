@@ -46,8 +46,9 @@ EM_JS(void, ifz_field_select_all, (int id), { InterferenzKit.fieldSelectAll(id);
 EM_JS(void, ifz_spin_names, (int id, const char* up, const char* down), {
   InterferenzKit.spinNames(id, UTF8ToString(up), UTF8ToString(down));
 });
-EM_JS(void, ifz_view_show, (int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h), {
-  InterferenzKit.viewShow(id, words, stride, width, height, x, y, w, h);
+EM_JS(void, ifz_look_show, (int id, const std::uint32_t* rgba, int rx, int ry, int rw, int rh, int x, int y, int w,
+                            int h, int whole, std::uint32_t colour), {
+  InterferenzKit.lookShow(id, rgba, rx, ry, rw, rh, x, y, w, h, whole, colour);
 });
 EM_JS(void, ifz_view_show_rgba, (int id, const std::uint32_t* rgba, int width, int height, int x, int y, int w, int h), {
   InterferenzKit.viewShowRgba(id, rgba, width, height, x, y, w, h);

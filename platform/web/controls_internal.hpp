@@ -42,8 +42,11 @@ void ifz_field_value(int id, int value, int min, int max) EM_IMPORT(ifz_field_va
 void ifz_field_insert(int id, int code) EM_IMPORT(ifz_field_insert);
 void ifz_field_select_all(int id) EM_IMPORT(ifz_field_select_all);
 void ifz_spin_names(int id, const char* up, const char* down) EM_IMPORT(ifz_spin_names);
-void ifz_view_show(int id, const std::uint32_t* words, int stride, int width, int height, int x, int y, int w, int h)
-    EM_IMPORT(ifz_view_show);
+// The controls' drawn look: the region rx, ry, rw x rh of the window in RGBA
+// bytes at rgba, of which the rectangle x, y, w, h [window px] changed; whole:
+// the region anew, the window's colour (RGBA) outside it.
+void ifz_look_show(int id, const std::uint32_t* rgba, int rx, int ry, int rw, int rh, int x, int y, int w, int h,
+                   int whole, std::uint32_t colour) EM_IMPORT(ifz_look_show);
 // A view's picture as RGBA bytes (the canvas's own order), whole, of which
 // the rectangle x, y, w, h changed.
 void ifz_view_show_rgba(int id, const std::uint32_t* rgba, int width, int height, int x, int y, int w, int h)
@@ -96,7 +99,10 @@ class TControlWidget {
   std::unique_ptr<TCanvas> canvas, overlayCanvas;
   TFont font;
   TRect changed;
-  std::vector<std::uint32_t> shown;  // the picture with its layer, as the page shows it, in RGBA bytes
+  // The picture with its layer, as the page shows it, in RGBA bytes (the page
+  // reads it again for the canvas's source).
+  std::unique_ptr<std::uint32_t[]> shown;
+  std::size_t shownSize = 0;
   // Value fields: how far the text is scrolled in the field's last picture.
   int fieldScroll = 0;
 

@@ -34,39 +34,49 @@ void ControlsLookChanged() {
 }  // namespace web_controls
 
 namespace {
-// A control other than a view in the desktop's look, into the window's
-// picture; focused: it has the window's focus, which a menu open over the
-// window keeps; keyboard: the keyboard moved the focus last. scroll: the
-// field's scroll, kept from picture to picture.
-void DrawControl(const TPixels& out, TControl* c, bool focused, bool keyboard, int* scroll) {
+// A control other than a view in the desktop's look, into a picture whose
+// top left is the window's point origin; focused: it has the window's focus,
+// which a menu open over the window keeps; keyboard: the keyboard moved the
+// focus last. scroll: the field's scroll, kept from picture to picture.
+void DrawControl(const TPixels& out, TPoint origin, TControl* c, bool focused, bool keyboard, int* scroll) {
   TControlWidget& w = *c->Widget();
+  const TRect& at = w.bounds;
+  const TRect bounds{at.Left - origin.x, at.Top - origin.y, at.Width, at.Height};
   const bool marked = focused && keyboard;
   if (auto* label = dynamic_cast<TLabel*>(c)) {
-    look::DrawLabel(out, w.bounds, label->Caption());
+    look::DrawLabel(out, bounds, label->Caption());
   } else if (auto* bar = dynamic_cast<TScrollBar*>(c)) {
-    look::DrawSlider(out, w.bounds, bar->Min(), bar->Max(), bar->Position(), focused);
+    // Its shades follow its place in the window.
+    look::DrawSlider(out, bounds, bar->Min(), bar->Max(), bar->Position(), focused, at.Top);
   } else if (auto* field = dynamic_cast<TSpinEdit*>(c)) {
     // A field shows its selection only while it has the focus, as Qt's does.
     const int selection = focused ? ifz_field_selection(w.id) : 0;
-    look::DrawSpinEdit(out, w.bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll, selection & 0xFFFF,
+    look::DrawSpinEdit(out, bounds, field->Text(), focused, ifz_field_cursor(w.id), true, scroll, selection & 0xFFFF,
                        selection >> 16);
   } else if (auto* button = dynamic_cast<TButton*>(c)) {
-    look::DrawButton(out, w.bounds, button->Caption(), marked);
+    look::DrawButton(out, bounds, button->Caption(), marked);
   } else if (dynamic_cast<TRadioGroup*>(c)) {
-    look::DrawRadioGroup(out, w.bounds);
+    look::DrawRadioGroup(out, bounds);
   } else if (auto* radio = dynamic_cast<TRadioButton*>(c)) {
-    look::DrawRadioButton(out, w.bounds, radio->Caption(), radio->Checked(), marked);
+    look::DrawRadioButton(out, bounds, radio->Caption(), radio->Checked(), marked);
   }
 }
 
 // The window's picture without its views, drawn under the page's controls,
-// which then only take input and speak to assistive technology.
+// which then only take input and speak. The controls draw within their
+// bounds (clipped to them); outside those the layer is the window's colour,
+// the page's background under it: the program draws, keeps and compares only
+// the region round its controls (at 4K the whole layer is 8 million pixels,
+// the region a few hundred thousand).
 std::unique_ptr<TControlWidget> LookLayer;
-std::vector<std::uint32_t> LookPicture, LookSpare;
+std::vector<std::uint32_t> LookPicture, LookSpare;  // the region's, in RGBA bytes
 TRect LookRegion;
-int LookWidth = 0;
+int LookWidth = 0, LookHeight = 0;
 // How far round its bounds a control's look may draw [px].
 constexpr int kLookMargin = 8;
+
+// A word 0xAARRGGBB as the canvas's RGBA bytes, opaque.
+std::uint32_t Rgba(std::uint32_t v) { return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu); }
 }  // namespace
 
 namespace web_controls {
@@ -79,41 +89,35 @@ void DrawLook(TForm& form) {
     width = std::max(width, c->Widget()->bounds.Right());
     height = std::max(height, c->Widget()->bounds.Bottom());
   }
-  // The controls draw within their bounds (and a focus frame just round
-  // them); outside those the layer is the window's colour. While the window
-  // keeps its size and its controls their places, only that region is
-  // drawn anew and compared: at 4K the whole layer is 8 million pixels.
   TRect region;
   for (TControl* c : form.Controls()) {
     if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
-    const TRect& b = c->Widget()->bounds;
-    region = region.United(b.Grown(kLookMargin));
+    region = region.United(c->Widget()->bounds.Grown(kLookMargin));
   }
   region = region.Intersected({0, 0, width, height});
-  const std::size_t n = static_cast<std::size_t>(width) * height;
-  const bool again = LookPicture.size() == n && LookWidth == width && LookSpare.size() == n && region == LookRegion;
+  if (region.Empty()) region = {};
+  const std::size_t n = static_cast<std::size_t>(region.Width) * region.Height;
+  // While the window keeps its size and its controls their places, only
+  // what changed in the region goes to the page (a slider dragged changes a
+  // strip); else the whole layer anew.
+  const bool again = LookPicture.size() == n && LookWidth == width && LookHeight == height && region == LookRegion;
   std::vector<std::uint32_t>& next = LookSpare;
-  if (!again) next.assign(n, 0);
-  const TPixels drawn{next.data(), width, height, width, false};
-  if (again) {
-    look::FillWindow({drawn.Row(region.Top) + region.Left, region.Width, region.Height, width, false});
-  } else {
-    look::FillWindow(drawn);
-  }
+  next.resize(n);
+  const TPixels drawn{next.data(), region.Width, region.Height, region.Width, false};
+  look::FillWindow(drawn);
   const bool keyboard = ifz_keyboard_focus() != 0;
   for (TControl* c : form.Controls()) {
     if (!c->Visible() || c->Widget()->kind == kPaintBox) continue;
-    DrawControl(drawn, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
+    DrawControl(drawn, {region.Left, region.Top}, c, form.ActiveControl() == c, keyboard, &c->Widget()->fieldScroll);
   }
-  // Only what changed goes to the page (a slider dragged changes a strip).
-  TRect changed{0, 0, width, height};
-  if (LookPicture.size() == next.size() && LookWidth == width) {
-    const TRect within = again ? region : TRect{0, 0, width, height};
-    int left = width, top = height, right = 0, bottom = 0;
-    for (int y = within.Top; y < within.Bottom(); ++y) {
-      const std::uint32_t* a = &next[static_cast<std::size_t>(y) * width];
-      const std::uint32_t* b = &LookPicture[static_cast<std::size_t>(y) * width];
-      for (int x = within.Left; x < within.Right(); ++x) {
+  for (std::uint32_t& p : next) p = Rgba(p);
+  TRect changed = region;
+  if (again) {
+    int left = region.Width, top = region.Height, right = 0, bottom = 0;
+    for (int y = 0; y < region.Height; ++y) {
+      const std::uint32_t* a = &next[static_cast<std::size_t>(y) * region.Width];
+      const std::uint32_t* b = &LookPicture[static_cast<std::size_t>(y) * region.Width];
+      for (int x = 0; x < region.Width; ++x) {
         if (a[x] == b[x]) continue;
         left = std::min(left, x);
         right = std::max(right, x + 1);
@@ -122,16 +126,14 @@ void DrawLook(TForm& form) {
       }
     }
     if (right <= left) return;
-    changed = {left, top, right - left, bottom - top};
+    changed = {region.Left + left, region.Top + top, right - left, bottom - top};
   }
-  // The spare keeps the picture before, the same outside the region; after
-  // a whole new drawing, a copy of it.
   std::swap(LookPicture, LookSpare);
-  if (!again) LookSpare = LookPicture;
   LookRegion = region;
   LookWidth = width;
-  ifz_view_show(LookLayer->id, LookPicture.data(), width, width, height, changed.Left, changed.Top, changed.Width,
-                changed.Height);
+  LookHeight = height;
+  ifz_look_show(LookLayer->id, LookPicture.data(), region.Left, region.Top, region.Width, region.Height,
+                changed.Left, changed.Top, changed.Width, changed.Height, again ? 0 : 1, Rgba(look::WindowColour()));
 }
 }  // namespace web_controls
 
@@ -167,7 +169,7 @@ void GetFormImage(TForm& form, TBitmap& picture) {
       }
     } else {
       int scroll = w.fieldScroll;  // as the screen shows it
-      DrawControl(out, c, form.ActiveControl() == c, keyboard, &scroll);
+      DrawControl(out, {0, 0}, c, form.ActiveControl() == c, keyboard, &scroll);
     }
   }
 }

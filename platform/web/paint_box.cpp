@@ -59,11 +59,16 @@ std::uint32_t Composed(std::uint32_t under, std::uint32_t over) {
 namespace {
 void Flush(TPaintBox& box) {
   TControlWidget& w = *box.Widget();
-  const TRect area = w.changed.Intersected({0, 0, w.pictureWidth, w.pictureHeight});
+  TRect area = w.changed.Intersected({0, 0, w.pictureWidth, w.pictureHeight});
   w.changed = {};
   if (area.Empty()) return;
   const std::size_t n = static_cast<std::size_t>(w.pictureWidth) * w.pictureHeight;
-  if (w.shown.size() != n) w.shown.assign(n, 0xFFFFFFFFu);
+  // A new size is shown whole, every pixel written below: no filling first.
+  if (w.shownSize != n) {
+    w.shown.reset(new std::uint32_t[n]);
+    w.shownSize = n;
+    area = {0, 0, w.pictureWidth, w.pictureHeight};
+  }
   // Opaque, in the byte order of the canvas's ImageData, so that the page
   // hands the changed rectangle straight from this memory to the canvas.
   const auto rgba = [](std::uint32_t v) {
@@ -75,7 +80,7 @@ void Flush(TPaintBox& box) {
       w.shown[i] = rgba(w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]));
     }
   }
-  ifz_view_show_rgba(w.id, w.shown.data(), w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
+  ifz_view_show_rgba(w.id, w.shown.get(), w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
                      area.Height);
 }
 

@@ -339,6 +339,7 @@
   kit.drawnLook = function () {
     var on = kit.ratio() === 1;
     clientArea().classList.toggle('ifz-drawn', on);
+    if (!on) clientArea().style.backgroundColor = '';
     return on;
   };
   document.addEventListener('focusin', function (e) {
@@ -385,33 +386,65 @@
     c.up.setAttribute('aria-label', up);
     c.down.setAttribute('aria-label', down);
   };
-  // The area x, y, w x h of a picture (0xAARRGGBB words at the address
-  // words, stride words a row, width x height) to the view's canvas.
-  kit.viewShow = function (id, words, stride, width, height, x, y, w, h) {
-    showArea(controls[id].el, HEAPU32, words >> 2, stride, width, height, x, y, w, h, true);
+  // The controls' drawn look (shown at a ratio of 1 only, so the canvas
+  // holds its pixels itself): the region rx, ry, rw x rh of the window round
+  // its controls, RGBA bytes at rgba in the program's memory, of which x, y,
+  // w x h changed [window px]; whole: the region anew. Outside the region
+  // the window is its colour (RGBA bytes as a word): the window's own
+  // background, under the canvas.
+  kit.lookShow = function (id, rgba, rx, ry, rw, rh, x, y, w, h, whole, colour) {
+    var canvas = controls[id].el;
+    if (whole || canvas.width !== rw || canvas.height !== rh) {
+      clientArea().style.backgroundColor =
+        'rgb(' + (colour & 255) + ',' + ((colour >>> 8) & 255) + ',' + ((colour >>> 16) & 255) + ')';
+      canvas.width = rw;
+      canvas.height = rh;
+      var s = canvas.style;
+      s.left = rx + 'px';
+      s.top = ry + 'px';
+      s.width = rw + 'px';
+      s.height = rh + 'px';
+      x = rx; y = ry; w = rw; h = rh;
+    }
+    if (w <= 0 || h <= 0) return;
+    var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, rw * rh * 4), rw, rh);
+    canvas.getContext('2d').putImageData(image, 0, 0, x - rx, y - ry, w, h);
   };
-  // The same from RGBA bytes in the program's memory: the whole picture
+  // The picture of a view, width x height RGBA bytes at rgba in the
+  // program's memory, of which x, y, w x h changed: the whole picture
   // wrapped, not copied, and only the changed rectangle handed to the
   // canvases (putImageData's dirty rectangle).
   kit.viewShowRgba = function (id, rgba, width, height, x, y, w, h) {
     var c = controls[id];
-    var source = sources[c.el.id];
-    if (!source || source.width !== width || source.height !== height) {
+    var canvas = c.el;
+    var source = sources[canvas.id];
+    var fresh = !source || source.width !== width || source.height !== height;
+    if (fresh) {
       source = document.createElement('canvas');
       source.width = width;
       source.height = height;
-      sources[c.el.id] = source;
+      sources[canvas.id] = source;
       x = 0; y = 0; w = width; h = height;
     }
     if (w <= 0 || h <= 0) return;
     var image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
-    // At a ratio of 1 the view's canvas holds the picture itself: the
-    // source is brought up to date from it only when it is read.
-    var canvas = c.el;
-    if (kit.ratio() === 1 && canvas.width === width && canvas.height === height) {
-      canvas.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
-      source.stale = true;
-      return;
+    // At a ratio of 1 the view's canvas holds the picture itself (a new
+    // picture size sizes it first): the source is brought up to date, from
+    // the program's memory, which keeps the picture as shown, only when it
+    // is read.
+    if (kit.ratio() === 1) {
+      if (fresh) {
+        canvas.width = width;
+        canvas.height = height;
+        canvas.style.width = width + 'px';
+        canvas.style.height = height + 'px';
+      }
+      if (canvas.width === width && canvas.height === height) {
+        canvas.getContext('2d').putImageData(image, 0, 0, x, y, w, h);
+        source.stale = true;
+        source.shown = rgba;
+        return;
+      }
     }
     freshen(canvas);
     source.getContext('2d').putImageData(image, 0, 0, x, y, w, h);

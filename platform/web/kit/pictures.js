@@ -37,12 +37,16 @@
     showArea(canvas, words, 0, width, width, height, 0, 0, width, height, false);
   };
   // A source behind its canvas (which took the picture at a ratio of 1,
-  // see viewShowRgba) takes the canvas's pixels, before anything reads it.
+  // see viewShowRgba) takes the picture the canvas shows, before anything
+  // reads it: from the program's memory, where it stays as shown (reading
+  // the canvas back would be slower).
   function freshen(canvas) {
     var source = sources[canvas.id];
     if (!source || !source.stale) return;
     source.stale = false;
-    source.getContext('2d').putImageData(canvas.getContext('2d').getImageData(0, 0, source.width, source.height), 0, 0);
+    var n = source.width * source.height * 4;
+    source.getContext('2d').putImageData(
+      new ImageData(new Uint8ClampedArray(HEAPU8.buffer, source.shown, n), source.width, source.height), 0, 0);
   }
   // The canvas in device pixels, each picture pixel a block of them: its
   // backing store has the picture's size times the device pixel ratio, and
@@ -65,35 +69,62 @@
       g.drawImage(source, 0, 0, w, hgt);
       return;
     }
-    // Blocks of unequal size: each device pixel takes the picture pixel its
-    // centre lies in, written out here, since the browser's sampling rule
-    // for scaled pictures is its own.
-    var from = source.getContext('2d').getImageData(0, 0, source.width, source.height).data;
-    var to = g.createImageData(w, hgt);
+    scaleArea(canvas, source, 0, 0, source.width, source.height);
+  }
+  // Which picture pixel each device pixel of a length of to device pixels
+  // takes, for a picture length of from: the one its centre lies in.
+  function centres(from, to) {
+    var at = new Int32Array(to);
+    for (var x = 0; x < to; ++x) at[x] = Math.min(from - 1, Math.floor((x + 0.5) * from / to));
+    return at;
+  }
+  // The device pixels [first, end) that take picture pixels [from, to).
+  function spanOf(at, from, to) {
+    var first = 0;
+    while (first < at.length && at[first] < from) ++first;
+    var end = first;
+    while (end < at.length && at[end] < to) ++end;
+    return [first, end];
+  }
+  // Blocks of unequal size: each device pixel takes the picture pixel its
+  // centre lies in, written out here, since the browser's sampling rule for
+  // scaled pictures is its own; only the device pixels that show the
+  // picture's rectangle x, y, w x h.
+  function scaleArea(canvas, source, x, y, w, h) {
+    var cw = canvas.width, ch = canvas.height;
+    var columns = centres(source.width, cw), rows = centres(source.height, ch);
+    var across = spanOf(columns, x, x + w), down = spanOf(rows, y, y + h);
+    var dw = across[1] - across[0], dh = down[1] - down[0];
+    if (dw <= 0 || dh <= 0) return;
+    var from = source.getContext('2d').getImageData(x, y, w, h).data;
+    var g = canvas.getContext('2d');
+    var to = g.createImageData(dw, dh);
     var d = to.data;
-    var columns = new Int32Array(w);
-    for (var x = 0; x < w; ++x) columns[x] = Math.min(source.width - 1, Math.floor((x + 0.5) * source.width / w));
-    for (var y = 0; y < hgt; ++y) {
-      var row = Math.min(source.height - 1, Math.floor((y + 0.5) * source.height / hgt)) * source.width;
-      for (var x2 = 0, o = y * w * 4; x2 < w; ++x2, o += 4) {
-        var i = (row + columns[x2]) * 4;
+    for (var r = 0, o = 0; r < dh; ++r) {
+      var row = (rows[down[0] + r] - y) * w;
+      for (var k = 0; k < dw; ++k, o += 4) {
+        var i = (row + columns[across[0] + k] - x) * 4;
         d[o] = from[i];
         d[o + 1] = from[i + 1];
         d[o + 2] = from[i + 2];
         d[o + 3] = from[i + 3];
       }
     }
-    g.putImageData(to, 0, 0);
+    g.putImageData(to, across[0], down[0]);
   }
   // Only the rectangle x, y, w, h of the picture changed: at a ratio of 1
-  // the canvas takes it as the source did, at whole blocks it is scaled
-  // alone; otherwise the whole canvas anew.
+  // the canvas takes it as the source did, otherwise it is scaled alone; a
+  // canvas of another size is drawn anew whole.
   function fitChanged(canvas, image, x, y, w, h) {
     var source = sources[canvas.id];
     var ratio = kit.ratio();
     var cw = Math.round(source.width * ratio), ch = Math.round(source.height * ratio);
-    if (canvas.width !== cw || canvas.height !== ch || cw % source.width !== 0 || ch % source.height !== 0) {
+    if (canvas.width !== cw || canvas.height !== ch) {
       fit(canvas);
+      return;
+    }
+    if (cw % source.width !== 0 || ch % source.height !== 0) {
+      scaleArea(canvas, source, x, y, w, h);
       return;
     }
     var g = canvas.getContext('2d');
