@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the program's page in a headless browser (--engine=chromium|firefox,
+// Times the program's page in a browser (--engine=chromium|firefox|webkit,
 // as tests/web/harness.js has them), as a teacher meets
 // it: its first frame after being opened from file://, and End on the path
 // difference slider in the multiple slit (3 slits at 40 %) from the key
 // press to the display frame that shows it, at 1024 x 768 and 3840 x 2160
 // (the viewport of the desktop window on that screen); and a held arrow key:
 // Right repeating at 30 presses a second (the keyboard's usual rate) for 60
-// steps from 0, each press's time to the frame that shows its step. The
-// medians over the rounds, with the fastest and slowest.
+// steps from 0, each press's time to the frame that shows its step (in
+// WebKit, whose driver sends a key's presses only with its release, 60
+// presses and releases at that rate). The medians over the rounds, with the
+// fastest and slowest. WebKit's MiniBrowser needs an X server as large as
+// the screens (tests/web/run_web_test.sh --xvfb=WxH).
 //   node bench/web_program_end.js --page=build-web/interferenz.html [--engine=E] [--rounds=N]
 'use strict';
 const fs = require('fs');
@@ -61,9 +64,9 @@ async function heldKey(tab, steps, intervalMs) {
   for (let k = 0; k < steps; ++k) {
     const due = start + k * intervalMs;
     if (Date.now() < due) await new Promise((r) => setTimeout(r, due - Date.now()));
-    await tab.keyboard.down('ArrowRight');
+    if (h.ENGINE === 'webkit') await tab.keyboard.press('ArrowRight'); else await tab.keyboard.down('ArrowRight');
   }
-  await tab.keyboard.up('ArrowRight');
+  if (h.ENGINE !== 'webkit') await tab.keyboard.up('ArrowRight');
   await tab.waitForFunction((n) => window.benchShown.length >= n, {timeout: 30000}, steps);
   return tab.evaluate((n) => window.benchPresses.slice(0, n).map((t, k) => window.benchShown[k] - t), steps);
 }

@@ -102,7 +102,7 @@ class TControlWidget {
   // The picture with its layer, as the page shows it, in RGBA bytes (the page
   // reads it again for the canvas's source).
   std::unique_ptr<std::uint32_t[]> shown;
-  std::size_t shownSize = 0;
+  int shownWidth = 0, shownHeight = 0;
   // Value fields: how far the text is scrolled in the field's last picture.
   int fieldScroll = 0;
 

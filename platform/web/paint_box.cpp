@@ -57,31 +57,68 @@ std::uint32_t Composed(std::uint32_t under, std::uint32_t over) {
 }  // namespace web_controls
 
 namespace {
+// Opaque, in the byte order of the canvas's ImageData, so that the page
+// hands the changed rectangles straight from this memory to the canvas.
+std::uint32_t Rgba(std::uint32_t v) { return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu); }
+
+// The pixels the page is handed in tiles of this size [px], each only where
+// its pixels changed: what the views' drawing touched is often far more
+// than what changed (a background drawn again, a column over white), and
+// handing pixels to a canvas costs by the pixel in some browsers.
+constexpr int kTile = 64;
+
 void Flush(TPaintBox& box) {
   TControlWidget& w = *box.Widget();
   TRect area = w.changed.Intersected({0, 0, w.pictureWidth, w.pictureHeight});
   w.changed = {};
   if (area.Empty()) return;
-  const std::size_t n = static_cast<std::size_t>(w.pictureWidth) * w.pictureHeight;
+  const int width = w.pictureWidth;
   // A new size is shown whole, every pixel written below: no filling first.
-  if (w.shownSize != n) {
-    w.shown.reset(new std::uint32_t[n]);
-    w.shownSize = n;
-    area = {0, 0, w.pictureWidth, w.pictureHeight};
+  const bool whole = w.shownWidth != width || w.shownHeight != w.pictureHeight;
+  if (whole) {
+    w.shown.reset(new std::uint32_t[static_cast<std::size_t>(width) * w.pictureHeight]);
+    w.shownWidth = width;
+    w.shownHeight = w.pictureHeight;
+    area = {0, 0, width, w.pictureHeight};
   }
-  // Opaque, in the byte order of the canvas's ImageData, so that the page
-  // hands the changed rectangle straight from this memory to the canvas.
-  const auto rgba = [](std::uint32_t v) {
-    return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
-  };
-  for (int y = area.Top; y < area.Bottom(); ++y) {
-    for (int x = area.Left; x < area.Right(); ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * w.pictureWidth + x;
-      w.shown[i] = rgba(w.overlay.empty() ? w.picture[i] : Composed(w.picture[i], w.overlay[i]));
+  const bool layer = !w.overlay.empty();
+  const int tiles = (area.Width + kTile - 1) / kTile;
+  std::vector<TRect> changed(static_cast<std::size_t>(tiles));
+  for (int band = area.Top; band < area.Bottom(); band += kTile) {
+    const int bandEnd = std::min(band + kTile, area.Bottom());
+    std::fill(changed.begin(), changed.end(), TRect{});
+    for (int y = band; y < bandEnd; ++y) {
+      const std::size_t row = static_cast<std::size_t>(y) * width;
+      const std::uint32_t* picture = w.picture.data() + row;
+      const std::uint32_t* over = layer ? w.overlay.data() + row : nullptr;
+      std::uint32_t* shown = w.shown.get() + row;
+      for (int t = 0; t < tiles; ++t) {
+        const int from = area.Left + t * kTile, to = std::min(from + kTile, area.Right());
+        if (whole) {
+          for (int x = from; x < to; ++x) shown[x] = Rgba(over ? Composed(picture[x], over[x]) : picture[x]);
+          continue;
+        }
+        int first = -1, last = -1;
+        for (int x = from; x < to; ++x) {
+          const std::uint32_t v = Rgba(over ? Composed(picture[x], over[x]) : picture[x]);
+          if (v == shown[x]) continue;
+          shown[x] = v;
+          if (first < 0) first = x;
+          last = x;
+        }
+        if (first >= 0) changed[static_cast<std::size_t>(t)] = changed[static_cast<std::size_t>(t)].United({first, y, last - first + 1, 1});
+      }
+    }
+    if (whole) continue;
+    // Neighbouring changed tiles of the band go as one rectangle.
+    for (int t = 0; t < tiles;) {
+      TRect run = changed[static_cast<std::size_t>(t++)];
+      if (run.Empty()) continue;
+      while (t < tiles && !changed[static_cast<std::size_t>(t)].Empty()) run = run.United(changed[static_cast<std::size_t>(t++)]);
+      ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, run.Left, run.Top, run.Width, run.Height);
     }
   }
-  ifz_view_show_rgba(w.id, w.shown.get(), w.pictureWidth, w.pictureHeight, area.Left, area.Top, area.Width,
-                     area.Height);
+  if (whole) ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, 0, 0, width, w.pictureHeight);
 }
 
 void Changed(TPaintBox* box, const TRect& r) {
