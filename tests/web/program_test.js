@@ -328,6 +328,46 @@ async function ratioChangeKeepsThePictures(browser) {
   await tab.close();
 }
 
+// At device pixel ratios whose blocks are of unequal size, after keys have
+// changed the pictures (only what changed goes to the canvas): every device
+// pixel has the colour of the picture pixel its centre lies in, and the
+// pictures are the desktop's.
+async function crispAfterKeysAtUnequalRatios(browser) {
+  if (h.cannot('a device pixel ratio')) {
+    h.notPossible('device pixel ratios of 1.25 and 1.5 (the driver cannot set one)');
+    return;
+  }
+  const screen = SCREENS[0];
+  for (const ratio of [1.25, 1.5]) {
+    const what = 'ratio ' + ratio + ', End, then Left three times';
+    const tab = await openPage(browser, '?mode=multi&slits=3&open=40', screen, ratio);
+    await settled(tab, 0);
+    await key(tab, 'End');
+    const c = await controls(tab);
+    await settled(tab, c.pathDifferenceMax);
+    for (let i = 0; i < 3; ++i) await key(tab, 'ArrowLeft');
+    await settled(tab, c.pathDifferenceMax - 3);
+    const wrong = await tab.evaluate(() => [...document.querySelectorAll('canvas.ifz-view')].map((v) => {
+      const p = InterferenzKit.pixels(v.id);
+      const shown = v.getContext('2d').getImageData(0, 0, v.width, v.height).data;
+      let n = 0;
+      for (let y = 0; y < v.height; ++y) {
+        const py = Math.min(p.height - 1, Math.floor((y + 0.5) * p.height / v.height));
+        for (let x = 0; x < v.width; ++x) {
+          const px = Math.min(p.width - 1, Math.floor((x + 0.5) * p.width / v.width));
+          const i = 4 * (y * v.width + x), j = 4 * (py * p.width + px);
+          if (shown[i] !== p.data[j] || shown[i + 1] !== p.data[j + 1] || shown[i + 2] !== p.data[j + 2]) ++n;
+        }
+      }
+      return {size: [v.width, v.height], picture: [p.width, p.height], wrong: n};
+    }));
+    h.check(wrong.every((v) => v.wrong === 0 && v.size[0] === Math.round(v.picture[0] * ratio)),
+            what + ': every device pixel has the colour of the picture pixel its centre lies in', wrong);
+    await viewsAreTheDesktops(tab, settingsOf(await controls(tab)), screen, what);
+    await tab.close();
+  }
+}
+
 async function key(tab, name, modifiers = []) {
   for (const m of modifiers) await tab.keyboard.down(m);
   await tab.keyboard.press(name);
@@ -771,6 +811,7 @@ async function viewsMenu(browser) {
     await pixelsMatchTheDesktop(browser);
     await crispAtRatioTwo(browser);
     await ratioChangeKeepsThePictures(browser);
+    await crispAfterKeysAtUnequalRatios(browser);
     await keysAndClicks(browser);
     await escapeStaysInTheField(browser);
     await drawnField(browser);

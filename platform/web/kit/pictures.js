@@ -150,12 +150,15 @@
       watchRatio();
     }, {once: true});
   })();
-  // The picture a canvas shows, as RGBA bytes (for the tests).
+  // The picture a canvas shows, as RGBA bytes (for the tests): read from
+  // the canvas itself where it holds the picture (at a ratio of 1).
   kit.pixels = function (id) {
     var canvas = document.getElementById(id);
-    if (canvas) freshen(canvas);
     var s = sources[id];
-    return s ? {width: s.width, height: s.height,
-                data: Array.from(s.getContext('2d').getImageData(0, 0, s.width, s.height).data)} : null;
+    if (!s) return null;
+    var from = s.stale && canvas && canvas.width === s.width && canvas.height === s.height ? canvas : s;
+    if (from === s && canvas) freshen(canvas);
+    return {width: s.width, height: s.height,
+            data: Array.from(from.getContext('2d').getImageData(0, 0, s.width, s.height).data)};
   };
 
