@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Times the page in Debian's headless Chromium: how soon its first frame is
+// Times the page in a browser (--engine=chromium|firefox|webkit, as
+// tests/web/harness.js has them): how soon its first frame is
 // on the screen after it was opened from file://, and the model's part of End
 // (Intensity over every column of a 3840 x 2160 sweep, three slits at 40 %)
 // in WebAssembly. The medians over the rounds, with the fastest and slowest.
-//   node bench/web_end.js --page=build-web/interferenz_proof.html [--rounds=N]
+//   node bench/web_end.js --page=build-web/interferenz_proof.html [--engine=E] [--rounds=N]
 'use strict';
 const fs = require('fs');
 const os = require('os');

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The page's figures in Debian's Chromium and Firefox ESR beside the desktop's
-# in one run (WebKit is not timed here: its MiniBrowser needs an X server):
+# The page's figures in Debian's Chromium, Firefox ESR and WebKitGTK beside
+# the desktop's in one run (WebKit's MiniBrowser on an X server of its own,
+# through tests/web/run_web_test.sh --xvfb, as large as the 4K screen):
 # builds the page (scripts/build-web) and the native model benchmark, then
 # prints the native End sweep (bench/model_speed, x87) and the native End from
 # the key press to the screen (bench/end_to_end.sh), and the page's first
@@ -29,3 +30,8 @@ node bench/web_program_end.js --page=build-web/interferenz.html --rounds="$round
 echo "Firefox ($(/usr/bin/firefox-esr --version 2>/dev/null | head -n 1)):"
 node bench/web_end.js --engine=firefox --page=build-web/interferenz_proof.html --rounds="$rounds"
 node bench/web_program_end.js --engine=firefox --page=build-web/interferenz.html --rounds="$rounds"
+echo "WebKit (WebKitGTK $(dpkg-query -W -f '${Version}' libwebkit2gtk-4.1-0 2>/dev/null), MiniBrowser on its own Xvfb of 3840 x 2200):"
+tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_end.js --engine=webkit --page="$PWD/build-web/interferenz_proof.html" \
+  --rounds="$rounds"
+tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_program_end.js --engine=webkit --page="$PWD/build-web/interferenz.html" \
+  --rounds="$rounds"
