@@ -31,7 +31,7 @@ echo "Firefox ($(/usr/bin/firefox-esr --version 2>/dev/null | head -n 1)):"
 node bench/web_end.js --engine=firefox --page=build-web/interferenz_proof.html --rounds="$rounds"
 node bench/web_program_end.js --engine=firefox --page=build-web/interferenz.html --rounds="$rounds"
 echo "WebKit (WebKitGTK $(dpkg-query -W -f '${Version}' libwebkit2gtk-4.1-0 2>/dev/null), MiniBrowser on its own Xvfb of 3840 x 2200):"
-tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_end.js --engine=webkit --page="$PWD/build-web/interferenz_proof.html" \
+bash tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_end.js --engine=webkit --page="$PWD/build-web/interferenz_proof.html" \
   --rounds="$rounds"
-tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_program_end.js --engine=webkit --page="$PWD/build-web/interferenz.html" \
+bash tests/web/run_web_test.sh --xvfb=3840x2200 bench/web_program_end.js --engine=webkit --page="$PWD/build-web/interferenz.html" \
   --rounds="$rounds"

@@ -66,6 +66,29 @@ std::uint32_t Rgba(std::uint32_t v) { return 0xFF000000u | ((v & 0xFFu) << 16) |
 // than what changed (a background drawn again, a column over white), and
 // handing pixels to a canvas costs by the pixel in some browsers.
 constexpr int kTile = 64;
+// Each hand-over has a cost of its own too (about a millisecond in WebKit):
+// two rectangles go as one where that adds at most this many unchanged
+// pixels [px].
+constexpr long kJoinArea = 64L * 1024;
+
+long Area(const TRect& r) { return r.Empty() ? 0 : static_cast<long>(r.Width) * r.Height; }
+// The pixels in neither a nor b that a rectangle round both holds.
+long Added(const TRect& a, const TRect& b) { return Area(a.United(b)) - Area(a) - Area(b) + Area(a.Intersected(b)); }
+
+// r into the rectangles to hand over: joined with the one it adds the
+// fewest unchanged pixels to, where that is few enough, else on its own.
+void Gather(std::vector<TRect>& rects, const TRect& r) {
+  std::size_t best = rects.size();
+  long least = kJoinArea + 1;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    const long added = Added(rects[i], r);
+    if (added < least) {
+      least = added;
+      best = i;
+    }
+  }
+  if (best < rects.size()) rects[best] = rects[best].United(r); else rects.push_back(r);
+}
 
 void Flush(TPaintBox& box) {
   TControlWidget& w = *box.Widget();
@@ -84,6 +107,7 @@ void Flush(TPaintBox& box) {
   const bool layer = !w.overlay.empty();
   const int tiles = (area.Width + kTile - 1) / kTile;
   std::vector<TRect> changed(static_cast<std::size_t>(tiles));
+  std::vector<TRect> runs;
   for (int band = area.Top; band < area.Bottom(); band += kTile) {
     const int bandEnd = std::min(band + kTile, area.Bottom());
     std::fill(changed.begin(), changed.end(), TRect{});
@@ -115,10 +139,26 @@ void Flush(TPaintBox& box) {
       TRect run = changed[static_cast<std::size_t>(t++)];
       if (run.Empty()) continue;
       while (t < tiles && !changed[static_cast<std::size_t>(t)].Empty()) run = run.United(changed[static_cast<std::size_t>(t++)]);
-      ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, run.Left, run.Top, run.Width, run.Height);
+      Gather(runs, run);
     }
   }
-  if (whole) ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, 0, 0, width, w.pictureHeight);
+  if (whole) {
+    ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, 0, 0, width, w.pictureHeight);
+    return;
+  }
+  // A rectangle gathered later may have grown into reach of one before.
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < runs.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < runs.size() && !joined; ++j) {
+        if (Added(runs[i], runs[j]) > kJoinArea) continue;
+        runs[i] = runs[i].United(runs[j]);
+        runs.erase(runs.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+      }
+    }
+  }
+  for (const TRect& r : runs) ifz_view_show_rgba(w.id, w.shown.get(), width, w.pictureHeight, r.Left, r.Top, r.Width, r.Height);
 }
 
 void Changed(TPaintBox* box, const TRect& r) {
