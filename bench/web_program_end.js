@@ -30,7 +30,9 @@ function summary(values) {
 async function keyToFrame(tab, key, wanted) {
   await tab.evaluate(() => {
     window.benchKeyAt = null;
-    document.addEventListener('keydown', (e) => { window.benchKeyAt = performance.now(); }, {capture: true, once: true});
+    // When the key's event was made (its timeStamp): this listener runs
+    // after the page's own, which has handled the key by then.
+    document.addEventListener('keydown', (e) => { window.benchKeyAt = e.timeStamp; }, {capture: true, once: true});
   });
   await tab.keyboard.press(key);
   return tab.evaluate((d) => new Promise((resolve) => {
@@ -49,7 +51,7 @@ async function heldKey(tab, steps, intervalMs) {
   await tab.evaluate(() => {
     window.benchPresses = [];
     window.benchShown = [];
-    document.addEventListener('keydown', () => window.benchPresses.push(performance.now()), {capture: true});
+    document.addEventListener('keydown', (e) => window.benchPresses.push(e.timeStamp), {capture: true});
     const s = document.querySelector('.ifz-scrollbar');
     (function watch() {
       const v = Number(s.getAttribute('aria-valuenow'));
