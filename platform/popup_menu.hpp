@@ -57,7 +57,8 @@ class TPopupMenu {
 
   // Runs just before the menu opens, so that the items can say how things stand.
   TNotifyEvent OnPopup;
-  // Opens the menu at (x, y) [screen px] and returns at once.
+  // Opens the menu at (x, y) [screen px], its first item chosen, and
+  // returns at once.
   void Popup(int x, int y);
 
   TPopupMenuWidget* Widget() const { return widget_; }  // the backend's

@@ -16,13 +16,20 @@ TPopupMenuWidget::TPopupMenuWidget(QWidget* parent, TPopupMenuWidget** self) : Q
   QPalette p = palette();
   p.setColor(QPalette::Highlight, QColor(0x2a, 0x7a, 0xb0));
   setPalette(p);
+  tellItem_.setSingleShot(true);
+  tellItem_.setInterval(kItemAfterMenuMs);
+  QObject::connect(&tellItem_, &QTimer::timeout, this, [this] { TellItem(); });
+  // An item chosen meanwhile Qt tells itself.
+  QObject::connect(this, &QMenu::hovered, &tellItem_, &QTimer::stop);
 }
 
 // Qt 6.4 tells a reader only that a popup menu shows, which Orca takes for
-// no menu but a menu bar's; the focus it follows. The menu has it from now
-// on, no item yet, as the keyboard finds it: Down goes to the first item.
-// It is told once the menu's window has the system's focus: before that, a
-// reader hears the window activated and goes back to the window's focus.
+// no menu but a menu bar's; the focus it follows. The menu opens with its
+// first item chosen, as a keyboard's menu does on GTK and Windows: Enter
+// runs it, Down goes to the second. Qt tells the item at once, while the
+// menu's window has not the system's focus yet, and a reader then goes back
+// to the window's focus; so the menu and its item are told again once the
+// window has it.
 void TPopupMenuWidget::showEvent(QShowEvent* event) {
   QMenu::showEvent(event);
   if (!QAccessible::isActive()) return;
@@ -36,13 +43,36 @@ void TPopupMenuWidget::showEvent(QShowEvent* event) {
 
 void TPopupMenuWidget::hideEvent(QHideEvent* event) {
   QObject::disconnect(focusWatch_);
+  tellItem_.stop();
   QMenu::hideEvent(event);
 }
 
+void TPopupMenuWidget::ChooseFirst() {
+  for (QAction* a : actions()) {
+    if (a->isSeparator() || !a->isEnabled() || !a->isVisible()) continue;
+    // As a hover, which is what Qt's setActiveAction is: no focus taken from
+    // the menu's window, nothing run.
+    setActiveAction(a);
+    return;
+  }
+}
+
+// The menu first, then its item: Orca passes over a focus that a later one
+// has overtaken in its queue, and says a menu only when it has the focus
+// itself (as an item's parent it is no more than layout to it).
 void TPopupMenuWidget::TellFocus() {
-  if (!isVisible() || activeAction()) return;
-  QAccessibleEvent focus(this, QAccessible::Focus);
-  QAccessible::updateAccessibility(&focus);
+  if (!isVisible()) return;
+  QAccessibleEvent menu(this, QAccessible::Focus);
+  QAccessible::updateAccessibility(&menu);
+  if (activeAction()) tellItem_.start();
+}
+
+void TPopupMenuWidget::TellItem() {
+  QAction* a = activeAction();
+  if (!isVisible() || !a) return;
+  QAccessibleEvent item(this, QAccessible::Focus);
+  item.setChild(static_cast<int>(actions().indexOf(a)));
+  QAccessible::updateAccessibility(&item);
 }
 
 TMenuItem::TMenuItem(TPopupMenuWidget* menu, const std::string& caption)
@@ -88,7 +118,9 @@ TMenuItem* TPopupMenu::Add(const std::string& caption) {
 }
 
 void TPopupMenu::Popup(int x, int y) {
-  if (widget_) widget_->popup(QPoint(x, y));
+  if (!widget_) return;
+  widget_->popup(QPoint(x, y));
+  widget_->ChooseFirst();
 }
 
 QMenu* QtMenu(TPopupMenu* menu) { return menu->Widget(); }

@@ -41,15 +41,15 @@ STEPS = [
     ("F1", ["notification Überblick über den Intensitätsverlauf von 0 bis 484 Pixel, das sind 4,03 Wellenlängen. "
             "Hauptmaxima bei 0, 120, 240 und 360 Pixel."]),
     # The theory curve from the views' menu, confirmed and described.
-    # The menu is said as it opens, with no item chosen yet: Down goes to the first.
-    ("shift+F10", ["popup menu."]), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
+    # The menu and its first item are said as it opens: Down goes to the second.
+    ("shift+F10", ["popup menu.", "Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve."]),
     ("Return", ["notification Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf"]),
     # The Menu key and a right click into the chart open it as Shift+F10 does.
-    ("Menu", ["popup menu."]), ("Escape", ["Wegdifferenz zwischen den Mitten von Nachbarspalten slider"]),
-    ("rightclick:150,150", ["popup menu."]), ("Escape", []),
+    ("Menu", ["popup menu.", "Bild kopieren."]), ("Escape", ["Wegdifferenz zwischen den Mitten von Nachbarspalten slider"]),
+    ("rightclick:150,150", ["popup menu.", "Bild kopieren."]), ("Escape", []),
     # Playing through from the views' menu: the slider's steps on the way
     # must not bury the end, which is said with the place.
-    ("shift+F10", ["popup menu."]), ("Down", ["Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve checked."]),
+    ("shift+F10", ["popup menu.", "Bild kopieren."]), ("Down", ["Bild speichern"]), ("Down", ["Theoriekurve checked."]),
     ("Down", ["Abspielen."]),
     ("Return", ["notification Abspielen beendet. 484 Pixel, das sind 4,03 Wellenlängen."]),
 ]
@@ -111,6 +111,12 @@ def main():
     confirmed = [s for s in spoken if s.startswith("notification Anzahl der Spalte")]
     if len(confirmed) != 1:
         print("FAILED  the slit count was confirmed %d times, not once: %r" % (len(confirmed), confirmed))
+        failures += 1
+    # Each of the four openings says the first item once: Qt's own word of
+    # it, before the menu's window has the focus, is not heard.
+    opened = [s for s in spoken if s == "Bild kopieren."]
+    if len(opened) != 4:
+        print("FAILED  the first item was said %d times for four openings of the menu" % len(opened))
         failures += 1
     if any("offener Anteil in %" in s for s in spoken):
         print("FAILED  Orca read the open fraction with its label beside its name")

@@ -394,8 +394,14 @@ def overview(s):
                  "0 Pixel, das sind 0,00 Wellenlängen."):
         check(part in e["name"], "the overview says %r: %r" % (part, e["name"]))
     s.settle()
+    # The menu opens with its first item focused; Down, Down goes to the theory curve.
     since = s.mark()
-    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    s.keys("shift+F10")
+    e = s.wait_for(lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
+                   and e["role"].endswith("menu item"), since, "the focus on a menu item")
+    check((e["role"], e["name"]) == ("menu item", "Bild kopieren"),
+          "Shift+F10: the first item focused is Bild kopieren (%s %r)" % (e["role"], e["name"]))
+    s.keys("Down", "Down", "Return")
     e = s.notification_after(since, "the theory curve's announcement")
     check(e["name"].startswith("Theoriekurve eingeblendet: eine Linie über den ganzen Intensitätsverlauf")
           and "Zwischen zwei Hauptmaxima liegen je 5 Nullstellen." in e["name"],
@@ -404,13 +410,13 @@ def overview(s):
     chart = s.find("chart", "Intensitätsverlauf").description
     check("Hauptmaxima bei 0, 120, 240, 360 und 480 Pixel." in chart, "the chart describes its theory curve: %r" % chart)
     since = s.mark()
-    s.keys("shift+F10", "Down", "Down", "Down", "Return")
+    s.keys("shift+F10", "Down", "Down", "Return")
     e = s.notification_after(since, "the theory curve's announcement")
     check(e["name"].startswith("Theoriekurve ausgeblendet."), "switching it off is confirmed: %r" % e["name"])
     # Playing through to the end: where it stopped is said.
     s.settle()
     since = s.mark()
-    s.keys("shift+F10", "Down", "Down", "Down", "Down", "Return")
+    s.keys("shift+F10", "Down", "Down", "Down", "Return")
     e = s.wait_for(lambda e: e["type"] == "object:state-changed:showing" and e["detail1"] == 1
                    and e["role"] == "notification" and e["name"].startswith("Abspielen"), since,
                    "the end of playing to be said", timeout=90)

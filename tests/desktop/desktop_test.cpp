@@ -765,8 +765,8 @@ TEST_F(Kiosk, TheViewsMenuOpensFromTheKeyboardAgain) {
     ASSERT_TRUE(Xdotool({"key", "Menu"}));
     const Problems open = MenuOpens(chart, Name("menu-" + std::to_string(round)));
     ASSERT_TRUE(open.Empty()) << "round " << round << ": " << open.Text();
-    // "Bild kopieren", chosen with the keyboard.
-    ASSERT_TRUE(Xdotool({"key", "Down", "Return"}));
+    // "Bild kopieren", the item the menu opens on, chosen with the keyboard.
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
     Seen closed = Await(ChartAt(kDesign, 0), Name("chosen-" + std::to_string(round)));
     ASSERT_TRUE(closed.problems.Empty()) << closed.problems.Text();
   }

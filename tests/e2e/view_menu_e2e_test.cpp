@@ -37,9 +37,10 @@ QStringList RightClickAt(QPoint client) {
 
 // The menu's entries from the top, with the arrow keys: 1 "Bild kopieren",
 // 2 "Bild speichern …", 3 "Theoriekurve", 4 "Abspielen" (separators skipped).
+// The menu opens on the first.
 QStringList ChooseEntry(int n) {
   QStringList keys{"key", "--delay", "40"};
-  for (int i = 0; i < n; ++i) keys << "Down";
+  for (int i = 1; i < n; ++i) keys << "Down";
   keys << "Return";
   return keys;
 }

@@ -1,9 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The page in Chromium as a screen reader meets it on the accessibility bus
 (--force-renderer-accessibility), while xdotool types as a blind student
-would: Shift+F10 puts the focus on the views' menu (no item yet, as on the
-desktop), Down on its first item, the arrows on to the checkable
-Theoriekurve, Enter checks it and the polite status region's new text
+would: Shift+F10 puts the focus on the views' menu's first item, as on the
+desktop, Down on its second, the arrows on to the checkable Theoriekurve, Enter checks it and the polite status region's new text
 arrives as an event. Runs inside tests/a11y's
 run_on_atspi_bus.sh, which provides the desktop and the buses:
 
@@ -157,21 +156,22 @@ def main():
         subprocess.run(["xdotool", "mousemove", "700", "300", "click", "1"], check=True)
         since = len(events(log))
         key("shift+F10")
-        e = focused_after(log, since, "the focus on the menu")
-        check(e["role"] == "menu", "Shift+F10: the focus is on the menu, no item yet, as on the desktop (%s %r)"
+        e = focused_after(log, since, "the focus in the menu")
+        check(e["name"] == "Bild kopieren" and e["role"] == "menu item",
+              "Shift+F10: the focus is on the first menu item Bild kopieren, as on the desktop (%s %r)"
               % (e["role"], e["name"]))
 
         since = len(events(log))
         key("Down")
-        e = focused_after(log, since, "the focus on the first item")
-        check(e["name"] == "Bild kopieren" and e["role"] == "menu item",
-              "Down: the focus is on the menu item Bild kopieren (%s %r)" % (e["role"], e["name"]))
+        e = focused_after(log, since, "the focus on the second item")
+        check(e["name"] == "Bild speichern \u2026" and e["role"] == "menu item",
+              "Down: the focus is on the menu item Bild speichern \u2026 (%s %r)" % (e["role"], e["name"]))
 
         since = len(events(log))
-        key("Down", "Down")
+        key("Down")
         e = wait_for(log, lambda e: e["type"] == "object:state-changed:focused" and e["detail1"] == 1
                      and e["name"] == "Theoriekurve", since, "the focus on Theoriekurve")
-        check(e["role"] == "check menu item", "two arrows down more: Theoriekurve, a checkable item (%s)" % e["role"])
+        check(e["role"] == "check menu item", "one arrow down more: Theoriekurve, a checkable item (%s)" % e["role"])
 
         since = len(events(log))
         subprocess.run(["xdotool", "key", "Return"], check=True)

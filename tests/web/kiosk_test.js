@@ -67,13 +67,13 @@ async function shown(tab, at, what) {
     xdotool('key', 'shift+F10');
     const first = await h.until(() => tab.evaluate(() => {
       const m = document.querySelector('.interferenz-menu');
-      return m && !m.hidden && document.activeElement.getAttribute('role') === 'menu' && 'menu';
+      return m && !m.hidden && m.contains(document.activeElement) && document.activeElement.textContent;
     }), 'Shift+F10 to open the menu').catch(async (e) => {
       throw new Error(e.message + '; keys seen: ' + JSON.stringify(await tab.evaluate(() => window.keyLog)));
     });
-    // As the desktop's: the menu has the focus, Down goes to the first item.
-    h.check(first === 'menu', 'Shift+F10 opens the menu with the focus on it, no item chosen yet', first);
-    xdotool('key', 'Down', 'Down', 'Down', 'Return');
+    // As the desktop's: the menu opens on its first item, Down goes to the second.
+    h.check(first === 'Bild kopieren', 'Shift+F10 opens the menu with the focus on its first item', first);
+    xdotool('key', 'Down', 'Down', 'Return');
     await h.until(() => tab.evaluate(() => window.interferenzProof.theory), 'Theoriekurve to be checked');
     const withLine = await shown(tab, at, 'the screen shows the view with the theory line');
     if (withLine) {
@@ -90,13 +90,14 @@ async function shown(tab, at, what) {
     xdotool('key', 'Menu');
     const opened = await h.until(() => tab.evaluate(() => {
       const m = document.querySelector('.interferenz-menu');
-      return m && !m.hidden && document.activeElement.getAttribute('role') === 'menu' && 'menu';
+      return m && !m.hidden && m.contains(document.activeElement) && document.activeElement.textContent;
     }), 'the Menu key to open the menu');
     xdotool('key', 'Down');
     const item = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menuitem' &&
+                                                        document.activeElement.textContent !== 'Bild kopieren' &&
                                                         document.activeElement.textContent), 'Down in the menu');
-    h.check(opened === 'menu' && item === 'Bild kopieren', 'the Menu key opens the menu, Down goes to its first item',
-            [opened, item]);
+    h.check(opened === 'Bild kopieren' && item === 'Bild speichern …',
+            'the Menu key opens the menu on its first item, Down goes to the second', [opened, item]);
     xdotool('key', 'Escape');
     await h.until(() => tab.evaluate(() => document.querySelector('.interferenz-menu').hidden), 'Esc to close the menu');
     h.check(true, 'Esc closes it');

@@ -140,10 +140,11 @@ async function theMenu(browser) {
   let items = await h.until(async () => { const i = await menuItems(tab); return i.length ? i : null; }, 'the menu');
   h.check(JSON.stringify(items.map((i) => i.text)) === '["Bild kopieren","Bild speichern …","Theoriekurve","Abspielen"]',
           (h.cannot('a right click') ? 'Shift+F10' : 'a right click') + ' opens the views\' menu', items.map((i) => i.text));
-  // The focus comes once the menu has been shown (and said).
-  const onMenu = await h.until(() => tab.evaluate(() => document.activeElement.getAttribute('role') === 'menu'),
-                               'the focus on the menu').catch(() => false);
-  h.check(items.every((i) => !i.focused) && onMenu, 'the menu has the focus, no item yet, as on the desktop');
+  // The focus comes once the menu has been shown (and said): on its first item, as on the desktop.
+  const onFirst = await h.until(async () => { const i = await menuItems(tab); return i[0].focused ? i : null; },
+                                'the focus on the first item').catch(() => null);
+  h.check(onFirst && onFirst.filter((i) => i.focused).length === 1, 'the menu opens with the focus on its first item, as on the desktop',
+          onFirst);
   h.check(items[2].role === 'menuitemcheckbox' && items[2].checked === 'false', 'Theoriekurve is a checkable item, unchecked', items[2]);
   await tab.keyboard.press('End');
   const last = (await menuItems(tab))[3].focused;
@@ -173,9 +174,8 @@ async function theMenu(browser) {
   });
   await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('ArrowDown');
-  await tab.keyboard.press('ArrowDown');
   items = await menuItems(tab);
-  h.check(items[2].focused, 'three arrows down reach Theoriekurve (the separator is passed over)', items);
+  h.check(items[2].focused, 'two arrows down reach Theoriekurve (the separator is passed over)', items);
   await tab.keyboard.press('Enter');
   await h.until(() => tab.evaluate(() => window.interferenzProof.theory), 'Theoriekurve to be checked');
   let view = await h.until(async () => {
@@ -232,7 +232,6 @@ async function theMenu(browser) {
   await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
   // Bild speichern …, the second item.
   await tab.keyboard.press('ArrowDown');
-  await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
   const saved = await h.downloaded(tab, downloads, 'zeigerbild.png');
   view = await pixelsOf(tab, 'phasors');
@@ -246,8 +245,7 @@ async function theMenu(browser) {
     await h.openMenu(tab, box.x + 200, box.y + 200);
     await h.until(async () => (await menuItems(tab)).length === 4, 'the menu');
     const before = await tab.evaluate(() => InterferenzKit.copied || 0);
-    // Bild kopieren, the first item.
-    await tab.keyboard.press('ArrowDown');
+    // Bild kopieren, the first item: the one the menu opens on.
     await tab.keyboard.press('Enter');
     return h.until(() => tab.evaluate((n) => {
       const d = document.querySelector('dialog.interferenz-warning');
@@ -292,7 +290,6 @@ async function refusedCopyInEnglish(browser) {
     await tab.close();
     return;
   }
-  await tab.keyboard.press('ArrowDown');
   await tab.keyboard.press('Enter');
   const text = await h.until(() => tab.evaluate(() => {
     const d = document.querySelector('dialog.interferenz-warning');

@@ -25,8 +25,10 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/label.hpp"
@@ -132,6 +134,38 @@ TEST(ViewMenu, OpensFromTheKeyboard) {
   PressKey(Qt::Key_F10, Qt::ShiftModifier);
   ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
   menu->close();
+}
+
+// Every way of opening it chooses the first item: Enter runs it, Down goes
+// on to the second (the line between them passed over).
+TEST(ViewMenu, OpensOnItsFirstItemEveryWay) {
+  FormUnderTest form;
+  const std::vector<std::pair<const char*, std::function<void()>>> openings = {
+      {"right click", [] { OpenedByRightClick(); }},
+      {"Menu key",
+       [] {
+         QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(5, 5), QtWidget(*Form1->ScrollBar1)->mapToGlobal(QPoint(5, 5)));
+         QApplication::sendEvent(QtWidget(*Form1->ScrollBar1), &key);
+       }},
+      {"Shift+F10", [] { PressKey(Qt::Key_F10, Qt::ShiftModifier); }},
+  };
+  QMenu* menu = QtMenu(Form1->ViewMenu->Menu());
+  for (const auto& [how, open] : openings) {
+    SCOPED_TRACE(how);
+    QtWidget(*Form1)->activateWindow();
+    QTRY_VERIFY(QtWidget(*Form1)->isActiveWindow());
+    QGuiApplication::clipboard()->clear();
+    open();
+    QTRY_VERIFY(menu->isVisible());
+    ASSERT_EQ(menu->activeAction(), Entry("Bild kopieren"));
+    QTest::keyClick(menu, Qt::Key_Down);
+    EXPECT_EQ(menu->activeAction(), Entry("Bild speichern \u2026"));
+    QTest::keyClick(menu, Qt::Key_Up);
+    ASSERT_EQ(menu->activeAction(), Entry("Bild kopieren"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTRY_VERIFY(!menu->isVisible());
+    EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ImageOf(*WindowPicture()));
+  }
 }
 
 TEST(ViewMenu, CopiesTheWindowsClientArea) {

@@ -21,7 +21,7 @@
     for (var id in menus) {
       var m = menus[id];
       if (m.el.hidden || m.el.contains(document.activeElement)) continue;
-      m.el.focus();
+      focusFirst(m);
       menuKey(m, e);
       return;
     }
@@ -65,15 +65,19 @@
     var w = m.el.offsetWidth, h = m.el.offsetHeight;
     m.el.style.left = Math.max(0, Math.min(x, window.innerWidth - w)) + 'px';
     m.el.style.top = Math.max(0, Math.min(y, window.innerHeight - h)) + 'px';
-    // The menu has the focus, no item yet, as on the desktop: Down goes to
-    // the first item, Up to the last. A reader says a menu that shows with
-    // no item chosen; the focus comes after it has, else it says it twice.
+    // The first item has the focus, as on the desktop: Enter runs it, Down
+    // goes to the second. It comes once the menu has been shown, else a
+    // reader says the menu twice.
     requestAnimationFrame(function () {
       requestAnimationFrame(function () {
-        if (!m.el.hidden && !m.el.contains(document.activeElement)) m.el.focus();
+        if (!m.el.hidden && !m.el.contains(document.activeElement)) focusFirst(m);
       });
     });
   };
+  function focusFirst(m) {
+    var first = entries(m)[0];
+    (first || m.el).focus();
+  }
   function closeMenu(m, back) {
     // Off the menu now: the browser would move the focus off a hidden item
     // only at its next rendering, and keys until then would go to the menu.
