@@ -73,7 +73,8 @@ TEST(PopupMenu, OnPopupRunsBeforeTheMenuShows) {
 }
 
 // The chosen item, as the screen shows it, reads at 4.5 : 1 or more: its
-// background pixel against its text's colour.
+// background pixel against its text's colour. The menu opens with its first
+// item chosen, and only that one.
 double Luminance(QColor c) {
   auto f = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
   return 0.2126 * f(c.redF()) + 0.7152 * f(c.greenF()) + 0.0722 * f(c.blueF());
@@ -87,10 +88,11 @@ TEST(PopupMenu, TheChosenItemReadsAtFourAndAHalfToOne) {
   menu.Popup(10, 10);
   QMenu* m = QtMenu(&menu);
   QAction* first = m->actions().at(0);
-  m->setActiveAction(first);
   const QImage shot = m->grab().toImage();
   const QRect item = m->actionGeometry(first);
   const QColor back = shot.pixelColor(item.left() + 3, item.top() + 2);
+  const QRect second = m->actionGeometry(m->actions().at(1));
+  EXPECT_EQ(shot.pixelColor(second.left() + 3, second.top() + 2), QColor(Qt::white));
   const QColor text = m->palette().color(QPalette::HighlightedText);
   const double a = Luminance(back), b = Luminance(text);
   const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);

@@ -70,7 +70,8 @@ def normal(said):
     page's live region is said as its bare text), "horizontal slider" for the
     page's sliders (Chromium gives every slider ARIA's default orientation;
     Qt 6.4 has no orientation state for a reader), and the kind of menu
-    (Qt's popup menu, the page's menu)."""
+    (Qt's popup menu, said as the focus; the page's menu, said as its first
+    item's context)."""
     title = orca_log.TITLES["de"]
     if said.startswith(title) and " dialog " in said:
         # The page's window is said with its description in one utterance,
@@ -79,7 +80,7 @@ def normal(said):
         return [name + " frame.", description]
     if said.startswith("notification "):
         said = said[len("notification "):]
-    return said.replace("horizontal slider", "slider").replace("popup menu.", "menu.")
+    return said.replace("horizontal slider", "slider").replace("popup menu.", "menu")
 
 
 def by_utterance(said):
