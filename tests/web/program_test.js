@@ -718,10 +718,9 @@ async function viewsMenu(browser) {
     await h.until(async () => (await items()).length === 0, 'the menu closed');
   }
 
-  // Theoriekurve from the keyboard.
+  // Theoriekurve from the keyboard: the menu opens on its first item.
   await key(tab, 'F10', ['Shift']);
   await h.until(async () => (await items()).length === 7, 'the menu by Shift+F10');
-  await key(tab, 'ArrowDown');
   await key(tab, 'ArrowDown');
   await key(tab, 'ArrowDown');
   await key(tab, 'Enter');
