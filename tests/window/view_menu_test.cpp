@@ -153,17 +153,17 @@ TEST(ViewMenu, OpensOnItsFirstItemEveryWay) {
   for (const auto& [how, open] : openings) {
     SCOPED_TRACE(how);
     QtWidget(*Form1)->activateWindow();
-    QTRY_VERIFY(QtWidget(*Form1)->isActiveWindow());
+    ASSERT_TRUE(WaitFor([&] { return QtWidget(*Form1)->isActiveWindow(); })) << "the window did not become active";
     QGuiApplication::clipboard()->clear();
     open();
-    QTRY_VERIFY(menu->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return menu->isVisible(); })) << "the menu did not open";
     ASSERT_EQ(menu->activeAction(), Entry("Bild kopieren"));
     QTest::keyClick(menu, Qt::Key_Down);
     EXPECT_EQ(menu->activeAction(), Entry("Bild speichern \u2026"));
     QTest::keyClick(menu, Qt::Key_Up);
     ASSERT_EQ(menu->activeAction(), Entry("Bild kopieren"));
     QTest::keyClick(menu, Qt::Key_Return);
-    QTRY_VERIFY(!menu->isVisible());
+    ASSERT_TRUE(WaitFor([&] { return !menu->isVisible(); })) << "Enter did not close the menu";
     EXPECT_EQ(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32), ImageOf(*WindowPicture()));
   }
 }
