@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page's controls under real input, fast: one Chromium for every case,
+// The page's controls under real input, fast: one browser for every case,
 // each on the page as it was just opened (a reload), each saying what it
 // expected and what it saw. The slider's keys and wheel, clicks at the drawn
 // thumb's edge columns (found on the page's own pixels), a field's text
 // selected when Tab brings the focus, the focus after a click on the
 // wavelength slider's arrow, a held Space on the button, and Esc ending the
 // program in a tab that was opened directly.
-//   node controls_test.js --page=build-web/interferenz.html
+//   node controls_test.js --page=build-web/interferenz.html [--engine=chromium|firefox|webkit --display=:N]
 'use strict';
 const fs = require('fs');
 const os = require('os');
@@ -20,7 +20,7 @@ const DEADLINE = 20000;  // [ms] for what a loaded machine may take to show
 // The page anew with the start options in query, once it runs and has shown
 // what it drew.
 async function fresh(tab, query = '') {
-  await tab.goto('file://' + path.resolve(opt.page) + query);
+  await h.goto(tab, 'file://' + path.resolve(opt.page) + query);
   await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: DEADLINE});
   await shown(tab);
 }
@@ -128,7 +128,9 @@ test('clicks at the drawn thumb', async (tab) => {
     if (position < 484) columns.push([last - 1, 0], [last, 1], [last + 1, 1]);
     for (const [x, step] of columns) {
       await fresh(tab, '?path-difference=' + position);
-      await tab.mouse.click(slider.left + x + 0.5, slider.top + slider.height / 2);
+      // (At the column's left edge: WebDriver's pointers take whole pixels,
+      // and round a column's middle into the next one.)
+      await tab.mouse.click(Math.round(slider.left) + x, Math.round(slider.top + slider.height / 2));
       const wanted = Math.max(0, Math.min(484, position + step));
       expect((await state(tab)).pathDifference, wanted,
              'from ' + position + ', a click on column ' + (slider.left + x) + ' (the drawn thumb is ' +
@@ -228,10 +230,7 @@ test('a held Space on the button clicks once, on release', async (tab) => {
 // itself), Esc ends the program and the tab stays.
 test('Esc ends, the tab stays', async (tab, browser) => {
   // A tab made with the page's address, as a double click or a link in a new tab makes it.
-  const address = 'file://' + path.resolve(opt.page);
-  const cdp = await browser.target().createCDPSession();
-  await cdp.send('Target.createTarget', {url: address});
-  const direct = await (await browser.waitForTarget((t) => t.url() === address, {timeout: DEADLINE})).page();
+  const direct = await h.openDirectly(browser, 'file://' + path.resolve(opt.page), work);
   await direct.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: DEADLINE});
   await direct.bringToFront();
   const entries = await direct.evaluate(() => history.length);
@@ -243,10 +242,10 @@ test('Esc ends, the tab stays', async (tab, browser) => {
   // Two frames on, a close the page asked for has happened.
   const stillThere = await direct.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(() => r(true)))))
     .catch(() => false);
-  const open = stillThere && !direct.isClosed() && (await browser.pages()).includes(direct);
-  expect([entries, /Das Programm ist beendet\./.test(ended) && /Neu starten/.test(ended), open], [1, true, true],
+  const open = stillThere && await h.isOpen(direct);
+  expect([entries, /Das Programm ist beendet\./.test(ended) && /Neu starten/.test(ended), open], [direct.entriesWhenOpened, true, true],
          'Esc in a page opened directly: the ended state, the tab open');
-  if (open) await direct.close();
+  if (open) await h.closeDirectly(direct);
 });
 
 (async () => {
@@ -257,11 +256,10 @@ test('Esc ends, the tab stays', async (tab, browser) => {
   const browser = await h.launch(work);
   const tab = await browser.newPage();
   // The viewport of a 1024 x 768 screen's window, whose path difference runs to 484.
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', {width: 1024, height: 749, deviceScaleFactor: 1, mobile: false,
-                                                       screenWidth: 1024, screenHeight: 768});
+  await h.emulate(tab, {width: 1024, height: 749, screenWidth: 1024, screenHeight: 768});
   const errors = [];
   tab.on('pageerror', (e) => errors.push(String(e)));
+  tab.errors = errors;
   try {
     for (const c of CASES) {
       try {
@@ -270,7 +268,7 @@ test('Esc ends, the tab stays', async (tab, browser) => {
         h.check(false, c.name, String(e && e.stack || e));
       }
     }
-    h.check(errors.length === 0, 'no errors on the page', errors);
+    h.noErrors(tab, 'no errors on the page');
   } finally {
     await browser.close();
   }

@@ -259,6 +259,43 @@ async function views(tab, {scroll = true} = {}) {
   return list.map(unpack);
 }
 
+// A tab opened with address, as a double click or a link into a new tab
+// opens it: one entry in its history. WebKitWebDriver has one window per
+// session, which starts on a blank page that stays in its history: there a
+// new session's window, with two.
+async function openDirectly(browser, address, work) {
+  if (ENGINE === 'webkit') {
+    notPossible('a tab opened directly, with one entry in its history (WebKitWebDriver\'s window starts on a blank page): ' +
+                'a new window with two');
+    const own = await launch(work);
+    const tab = await own.newPage();
+    await tab.goto(address);
+    tab.ownBrowser = own;
+    tab.entriesWhenOpened = 2;
+    return tab;
+  }
+  let tab;
+  if (ENGINE === 'firefox') {
+    tab = await browser.newPage();
+    await tab.goto(address);
+  } else {
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send('Target.createTarget', {url: address});
+    tab = await (await browser.waitForTarget((t) => t.url() === address, {timeout: 20000})).page();
+  }
+  tab.entriesWhenOpened = 1;
+  return tab;
+}
+// Whether such a tab is still open.
+async function isOpen(tab) {
+  if (ENGINE === 'webkit') return tab.call('GET', '/window').then(() => true, () => false);
+  return !tab.isClosed() && (await tab.browser().pages()).includes(tab);
+}
+async function closeDirectly(tab) {
+  if (tab.ownBrowser) await tab.ownBrowser.close();
+  else await tab.close();
+}
+
 // The tab goes to url as a tab that has shown a page before: Firefox lets
 // a script close a tab with one page in its history, and the program's Ende
 // closes the page where the browser lets it; the tests see what it says.
@@ -392,5 +429,5 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, goto, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+module.exports = {options, launch, open, goto, openDirectly, isOpen, closeDirectly, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
                   allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, WINDOW_CLASS, CHROMIUM, FIREFOX};

@@ -94,6 +94,11 @@ class Mouse {
   async up({button = 'left'} = {}) {
     await this.pointer([this.here(), {type: 'pointerUp', button: button === 'right' ? 2 : 0}]);
   }
+  // A notch of the wheel over where the pointer is.
+  async wheel({deltaX = 0, deltaY = 0} = {}) {
+    await this.page.actions([{type: 'wheel', id: 'wheel', actions: [{type: 'scroll', duration: 0, origin: 'viewport',
+      x: Math.round(this.x), y: Math.round(this.y), deltaX, deltaY}]}]);
+  }
   async click(x, y, {button = 'left', count = 1, clickCount} = {}) {
     const b = button === 'right' ? 2 : 0;
     const list = [{type: 'pointerMove', duration: 0, origin: 'viewport', x: Math.round(x), y: Math.round(y)}];
