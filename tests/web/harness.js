@@ -40,9 +40,10 @@ const CANNOT = {
   // WebKitWebDriver releases the right button as the left one: the page
   // then gets a left click, and WebKit takes the right button as held.
   // Its touch actions reach the page as a mouse's.
-  // Shift+Tab comes from it as an "Unidentified" key.
+  // Shift+Tab comes from it as an "Unidentified" key. WebKit zooms the
+  // page without changing its device pixel ratio (Safari's too).
   webkit: ['the Menu key', 'a device pixel ratio', 'a change of the device pixel ratio', 'a clip of a screenshot',
-           'a right click', 'touch', 'Shift+Tab'],
+           'a right click', 'touch', 'Shift+Tab', 'a zoom as the device pixel ratio'],
 };
 function cannot(what) {
   return CANNOT[ENGINE].includes(what);
