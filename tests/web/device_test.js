@@ -8,12 +8,12 @@
 // once the layout has room for them; a phone and a tablet that open the page
 // at its top left.
 //   node device_test.js --page=build-web/interferenz.html --program=build/interferenz [--work=DIR]
+//                       [--engine=chromium|firefox|webkit --display=:N]
 'use strict';
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {execFileSync} = require('child_process');
-const puppeteer = require('puppeteer-core');
 const h = require('./harness');
 
 const opt = h.options();
@@ -34,24 +34,15 @@ function exportPicture(settings, screen) {
   return h.readPng(file);
 }
 
-// Chromium at a device scale factor below 1, its window's own viewport (no
-// emulated one), a profile of the test's own.
-function launchZoomed(factor) {
-  const flags = ['--no-first-run', '--no-default-browser-check', '--disable-background-networking',
-                 '--disable-component-update', '--disable-sync', '--password-store=basic',
-                 '--force-device-scale-factor=' + factor,
-                 '--window-size=' + Math.round(1024 / factor) + ',' + Math.round(680 / factor)];
-  if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
-  return puppeteer.launch({executablePath: h.CHROMIUM, headless: true, defaultViewport: null, args: flags,
-                           userDataDir: fs.mkdtempSync(path.join(work, 'profile-')), env: Object.assign({}, process.env, {HOME: work}),
-                           protocolTimeout: 60000});
-}
-
 // Console lines of every kind, and the page's errors.
 function watchConsole(tab) {
   tab.lines = [];
   tab.on('console', (m) => tab.lines.push(m.type() + ': ' + m.text()));
   tab.on('pageerror', (e) => tab.lines.push('pageerror: ' + String(e)));
+}
+function quiet(tab, what) {
+  tab.errors = tab.lines;
+  h.noErrors(tab, what);
 }
 
 async function sliders(tab) {
@@ -73,24 +64,24 @@ let shots = 0;
 async function screenPicture(tab, name) {
   const file = path.join(work, 'screen-' + shots++ + '-' + name + '.png');
   await tab.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-  // The viewport as emulated (puppeteer's own screenshot keeps to its viewport).
-  const cdp = await tab.createCDPSession();
-  const {data} = await cdp.send('Page.captureScreenshot', {format: 'png'});
-  await cdp.detach();
-  fs.writeFileSync(file, Buffer.from(data, 'base64'));
-  return h.readPng(file);
+  return h.screenshot(tab, file);
 }
 
-// Zoomed out: Chromium started at a device scale factor below 1, in a window
-// whose viewport is 1024 x 680 device pixels. The screen is the desktop's
-// window for that viewport, every pixel, strokes and captions included.
+// Zoomed out: the browser started at a device pixel ratio below 1, in a
+// window whose viewport is 1024 x 680 device pixels. The screen is the
+// desktop's window for that viewport, every pixel, strokes and captions
+// included.
 async function zoomedOut() {
+  if (h.cannot('a device pixel ratio')) {
+    h.notPossible('ratios of 0.8 and 0.5 (zoomed out; the driver cannot set a ratio)');
+    return;
+  }
   for (const factor of [0.8, 0.5]) {
-    const browser = await launchZoomed(factor);
+    const browser = await h.launch(work, {ratio: factor, window: {width: 1024, height: 680}});
     try {
-      const tab = (await browser.pages())[0];
+      const tab = (await browser.pages())[0] || await browser.newPage();
       watchConsole(tab);
-      await tab.goto(page + '?mode=multi&slits=3&open=40&path-difference=200');
+      await h.goto(tab, page + '?mode=multi&slits=3&open=40&path-difference=200');
       await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
       await tab.bringToFront();
       await settled(tab, 200);
@@ -110,7 +101,7 @@ async function zoomedOut() {
       const scroll = await tab.evaluate(() => [document.scrollingElement.scrollWidth, innerWidth,
                                                document.scrollingElement.scrollHeight, innerHeight]);
       h.check(scroll[0] <= scroll[1] && scroll[2] <= scroll[3], 'ratio ' + factor + ': nothing to scroll', scroll);
-      h.check(tab.lines.length === 0, 'ratio ' + factor + ': the console stays empty', tab.lines);
+      quiet(tab, 'ratio ' + factor + ': the console stays empty');
     } finally {
       await browser.close();
     }
@@ -123,11 +114,9 @@ async function zoomedOut() {
 async function viewportChanges(browser) {
   const tab = await browser.newPage();
   watchConsole(tab);
-  const cdp = await tab.createCDPSession();
   const to = async (width, height) => {
     // The screen as large as the window with its caption: a tablet's browser.
-    await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: 1, mobile: false,
-      screenWidth: width, screenHeight: height + CAPTION});
+    await h.emulate(tab, {width, height, screenWidth: width, screenHeight: height + CAPTION});
     // Laid out anew: the chart has the new size's width and height.
     await tab.waitForFunction((w, ht) => {
       const chart = document.querySelector('canvas.ifz-view');
@@ -139,7 +128,7 @@ async function viewportChanges(browser) {
                               {timeout: 20000}, width, height);
   };
   await to(1024, 749);
-  await tab.goto(page + '?mode=multi&slits=3&open=40');
+  await h.goto(tab, page + '?mode=multi&slits=3&open=40');
   await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   await settled(tab, 0);
   await tab.keyboard.press('End');
@@ -167,7 +156,7 @@ async function viewportChanges(browser) {
   await to(1024, 749);
   await settled(tab, 345);
   h.check(true, 'after a key the turned-back window keeps the value the student has: 345');
-  h.check(tab.lines.length === 0, 'viewport changes: the console stays empty', tab.lines);
+  quiet(tab, 'viewport changes: the console stays empty');
   await tab.close();
 }
 
@@ -177,14 +166,20 @@ async function viewportChanges(browser) {
 async function startOptions(browser) {
   const phone = await browser.newPage();
   watchConsole(phone);
-  const pcdp = await phone.createCDPSession();
-  await pcdp.send('Emulation.setDeviceMetricsOverride', {width: 390, height: 734, deviceScaleFactor: 3, mobile: true,
-    screenWidth: 390, screenHeight: 844});
-  await pcdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-  await phone.goto(page + '?path-difference=250&wavelength=200');
+  if (await h.emulate(phone, {width: 390, height: 734, ratio: 3, screenWidth: 390, screenHeight: 844, mobile: true, touch: true})) {
+    await onPhone(phone);
+  }
+  await phone.close();
+  await tabletAndFrames(browser);
+}
+
+// A phone: the address's values within the layout it uses, the page at its
+// top left and every part of the window reachable.
+async function onPhone(phone) {
+  await h.goto(phone, page + '?path-difference=250&wavelength=200');
   await phone.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   await settled(phone, 250);
-  let s = await sliders(phone);
+  const s = await sliders(phone);
   h.check(s[0].pos === 250 && s[1].pos === 200, 'phone 390 x 734 (screen 390 x 844, ratio 3): 250 and 200 as asked', s);
   const at = await phone.evaluate(() => [scrollX, scrollY]);
   h.check(at[0] === 0 && at[1] === 0, 'phone: the page opens at its top left', at);
@@ -204,14 +199,15 @@ async function startOptions(browser) {
           'phone: the whole window is reachable by scrolling, Ende too', reach);
   // Sideways no further than the window laid out for the floor's 640 px.
   h.check(reach.extent[0] <= Math.max(reach.window[0], 648), 'phone: nothing to pan sideways beyond the window of 640 px', reach);
-  h.check(phone.lines.length === 0, 'phone: the console stays empty', phone.lines);
-  await phone.close();
+  quiet(phone, 'phone: the console stays empty');
+}
 
+// A tablet, and a learning platform's frames.
+async function tabletAndFrames(browser) {
+  let s;
   const tablet = await browser.newPage();
-  const tcdp = await tablet.createCDPSession();
-  await tcdp.send('Emulation.setDeviceMetricsOverride', {width: 820, height: 1180, deviceScaleFactor: 2, mobile: true,
-    screenWidth: 820, screenHeight: 1180});
-  await tablet.goto(page + '?mode=single&path-difference=300');
+  await h.emulate(tablet, {width: 820, height: 1180, ratio: 2, screenWidth: 820, screenHeight: 1180, mobile: true});
+  await h.goto(tablet, page + '?mode=single&path-difference=300');
   await tablet.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   await settled(tablet, 300);
   const tat = await tablet.evaluate(() => [scrollX, scrollY, document.scrollingElement.scrollWidth, innerWidth]);
@@ -228,13 +224,11 @@ async function startOptions(browser) {
   for (const f of frames) {
     const tab = await browser.newPage();
     watchConsole(tab);
-    const hcdp = await tab.createCDPSession();
-    await hcdp.send('Emulation.setDeviceMetricsOverride', {width: 1100, height: 800, deviceScaleFactor: 1, mobile: false,
-      screenWidth: 1280, screenHeight: 1024});
+    await h.emulate(tab, {width: 1100, height: 800, screenWidth: 1280, screenHeight: 1024});
     const host = path.join(work, 'host-' + frames.indexOf(f) + '.html');
     fs.writeFileSync(host, '<!doctype html><html><body style="margin:0"><iframe id="f" style="border:0;' + f.style +
                      '" src="' + page + f.query + '"></iframe></body></html>');
-    await tab.goto('file://' + host);
+    await h.goto(tab, 'file://' + host);
     const frame = await h.until(async () => {
       const el = await tab.$('#f');
       const fr = el && await el.contentFrame();
@@ -250,7 +244,8 @@ async function startOptions(browser) {
     const lambda = f.query.includes('wavelength') ? 200 : 120;
     h.check(s[0] === want && s[1] === lambda, f.what + ', grown to 1024 x 749: the address\'s values', s);
     const warned = tab.lines.filter((l) => /es gilt/.test(l));
-    h.check(f.first < want ? warned.length === 1 && /--path-difference 400 ist größer als das Maximum 292/.test(warned[0])
+    if (h.ENGINE === 'webkit') h.notPossible(f.what + ': what the console says of a clamped value (WebDriver sees no console)');
+    else h.check(f.first < want ? warned.length === 1 && /--path-difference 400 ist größer als das Maximum 292/.test(warned[0])
                            : warned.length === 0,
             f.what + ': a value clamped on the first layout says so, once; one that fits says nothing', tab.lines);
     await tab.close();
@@ -262,14 +257,23 @@ async function startOptions(browser) {
 // round what they show, 24 x 24 CSS px where there is room; two fingers
 // scrolling over a slider turn it a step for every 15 px, as a wheel's notches
 // do; no overscroll leaves the page.
-async function touch(browser) {
+async function touch(shared) {
+  if (h.cannot('touch')) {
+    h.notPossible('a touch screen (the driver\'s touches reach the page as a mouse\'s): its hit areas and two fingers over a slider');
+    return;
+  }
+  const {browser, done} = await h.touchBrowser(shared, work);
+  try {
+    await touchScreen(browser);
+  } finally {
+    await done();
+  }
+}
+async function touchScreen(browser) {
   const tab = await browser.newPage();
   watchConsole(tab);
-  const cdp = await tab.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', {width: 1024, height: 749, deviceScaleFactor: 1, mobile: false,
-    screenWidth: 1024, screenHeight: 768});
-  await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-  await tab.goto(page + '?mode=multi&slits=3&open=40&path-difference=100');
+  await h.emulate(tab, {width: 1024, height: 749, screenWidth: 1024, screenHeight: 768, touch: true});
+  await h.goto(tab, page + '?mode=multi&slits=3&open=40&path-difference=100');
   await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
   await settled(tab, 100);
   h.check(await tab.evaluate(() => matchMedia('(pointer: coarse)').matches), 'the emulated touch screen is a coarse pointer');
@@ -309,19 +313,19 @@ async function touch(browser) {
   // Two fingers over the track.
   const track = await tab.$eval('.ifz-scrollbar .ifz-track', (t) => { const r = t.getBoundingClientRect(); return [r.left + r.width / 4, r.top + r.height / 2]; });
   const two = (y) => [{x: track[0], y: track[1] + y, id: 1}, {x: track[0] + 40, y: track[1] + y, id: 2}];
-  const send = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
-  await send('touchStart', two(0));
-  for (let y = -5; y >= -45; y -= 5) await send('touchMove', two(y));
+  const hand = h.fingers(tab);
+  await hand.start(two(0));
+  for (let y = -5; y >= -45; y -= 5) await hand.move(two(y));
   await settled(tab, 103);
-  for (let y = -40; y <= -15; y += 5) await send('touchMove', two(y));
-  await send('touchEnd', []);
+  for (let y = -40; y <= -15; y += 5) await hand.move(two(y));
+  await hand.end();
   await settled(tab, 101);
   const c = await sliders(tab);
   h.check(c[0].pos === 101, 'two fingers 45 px up over the slider: 3 steps on; 30 px back down: 2 back', c[0]);
   const overscroll = await tab.evaluate(() => [getComputedStyle(document.documentElement).overscrollBehaviorX,
                                                getComputedStyle(document.body).overscrollBehaviorX]);
   h.check(overscroll.every((o) => o === 'none'), 'no overscroll of the page goes back in the history or reloads', overscroll);
-  h.check(tab.lines.length === 0, 'touch: the console stays empty', tab.lines);
+  quiet(tab, 'touch: the console stays empty');
   await tab.close();
 }
 
@@ -369,6 +373,11 @@ async function copyFrom(frame) {
 // What the README tells a learning platform: copying needs a secure context
 // and, in a frame of another address, the frame's allow="clipboard-write".
 async function learningPlatform(browser) {
+  if (h.ENGINE !== 'chromium') {
+    h.notPossible('copying from a school\'s server and from frames (a name mapped to the test\'s server, the clipboard ' +
+                  'granted by origin in a context of its own: Chromium\'s driver alone)');
+    return;
+  }
   const server = await serve();
   const port = server.address().port;
   try {
@@ -407,7 +416,7 @@ async function learningPlatform(browser) {
 // should and „sli​ts“ does not pass for a setting's name.
 async function addressText(browser) {
   const tab = await browser.newPage();
-  await tab.goto(page + '?mode=%E2%80%AEitlum&sli%E2%80%8Bts=4');
+  await h.goto(tab, page + '?mode=%E2%80%AEitlum&sli%E2%80%8Bts=4');
   const items = await h.until(() => tab.$$eval('#interferenz-problems li', (l) => l.map((i) => i.textContent)).catch(() => null),
                               'the list of what the address says');
   h.check(items.length === 2 && items[0] === '„mode=\\u202Eitlum“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.' &&
@@ -419,20 +428,22 @@ async function addressText(browser) {
 
 // Without JavaScript the page says so, in German and English.
 async function withoutScript(browser) {
-  const tab = await browser.newPage();
-  await tab.setJavaScriptEnabled(false);
-  await tab.goto(page);
-  const text = await tab.$eval('body', (b) => b.innerText);
-  h.check(/läuft nur mit JavaScript/.test(text) && /needs JavaScript/.test(text),
-          'without JavaScript the page says in German and English that it needs it', text);
-  await tab.close();
+  const {tab, done} = await h.tabWithoutScript(browser, work);
+  try {
+    await h.goto(tab, page);
+    const text = await tab.$eval('body', (b) => b.innerText);
+    h.check(/läuft nur mit JavaScript/.test(text) && /needs JavaScript/.test(text),
+            'without JavaScript the page says in German and English that it needs it', text);
+  } finally {
+    await done();
+  }
 }
 
 (async () => {
   try {
     await zoomedOut();
     // school.example: a school's server by name, here the test's own.
-    const browser = await h.launch(work, {args: ['--host-resolver-rules=MAP school.example 127.0.0.1']});
+    const browser = await h.launch(work, {args: h.ENGINE === 'chromium' ? ['--host-resolver-rules=MAP school.example 127.0.0.1'] : []});
     try {
       await withoutScript(browser);
       await addressText(browser);

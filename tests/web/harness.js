@@ -89,37 +89,50 @@ async function launch(work, how = {}) {
 
 // Firefox's downloads go to one folder of the test's, without asking; each
 // download is looked for under its own name there (see allowDownloads).
-async function launchFirefox(work, {display, args = [], headless = true} = {}) {
+// A browser of its own at a device pixel ratio (below 1: zoomed out) in a
+// window of that size (device pixels), its own viewport; with touch, a touch
+// screen; with script false, JavaScript off (Firefox's, in its profile).
+async function launchFirefox(work, {display, args = [], headless = true, ratio, window, touch = false, script = true} = {}) {
   const profile = fs.mkdtempSync(path.join(work, 'profile-'));
   // Headless Firefox's window and screen: larger than every viewport the
   // tests emulate (its content process crashes now and then when a
   // viewport outgrows the window).
-  const env = Object.assign({}, process.env, {HOME: work, MOZ_HEADLESS_WIDTH: '2000', MOZ_HEADLESS_HEIGHT: '1400'});
+  const size = window ? [window.width, window.height] : [2000, 1400];
+  const env = Object.assign({}, process.env, {HOME: work, MOZ_HEADLESS_WIDTH: String(size[0]), MOZ_HEADLESS_HEIGHT: String(size[1])});
   if (display) env.DISPLAY = display;
+  const prefs = {};
+  if (ratio) prefs['layout.css.devPixelsPerPx'] = String(ratio);
+  // A touch screen, the primary pointer coarse.
+  if (touch) Object.assign(prefs, {'dom.w3c_touch_events.enabled': 1, 'ui.primaryPointerCapabilities': 1, 'ui.allPointerCapabilities': 1});
+  if (!script) prefs['javascript.enabled'] = false;
   const browser = await puppeteer.launch({browser: 'firefox', executablePath: FIREFOX, headless: headless ? true : false,
-    userDataDir: profile, args: headless ? ['--window-size=2000,1400', ...args] : args, env, defaultViewport: headless ? {width: 1024, height: 749} : null, protocolTimeout: 60000,
-    extraPrefsFirefox: {
+    userDataDir: profile, args: headless ? ['--window-size=' + size.join(','), ...args] : args, env,
+    defaultViewport: headless && !window ? {width: 1024, height: 749} : null, protocolTimeout: 60000,
+    extraPrefsFirefox: Object.assign(prefs, {
       'browser.download.folderList': 2, 'browser.download.useDownloadDir': true,
       'browser.download.dir': fs.mkdtempSync(path.join(work, 'downloads-')),
       'browser.download.always_ask_before_handling_new_types': false,
       'browser.download.alwaysOpenPanel': false, 'browser.download.start_downloads_in_tmp_dir': false,
       'browser.download.manager.addToRecentDocs': false, 'browser.shell.checkDefaultBrowser': false, 'datareporting.policy.dataSubmissionEnabled': false,
       'toolkit.telemetry.reportingpolicy.firstRun': false, 'browser.aboutwelcome.enabled': false,
-    }});
+    })});
   return browser;
 }
 
-async function launchChromium(work, {display, args = [], headless = true} = {}) {
+async function launchChromium(work, {display, args = [], headless = true, ratio, window} = {}) {
   const profile = fs.mkdtempSync(path.join(work, 'profile-'));
   const flags = ['--no-first-run', '--no-default-browser-check', '--disable-background-networking',
                  '--disable-component-update', '--disable-sync', '--password-store=basic', ...args];
+  if (ratio) flags.push('--force-device-scale-factor=' + ratio);
+  // (Chromium's window size is in CSS pixels.)
+  if (window) flags.push('--window-size=' + Math.round(window.width / (ratio || 1)) + ',' + Math.round(window.height / (ratio || 1)));
   if (process.getuid && process.getuid() === 0) flags.push('--no-sandbox');
   const env = Object.assign({}, process.env, {HOME: work});
   if (display) env.DISPLAY = display;
   // No bar over the page saying that a test drives it, or which flags it has.
   if (!headless) flags.push('--test-type');
   return puppeteer.launch({executablePath: CHROMIUM, ignoreDefaultArgs: ['--enable-automation'], headless: headless ? true : false, userDataDir: profile,
-                           args: flags, env, defaultViewport: headless ? {width: 1024, height: 749} : null,
+                           args: flags, env, defaultViewport: headless && !window ? {width: 1024, height: 749} : null,
                            protocolTimeout: 60000});
 }
 
@@ -147,11 +160,22 @@ function contextOf(tab) {
 
 // The tab's viewport in CSS pixels at a device pixel ratio, on a screen of
 // its own size: the desktop's window on that screen.
-async function emulate(tab, {width, height, ratio = 1, screenWidth = width, screenHeight = height}) {
+// With mobile, as a phone's or tablet's browser lays pages out (Chromium's
+// alone); with touch, a touch screen where the driver can have one in an
+// open browser (Chromium's; Firefox's by launch(work, {touch: true})).
+// False where the engine's window cannot take that viewport (said by name).
+async function emulate(tab, {width, height, ratio = 1, screenWidth = width, screenHeight = height, mobile = false, touch = false}) {
   if (ENGINE === 'webkit') {
     // Only the window's size: the screen is the X server's.
-    await tab.setViewport({width, height, deviceScaleFactor: ratio});
-    return;
+    if (ratio !== 1) notPossible('a device pixel ratio of ' + ratio + ' (checked at 1)');
+    try {
+      await tab.setViewport({width, height});
+    } catch (e) {
+      if (!e.pageArea) throw e;
+      notPossible('a viewport of ' + width + ' x ' + height + ' (MiniBrowser\'s window with its toolbar gives ' + e.pageArea.join(' x ') + ')');
+      return false;
+    }
+    return true;
   }
   if (ENGINE === 'firefox') {
     // The screen first: the page lays out anew on the viewport's resize,
@@ -159,11 +183,74 @@ async function emulate(tab, {width, height, ratio = 1, screenWidth = width, scre
     await tab.browser().connection.send('emulation.setScreenSettingsOverride',
       {screenArea: {width: screenWidth, height: screenHeight}, contexts: [contextOf(tab)]});
     await tab.setViewport({width, height, deviceScaleFactor: ratio});
-    return;
+    return true;
   }
   const cdp = await tab.createCDPSession();
-  await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: ratio, mobile: false,
+  await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: ratio, mobile,
                                                         screenWidth, screenHeight});
+  if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
+  return true;
+}
+
+// Fingers on the tab's touch screen: start, move (each point {x, y, id})
+// and end, as Chromium's touch events or as one WebDriver BiDi touch
+// pointer per finger in Firefox.
+function fingers(tab) {
+  if (ENGINE === 'chromium') {
+    let cdp = null;
+    const send = async (type, touchPoints) => {
+      cdp = cdp || await tab.createCDPSession();
+      await cdp.send('Input.dispatchTouchEvent', {type, touchPoints});
+    };
+    return {start: (p) => send('touchStart', p), move: (p) => send('touchMove', p), end: () => send('touchEnd', [])};
+  }
+  let down = [];
+  const perform = (actions) => tab.browser().connection.send('input.performActions', {context: contextOf(tab), actions});
+  const finger = (id, actions) => ({type: 'pointer', id: 'finger' + id, parameters: {pointerType: 'touch'}, actions});
+  const to = (p) => ({type: 'pointerMove', x: Math.round(p.x), y: Math.round(p.y)});
+  return {
+    start: (points) => {
+      down = points.map((p) => p.id);
+      return perform(points.map((p) => finger(p.id, [to(p), {type: 'pointerDown', button: 0}])));
+    },
+    move: (points) => perform(points.map((p) => finger(p.id, [to(p)]))),
+    end: () => perform(down.map((id) => finger(id, [{type: 'pointerUp', button: 0}]))),
+  };
+}
+
+// The browser for a touch screen: Firefox has one only from its start
+// (then a browser of its own, closed by done()).
+async function touchBrowser(browser, work) {
+  if (ENGINE !== 'firefox') return {browser, done: async () => {}};
+  const own = await launch(work, {touch: true});
+  return {browser: own, done: () => own.close()};
+}
+
+// A tab with JavaScript off: Chromium's by its driver, the others' in a
+// browser of their own started without it (closed by done()).
+async function tabWithoutScript(browser, work) {
+  if (ENGINE === 'chromium') {
+    const tab = await browser.newPage();
+    await tab.setJavaScriptEnabled(false);
+    return {tab, done: () => tab.close()};
+  }
+  const own = await launch(work, {script: false});
+  const tab = (await own.pages())[0] || await own.newPage();
+  return {tab, done: () => own.close()};
+}
+
+// The viewport as the screen shows it, in device pixels, into file.
+async function screenshot(tab, file) {
+  if (ENGINE === 'chromium') {
+    // (puppeteer's own screenshot keeps to its emulated viewport.)
+    const cdp = await tab.createCDPSession();
+    const {data} = await cdp.send('Page.captureScreenshot', {format: 'png'});
+    await cdp.detach();
+    fs.writeFileSync(file, Buffer.from(data, 'base64'));
+  } else {
+    await tab.screenshot({path: file});
+  }
+  return readPng(file);
 }
 
 // Downloads of the tab go into folder, without asking.
@@ -430,5 +517,5 @@ function finish() {
   }
 }
 
-module.exports = {options, launch, open, goto, openDirectly, isOpen, closeDirectly, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
+module.exports = {options, launch, open, goto, screenshot, fingers, touchBrowser, tabWithoutScript, openDirectly, isOpen, closeDirectly, until, cannot, openMenu, noErrors, nothingOutside, views, picture, readPng, pixel, compare, same, check, finish, notPossible, emulate,
                   allowDownloads, downloaded, downloadedFile, clipboardPermission, ENGINE, ENGINES, WINDOW_CLASS, CHROMIUM, FIREFOX};

@@ -64,6 +64,22 @@ class Element {
       return {x: r.left, y: r.top, width: r.width, height: r.height};
     }, this.selector, this.index);
   }
+  // The frame the element holds: its scripts run with WebDriver's current
+  // frame switched to it, and back to the top.
+  contentFrame() {
+    const page = this.page, selector = this.selector, index = this.index;
+    return {
+      async evaluate(fn, ...args) {
+        const list = await page.call('POST', '/elements', {using: 'css selector', value: selector});
+        await page.call('POST', '/frame', {id: list[index]});
+        try {
+          return await page.evaluate(fn, ...args);
+        } finally {
+          await page.call('POST', '/frame', {id: null});
+        }
+      },
+    };
+  }
   async click(options = {}) {
     const b = await this.boundingBox();
     await this.page.mouse.click(b.x + b.width / 2, b.y + b.height / 2, options);
@@ -211,14 +227,17 @@ class Page {
   async setViewport({width, height, deviceScaleFactor = 1}) {
     if (deviceScaleFactor !== 1) throw new Error('WebKitWebDriver cannot set a device pixel ratio');
     let [w, h] = [width, height];
+    let seen = null;
     for (let i = 0; i < 4; ++i) {
       await this.call('POST', '/window/rect', {x: 0, y: 0, width: w, height: h});
-      const [iw, ih] = await this.evaluate(() => [innerWidth, innerHeight]);
-      if (iw === width && ih === height) return;
-      w += width - iw;
-      h += height - ih;
+      seen = await this.evaluate(() => [innerWidth, innerHeight]);
+      if (seen[0] === width && seen[1] === height) return;
+      w += width - seen[0];
+      h += height - seen[1];
     }
-    throw new Error('the window does not take a page area of ' + width + ' x ' + height);
+    const e = new Error('the window does not take a page area of ' + width + ' x ' + height + ' (at most ' + seen.join(' x ') + ')');
+    e.pageArea = seen;
+    throw e;
   }
   async screenshot({path, clip} = {}) {
     if (clip) throw new Error('WebKitWebDriver takes only whole screenshots');
@@ -245,7 +264,7 @@ class Browser {
 
 // WebKitWebDriver on a free port of its own, and a MiniBrowser session on
 // display; HOME and the downloads in work.
-async function launch(work, {display}) {
+async function launch(work, {display, script = true}) {
   if (!display) throw new Error('WebKit needs an X display (run_web_test.sh --xvfb)');
   const port = await freePort();
   const env = Object.assign({}, process.env, {DISPLAY: display, HOME: work, XDG_DOWNLOAD_DIR: work});
@@ -259,7 +278,7 @@ async function launch(work, {display}) {
     }
   }
   const s = await driver.call('POST', '/session', {capabilities: {alwaysMatch: {
-    'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation']}}}});
+    'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation'].concat(script ? [] : ['--enable-javascript=false'])}}}});
   return new Browser(driver, s.sessionId);
 }
 
