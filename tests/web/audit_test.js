@@ -7,9 +7,9 @@
 // open and on the page for bad start options; Lighthouse, with its desktop
 // and its mobile preset, scores accessibility, best practices and SEO 100.
 // The English page is English, title and heading included. Both audits come
-// from npm (package-lock.json) and run in Debian's Chromium; nothing leaves
-// the machine.
-//   node audit_test.js --page=build-web/interferenz.html [--work=DIR]
+// from npm (package-lock.json) and run in Debian's Chromium (axe-core in
+// Firefox ESR too); nothing leaves the machine.
+//   node audit_test.js --page=build-web/interferenz.html [--work=DIR] [--engine=chromium|firefox]
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -57,9 +57,14 @@ async function openAt(browser, url, screen) {
   const errors = [];
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  await tab.emulate({viewport: {width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
-                                isMobile: screen.mobile, hasTouch: screen.mobile},
-                     userAgent: await browser.userAgent()});
+  if (h.ENGINE === 'chromium') {
+    await tab.emulate({viewport: {width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
+                                  isMobile: screen.mobile, hasTouch: screen.mobile},
+                       userAgent: await browser.userAgent()});
+  } else {
+    // (Firefox's touch screen comes with its browser: see axeChecks.)
+    await h.emulate(tab, {width: screen.width, height: screen.height, ratio: screen.ratio, mobile: screen.mobile});
+  }
   await tab.goto(url);
   await tab.waitForFunction(() => window.interferenzPage && (window.interferenzPage.ready || window.interferenzPage.problems),
                             {timeout: 30000});
@@ -76,8 +81,18 @@ async function violations(tab) {
   return found;
 }
 
-async function axeChecks(browser, server) {
+async function axeChecks(shared, server) {
   for (const screen of SCREENS) {
+    const {browser, done} = screen.mobile ? await h.touchBrowser(shared, work) : {browser: shared, done: async () => {}};
+    try {
+      await axeAt(browser, server, screen);
+    } finally {
+      await done();
+    }
+  }
+}
+async function axeAt(browser, server, screen) {
+  {
     const tab = await openAt(browser, server.url, screen);
     h.check((await violations(tab)).length === 0, 'axe, ' + screen.name + ', at the start: no violation',
             await violations(tab));
@@ -138,6 +153,10 @@ function lighthouse(url, preset) {
 }
 
 async function lighthouseChecks(server) {
+  if (h.ENGINE !== 'chromium') {
+    h.notPossible('Lighthouse (it audits in Chromium alone)');
+    return;
+  }
   for (const preset of ['desktop', 'mobile']) {
     const report = await lighthouse(server.url, preset);
     if (!report) continue;

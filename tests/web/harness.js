@@ -178,6 +178,7 @@ async function emulate(tab, {width, height, ratio = 1, screenWidth = width, scre
     return true;
   }
   if (ENGINE === 'firefox') {
+    if (mobile) notPossible('a mobile browser\'s layout (Chromium\'s emulation alone): the viewport, ratio and screen of the device');
     // The screen first: the page lays out anew on the viewport's resize,
     // bounded by the screen it then has.
     await tab.browser().connection.send('emulation.setScreenSettingsOverride',

@@ -149,11 +149,15 @@ async function shows(tab, at, what, ratio, byUser) {
     for (let k = 1; k <= 4; ++k) {
       xdotool('mousemove', String(Math.round(at.x + tx + k * (middle - tx) / 4)), String(Math.round(at.y + ty)));
     }
+    // Released once the page has followed the last move, as a hand pauses
+    // before it lets go (WebKit takes a while at times).
+    const middleOf = (st) => Math.abs(st.pathDifference - Math.round(st.max / 2)) <= 2;
+    await h.until(async () => middleOf(await state(tab)), 'the thumb in the middle').catch(() => {});
     xdotool('mouseup', '1');
     // (Moving back erases columns in white, tick pixels under them too, as on
     // the desktop: the picture is the export's again after End.)
     const dragged = await h.until(async () => { const st = await state(tab); return st.busy ? null : st; }, 'the drag');
-    h.check(Math.abs(dragged.pathDifference - Math.round(dragged.max / 2)) <= 2,
+    h.check(middleOf(dragged),
             '80 %: the thumb dragged to the middle of its way: the middle position', [dragged.pathDifference, dragged.max]);
     xdotool('key', 'End');
     await shows(tab, at, '80 %: End', 0.8, (st) => st.max);
