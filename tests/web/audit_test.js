@@ -57,14 +57,9 @@ async function openAt(browser, url, screen) {
   const errors = [];
   tab.on('pageerror', (e) => errors.push(String(e)));
   tab.on('console', (m) => { if (m.type() === 'error') errors.push(m.text()); });
-  if (h.ENGINE === 'chromium') {
-    await tab.emulate({viewport: {width: screen.width, height: screen.height, deviceScaleFactor: screen.ratio,
-                                  isMobile: screen.mobile, hasTouch: screen.mobile},
-                       userAgent: await browser.userAgent()});
-  } else {
-    // (Firefox's touch screen comes with its browser: see axeChecks.)
-    await h.emulate(tab, {width: screen.width, height: screen.height, ratio: screen.ratio, mobile: screen.mobile});
-  }
+  // (Firefox's touch screen comes with its browser: see axeChecks.)
+  await h.emulate(tab, {width: screen.width, height: screen.height, ratio: screen.ratio, mobile: screen.mobile,
+                        touch: screen.mobile});
   await tab.goto(url);
   await tab.waitForFunction(() => window.interferenzPage && (window.interferenzPage.ready || window.interferenzPage.problems),
                             {timeout: 30000});

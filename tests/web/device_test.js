@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program's page on the devices and in the places a school has: zoomed
-// out (a device pixel ratio below 1, Chromium's own at startup), where the
+// out (a device pixel ratio below 1, the browser's own at startup), where the
 // screen shows the desktop's window for the viewport in device pixels, every
 // pixel; a viewport that changes under the student's chart (a bar 49 px
 // high, a tablet turned to portrait and back), which keeps the chart; start
@@ -237,6 +237,11 @@ async function tabletAndFrames(browser) {
     await h.until(() => frame.evaluate((want) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === want,
                                        f.first), f.what + ': the first layout\'s path difference ' + f.first);
     await tab.evaluate(() => { const e = document.getElementById('f'); e.style.display = 'block'; e.style.width = '1024px'; e.style.height = '749px'; });
+    // Laid out for the grown frame first (WebKit resizes it a moment later,
+    // and the chart is then built up again from 0 to what it had).
+    await h.until(() => frame.evaluate(() => innerWidth === 1024 && innerHeight === 749 &&
+                                       Math.round(document.querySelector('canvas.ifz-view').getBoundingClientRect().width) === 516),
+                  f.what + ': laid out for the grown frame');
     const want = f.query.includes('400') ? 400 : 200;
     await h.until(() => frame.evaluate((w) => Number(document.querySelector('.ifz-scrollbar').getAttribute('aria-valuenow')) === w,
                                        want), f.what + ': grown, the path difference ' + want);

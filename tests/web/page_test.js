@@ -271,8 +271,11 @@ async function theMenu(browser) {
       h.check(true, 'Enter closes the message');
     }
   }
-  const screen = await tab.evaluate(() => [window.interferenzProof.screen, [screen.width, screen.height]]);
-  h.check(JSON.stringify(screen[0]) === JSON.stringify(screen[1]), 'the screen size is the browser\'s', screen);
+  // (Never smaller than the viewport with the window's caption: a browser
+  // zoomed out, or headless Chromium's 800 x 600, reports a smaller one.)
+  const screen = await tab.evaluate(() => [window.interferenzProof.screen,
+                                           [Math.max(screen.width, innerWidth), Math.max(screen.height, innerHeight + 19)]]);
+  h.check(JSON.stringify(screen[0]) === JSON.stringify(screen[1]), 'the screen size is the browser\'s, or the viewport\'s', screen);
   h.noErrors(tab, 'no errors on the console');
   await tab.close();
 }
