@@ -9,11 +9,10 @@
 //   node program_zoom_kiosk_test.js --display=:N --page=build-web/interferenz.html --program=build/interferenz --work=DIR
 'use strict';
 const path = require('path');
-const {execFileSync} = require('child_process');
 const h = require('./harness');
 
 const opt = h.options();
-const {env, xdotool, screen, exportPicture} = require('./kiosk').on(opt);
+const {xdotool, screen, exportPicture, focusBrowser} = require('./kiosk').on(opt);
 
 // The page's state: the ratio, the viewport in the program's pixels, the
 // path difference and its Max, whether a flush is pending.
@@ -93,9 +92,7 @@ async function shows(tab, at, what, ratio, byUser) {
     tab.on('console', (m) => errors.push(m.type() + ': ' + m.text()));
     await h.goto(tab, 'file://' + path.resolve(opt.page) + '?mode=multi&slits=3&open=40');
     await tab.waitForFunction(() => window.interferenzPage && window.interferenzPage.ready, {timeout: 30000});
-    const windows = execFileSync('xdotool', ['search', '--onlyvisible', '--class', h.WINDOW_CLASS[h.ENGINE]], {env})
-      .toString().trim().split('\n');
-    xdotool('windowfocus', '--sync', windows[windows.length - 1]);
+    focusBrowser();
     // Where the screen shows the page's top left: where the chart's first rows are.
     const chart = await tab.evaluate(() => {
       const c = document.querySelector('canvas.ifz-view');
