@@ -166,9 +166,8 @@ async function viewportChanges(browser) {
 async function startOptions(browser) {
   const phone = await browser.newPage();
   watchConsole(phone);
-  if (await h.emulate(phone, {width: 390, height: 734, ratio: 3, screenWidth: 390, screenHeight: 844, mobile: true, touch: true})) {
-    await onPhone(phone);
-  }
+  await h.emulate(phone, {width: 390, height: 734, ratio: 3, screenWidth: 390, screenHeight: 844, mobile: true, touch: true});
+  await onPhone(phone);
   await phone.close();
   await tabletAndFrames(browser);
 }

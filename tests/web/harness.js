@@ -163,7 +163,8 @@ function contextOf(tab) {
 // With mobile, as a phone's or tablet's browser lays pages out (Chromium's
 // alone); with touch, a touch screen where the driver can have one in an
 // open browser (Chromium's; Firefox's by launch(work, {touch: true})).
-// False where the engine's window cannot take that viewport (said by name).
+// Where the engine's window cannot be that small, the test goes on at the
+// smallest it can be, and says so.
 async function emulate(tab, {width, height, ratio = 1, screenWidth = width, screenHeight = height, mobile = false, touch = false}) {
   if (ENGINE === 'webkit') {
     // Only the window's size: the screen is the X server's.
@@ -171,11 +172,11 @@ async function emulate(tab, {width, height, ratio = 1, screenWidth = width, scre
     try {
       await tab.setViewport({width, height});
     } catch (e) {
-      if (!e.pageArea) throw e;
-      notPossible('a viewport of ' + width + ' x ' + height + ' (MiniBrowser\'s window with its toolbar gives ' + e.pageArea.join(' x ') + ')');
-      return false;
+      if (!e.pageArea || e.pageArea[0] < width || e.pageArea[1] < height) throw e;
+      notPossible('a viewport of ' + width + ' x ' + height + ' (MiniBrowser\'s window with its toolbar is wider): checked at ' +
+                  e.pageArea.join(' x '));
     }
-    return true;
+    return;
   }
   if (ENGINE === 'firefox') {
     if (mobile) notPossible('a mobile browser\'s layout (Chromium\'s emulation alone): the viewport, ratio and screen of the device');
@@ -184,13 +185,12 @@ async function emulate(tab, {width, height, ratio = 1, screenWidth = width, scre
     await tab.browser().connection.send('emulation.setScreenSettingsOverride',
       {screenArea: {width: screenWidth, height: screenHeight}, contexts: [contextOf(tab)]});
     await tab.setViewport({width, height, deviceScaleFactor: ratio});
-    return true;
+    return;
   }
   const cdp = await tab.createCDPSession();
   await cdp.send('Emulation.setDeviceMetricsOverride', {width, height, deviceScaleFactor: ratio, mobile,
                                                         screenWidth, screenHeight});
   if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-  return true;
 }
 
 // Fingers on the tab's touch screen: start, move (each point {x, y, id})
