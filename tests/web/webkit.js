@@ -223,6 +223,19 @@ class Page {
     await e.click(options);
   }
   async bringToFront() {}
+  // The page's area, once the page answers (while the window is resized,
+  // WebKitWebDriver at times cannot read a script's result).
+  async pageArea() {
+    const end = Date.now() + 20000;
+    for (;;) {
+      try {
+        return await this.evaluate(() => [innerWidth, innerHeight]);
+      } catch (e) {
+        if (Date.now() > end) throw e;
+        await new Promise((r) => setTimeout(r, 50));
+      }
+    }
+  }
   // The viewport: the window sized so that its page area is width x height.
   async setViewport({width, height, deviceScaleFactor = 1}) {
     if (deviceScaleFactor !== 1) throw new Error('WebKitWebDriver cannot set a device pixel ratio');
@@ -230,7 +243,7 @@ class Page {
     let seen = null;
     for (let i = 0; i < 4; ++i) {
       await this.call('POST', '/window/rect', {x: 0, y: 0, width: w, height: h});
-      seen = await this.evaluate(() => [innerWidth, innerHeight]);
+      seen = await this.pageArea();
       if (seen[0] === width && seen[1] === height) return;
       w += width - seen[0];
       h += height - seen[1];
