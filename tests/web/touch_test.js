@@ -518,7 +518,11 @@ async function taps(browser, d) {
     const tapped = await state(tab);
     await fresh(c);
     const start = await state(tab);
-    const clickOn = await onScreen(tab, x, r.y);
+    // Measured again on this page: a page opened again where the last one
+    // was scrolled may be told of the browser's wider viewport as it starts,
+    // and lay its window out taller for it.
+    const again = await rectOf(tab, c.selector, c.index || 0);
+    const clickOn = await onScreen(tab, c.along ? again.left + again.width * c.along : again.x, again.y);
     await tab.mouse.click(clickOn[0], clickOn[1]);
     await tab.waitForFunction(() => window.clicks > 0, {timeout: DEADLINE});
     await shown(tab);
