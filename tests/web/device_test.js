@@ -117,15 +117,24 @@ async function viewportChanges(browser) {
   const to = async (width, height) => {
     // The screen as large as the window with its caption: a tablet's browser.
     await h.emulate(tab, {width, height, screenWidth: width, screenHeight: height + CAPTION});
-    // Laid out anew: the chart has the new size's width and height.
-    await tab.waitForFunction((w, ht) => {
-      const chart = document.querySelector('canvas.ifz-view');
-      if (innerWidth !== w || innerHeight !== ht) return false;
-      if (!chart) return true;
-      const r = chart.getBoundingClientRect();
-      return Math.round(r.width) === Math.floor((w + 8) / 2) && Math.round(r.height) === ht + 27 - 140;
-    },
-                              {timeout: 20000}, width, height);
+    // Laid out anew: the chart has the new size's width and height (what
+    // the page had instead, if it never has).
+    let seen = null;
+    try {
+      await h.until(async () => {
+        seen = await tab.evaluate((w, ht) => {
+          const chart = document.querySelector('canvas.ifz-view');
+          const r = chart ? chart.getBoundingClientRect() : null;
+          const now = {viewport: [innerWidth, innerHeight], chart: r ? [Math.round(r.width), Math.round(r.height)] : null};
+          now.laidOut = innerWidth === w && innerHeight === ht &&
+                        (!r || (now.chart[0] === Math.floor((w + 8) / 2) && now.chart[1] === ht + 27 - 140));
+          return now;
+        }, width, height).catch((e) => ({error: String(e)}));
+        return seen.laidOut;
+      }, 'the layout for ' + width + ' x ' + height);
+    } catch (e) {
+      throw new Error(e.message + ': ' + JSON.stringify(seen));
+    }
   };
   await to(1024, 749);
   await h.goto(tab, page + '?mode=multi&slits=3&open=40');
@@ -421,8 +430,10 @@ async function learningPlatform(browser) {
 async function addressText(browser) {
   const tab = await browser.newPage();
   await h.goto(tab, page + '?mode=%E2%80%AEitlum&sli%E2%80%8Bts=4');
-  const items = await h.until(() => tab.$$eval('#interferenz-problems li', (l) => l.map((i) => i.textContent)).catch(() => null),
-                              'the list of what the address says');
+  // (The page says it has shown the list once the list is whole.)
+  await h.until(() => tab.evaluate(() => !!(window.interferenzPage && window.interferenzPage.problems)).catch(() => false),
+                'the list of what the address says');
+  const items = await tab.$$eval('#interferenz-problems li', (l) => l.map((i) => i.textContent));
   h.check(items.length === 2 && items[0] === '„mode=\\u202Eitlum“ in der Adresse gilt nicht; erlaubt sind grating, single oder multi.' &&
           items[1] === '„sli\\u200Bts“ in der Adresse ist keine Einstellung des Programms.' &&
           !items.join('').includes('\u202E') && !items.join('').includes('\u200B'),
