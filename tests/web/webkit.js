@@ -35,14 +35,26 @@ function freePort() {
   });
 }
 
+// What WebKitWebDriver answers once the page's web process has gone.
+const CRASHED = /page crash or hang/;
+
 class Driver {
-  constructor(base, child) { this.base = base; this.child = child; }
+  constructor(base, child) { this.base = base; this.child = child; this.recent = []; this.crashed = null; }
   async call(method, path, body) {
+    // The last calls, to say what the page was doing if its process goes.
+    const what = method + ' ' + path.replace(/^\/session\/[^/]+/, '') +
+                 (body && body.script ? ' ' + body.script.replace(/^.*?\.then\(\(\) => /, '').slice(0, 80) :
+                  body && body.url ? ' ' + body.url.slice(-80) : '');
+    this.recent = this.recent.slice(-5).concat([what]);
     const r = await fetch(this.base + path, {method, headers: {'content-type': 'application/json'},
                                              body: body === undefined ? undefined : JSON.stringify(body)});
     const json = await r.json();
-    if (!r.ok) throw new Error('WebDriver ' + method + ' ' + path + ': ' + JSON.stringify(json.value).slice(0, 500));
-    return json.value;
+    if (r.ok) return json.value;
+    const text = JSON.stringify(json.value).slice(0, 500);
+    if (!this.crashed && CRASHED.test(text)) this.crashed = this.recent.join(' | ');
+    // Every call after that fails for the same reason, said by name.
+    if (this.crashed) throw new Error('WebKit\'s web process crashed or hung (WebKitWebDriver ended the session); its last calls: ' + this.crashed);
+    throw new Error('WebDriver ' + method + ' ' + path + ': ' + text);
   }
 }
 
@@ -236,14 +248,29 @@ class Page {
       }
     }
   }
+  // The page area once it has the size of a window of rect: the driver
+  // answers when the window has it, the page takes it a moment later (on a
+  // loaded machine, after a read of the old one). What it has after 10 s
+  // otherwise.
+  async pageAreaOf(rect) {
+    const chrome = this.browserObject.chrome;
+    if (!chrome) return this.pageArea();
+    const want = [rect.width - chrome[0], rect.height - chrome[1]];
+    const end = Date.now() + 10000;
+    for (;;) {
+      const seen = await this.pageArea();
+      if ((seen[0] === want[0] && seen[1] === want[1]) || Date.now() > end) return seen;
+      await new Promise((r) => setTimeout(r, 25));
+    }
+  }
   // The viewport: the window sized so that its page area is width x height.
   async setViewport({width, height, deviceScaleFactor = 1}) {
     if (deviceScaleFactor !== 1) throw new Error('WebKitWebDriver cannot set a device pixel ratio');
-    let [w, h] = [width, height];
+    const chrome = this.browserObject.chrome || [0, 0];
+    let [w, h] = [width + chrome[0], height + chrome[1]];
     let seen = null;
     for (let i = 0; i < 4; ++i) {
-      await this.call('POST', '/window/rect', {x: 0, y: 0, width: w, height: h});
-      seen = await this.pageArea();
+      seen = await this.pageAreaOf(await this.call('POST', '/window/rect', {x: 0, y: 0, width: w, height: h}));
       if (seen[0] === width && seen[1] === height) return;
       w += width - seen[0];
       h += height - seen[1];
@@ -292,7 +319,18 @@ async function launch(work, {display, script = true}) {
   }
   const s = await driver.call('POST', '/session', {capabilities: {alwaysMatch: {
     'webkitgtk:browserOptions': {binary: MINIBROWSER, args: ['--automation'].concat(script ? [] : ['--enable-javascript=false'])}}}});
-  return new Browser(driver, s.sessionId);
+  const browser = new Browser(driver, s.sessionId);
+  // The window's size beyond its page area (MiniBrowser's toolbar), from
+  // the window as it opened, nothing resizing it.
+  const base = '/session/' + s.sessionId;
+  // (None without JavaScript: each size is then read as it comes.)
+  browser.chrome = null;
+  if (script) {
+    const rect = await driver.call('GET', base + '/window/rect');
+    const area = await driver.call('POST', base + '/execute/sync', {script: 'return [innerWidth, innerHeight];', args: []});
+    browser.chrome = [rect.width - area[0], rect.height - area[1]];
+  }
+  return browser;
 }
 
 module.exports = {launch};
