@@ -623,6 +623,9 @@ async function twoFingers(browser, d) {
   for (let dy = -10; dy >= -200; dy -= 10) await send('touchMove', two(dy));
   await send('touchEnd', []);
   await tab.waitForFunction(() => visualViewport.pageTop > 0 || scrollY > 0, {timeout: DEADLINE}).catch(() => {});
+  // A second on the page's clock after the fingers lifted, past a long
+  // press's time (600 ms): two fingers open no menu of the views.
+  await tab.waitForFunction((t) => performance.now() > t + 1000, {timeout: DEADLINE}, await tab.evaluate(() => performance.now()));
   await shown(tab);
   const w = await where(tab);
   h.check((w.top > 0 || w.y > 0) && JSON.stringify(await state(tab)) === JSON.stringify(start),

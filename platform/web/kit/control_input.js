@@ -144,6 +144,10 @@
       var press = null;
       c.el.addEventListener('pointerdown', function (e) {
         if (e.pointerType !== 'touch') return;
+        // A second finger makes it no long press (two fingers scroll).
+        if (press) clearTimeout(press);
+        press = null;
+        if (!e.isPrimary) return;
         var x = e.clientX, y = e.clientY;
         press = setTimeout(function () { press = null; Module._interferenz_view_menu(id, Math.round(x), Math.round(y)); }, 600);
       });
