@@ -409,6 +409,12 @@ QByteArray ReadAll(const QString& file) {
   return in.readAll();
 }
 
+// A table's lines as a spreadsheet reads them: without the byte order mark,
+// split at the CR LF line ends.
+QStringList CsvLines(const QString& file) {
+  return QString::fromUtf8(ReadAll(file)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+}
+
 // The SVG as rsvg-convert (librsvg) rasterises it at zoom.
 QImage Rasterised(const QString& svg, int zoom) {
   QTemporaryDir dir;
@@ -449,6 +455,18 @@ QImage CaptionMask(const QImage& with, const QImage& without) {
 }
 
 bool Masked(const QImage& mask, int x, int y) { return qGray(mask.pixel(x, y)) != 0; }
+
+// Whether a pixel of another colour than black and white (a slanted line of
+// the theory curve or the resultant) lies in the 3 x 3 pixels round (x, y).
+bool BesideColour(const QImage& v, int x, int y) {
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -1; dx <= 1; ++dx) {
+      const QRgb q = v.pixel(x + dx, y + dy) & 0xFFFFFF;
+      if (q != 0x000000 && q != 0xFFFFFF) return true;
+    }
+  }
+  return false;
+}
 
 struct VectorCase {
   const char* name;
@@ -513,20 +531,11 @@ TEST_P(VectorExport, SvgDrawsTheViewsOfThePng) {
   }
   // The columns (strokes along a column of pixels) are exact blocks at
   // scale 4, where no slanted line of the theory curve crosses their block.
-  const auto besideColour = [&](int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const QRgb q = vector.pixel(x + dx, y + dy) & 0xFFFFFF;
-        if (q != 0x000000 && q != 0xFFFFFF) return true;
-      }
-    }
-    return false;
-  };
   int blocks = 0;
   for (int x = kColumnZero + 1; x < kChartView.right() - 12; ++x) {
     for (int y = kChartView.top() + 14; y < kBaseline; ++y) {
       const QRgb p = picture.pixel(x, y) & 0xFFFFFF;
-      if (p != 0x000000 || Masked(mask, x, y) || besideColour(x, y)) continue;
+      if (p != 0x000000 || Masked(mask, x, y) || BesideColour(vector, x, y)) continue;
       ++blocks;
       for (int dy = 0; dy < 4; ++dy) {
         for (int dx = 0; dx < 4; ++dx) {
@@ -575,19 +584,10 @@ TEST_P(VectorExport, PdfIsOnePageOfTheViews) {
   // The columns and the axes (the strokes along a row or a column of
   // pixels) are where the SVG has them, as whole pixels; beside a slanted
   // line of another colour the PDF's line may be a pixel wider.
-  const auto besideColour = [&](int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-      for (int dx = -1; dx <= 1; ++dx) {
-        const QRgb q = vector.pixel(x + dx, y + dy) & 0xFFFFFF;
-        if (q != 0x000000 && q != 0xFFFFFF) return true;
-      }
-    }
-    return false;
-  };
   int same = 0;
   for (int y = kChartView.top() + 1; y < kChartView.bottom(); ++y) {
     for (int x = kColumnZero + 1; x < kChartView.right() - 12; ++x) {
-      if (Masked(mask, x, y) || (vector.pixel(x, y) & 0xFFFFFF) != 0x000000 || besideColour(x, y)) continue;
+      if (Masked(mask, x, y) || (vector.pixel(x, y) & 0xFFFFFF) != 0x000000 || BesideColour(vector, x, y)) continue;
       ASSERT_EQ(ColourName(page.pixel(x, y) & 0xFFFFFF), ColourName(0x000000)) << "(" << x << ", " << y << ")";
       ++same;
     }
@@ -714,7 +714,7 @@ TEST(CommandLine, TableHoldsTheColumnsThePictureDraws) {
   const Outcome r = Start(QStringList{"--export", png, "--table", csv, "--lang", "en"} + settings);
   ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
   const QImage picture = QImage(png).convertToFormat(QImage::Format_RGB32);
-  const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+  const QStringList lines = CsvLines(csv);
   ASSERT_EQ(lines.size(), 2 + 485);
   EXPECT_EQ(lines[0], "Path difference [px],Path difference [wavelengths],Amplitude square [fraction of the principal maximum],Column height [px]");
   EXPECT_EQ(lines[1], "\"# Multiple slit, 3 slits, open fraction 40 %, wavelength 70 px\"");
@@ -851,7 +851,7 @@ TEST(CommandLine, GermanTableUsesSemicolonsAndDecimalCommas) {
   QTemporaryDir dir;
   const QString csv = dir.filePath("werte.csv");
   ASSERT_EQ(Start({"--table", csv, "--mode", "single", "--wavelength", "80"}).exitCode, 0);
-  const QStringList lines = QString::fromUtf8(ReadAll(csv)).remove(QChar(0xFEFF)).split("\r\n", Qt::SkipEmptyParts);
+  const QStringList lines = CsvLines(csv);
   ASSERT_GE(lines.size(), 4);
   EXPECT_EQ(lines[0], "Wegdifferenz [px];Wegdifferenz [Wellenlängen];Amplitudenquadrat [Anteil am Hauptmaximum];Säulenhöhe [px]");
   EXPECT_EQ(lines[1], "# Einzelspalt, 1 Spalt, Wellenlänge 80 px");

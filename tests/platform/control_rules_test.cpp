@@ -32,6 +32,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "platform_fixture.hpp"
+#include "../support/wait_for.hpp"
 
 namespace {
 using control_rules::TSliderPart;
@@ -162,7 +163,8 @@ TEST(SliderWheelRule, GivesWhatQtsScrollBarGivesTurnByTurn) {
   }
 }
 
-QRect QtPart(const QScrollBar& bar, QStyle::SubControl part) {
+// The style's description of a scroll bar as it stands.
+QStyleOptionSlider OptionOf(const QScrollBar& bar) {
   QStyleOptionSlider option;
   option.initFrom(&bar);
   option.subControls = QStyle::SC_All;
@@ -172,6 +174,11 @@ QRect QtPart(const QScrollBar& bar, QStyle::SubControl part) {
   option.sliderPosition = option.sliderValue = bar.value();
   option.singleStep = bar.singleStep();
   option.pageStep = bar.pageStep();
+  return option;
+}
+
+QRect QtPart(const QScrollBar& bar, QStyle::SubControl part) {
+  const QStyleOptionSlider option = OptionOf(bar);
   return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
 }
 
@@ -214,14 +221,7 @@ TEST(SliderGeometryRule, IsTheDesktopStylesColumnByColumn) {
       ASSERT_EQ(Q(l.back), QtPart(*qt, QStyle::SC_ScrollBarSubLine)) << where;
       ASSERT_EQ(Q(l.forward), QtPart(*qt, QStyle::SC_ScrollBarAddLine)) << where;
       ASSERT_EQ(Q(l.track), QtPart(*qt, QStyle::SC_ScrollBarGroove)) << where;
-      QStyleOptionSlider option;
-      option.initFrom(qt);
-      option.subControls = QStyle::SC_All;
-      option.orientation = Qt::Horizontal;
-      option.minimum = g.min;
-      option.maximum = g.max;
-      option.sliderPosition = option.sliderValue = position;
-      option.singleStep = option.pageStep = 1;
+      const QStyleOptionSlider option = OptionOf(*qt);
       for (int x = -2; x < g.width + 2; ++x) {
         const QStyle::SubControl hit =
             qt->style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option, QPoint(x, 8), qt);
@@ -289,10 +289,10 @@ TEST(FieldArrivalRule, SelectsAllWhereQtsLineEditDoes) {
     other->show();
     edit->show();
     other->setFocus(Qt::OtherFocusReason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return other->hasFocus(); }));
     edit->deselect();
     edit->setFocus(reason);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return edit->hasFocus(); }));
     EXPECT_EQ(edit->selectedText() == QStringLiteral("46"), control_rules::FieldSelectsAllOnArrival(arrival))
         << "focus reason " << reason;
     delete edit;
@@ -383,7 +383,7 @@ TEST(ButtonKeyRule, IsWhatTheDesktopsButtonDoes) {
   button->OnClick = [&](TObject*) { ++clicks; };
   form.Show();
   button->SetFocus();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return QtWidget(*button)->hasFocus(); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return QtWidget(*button)->hasFocus(); }));
   for (const auto& [name, keys] : cases) {
     SCOPED_TRACE(name);
     clicks = 0;
@@ -451,10 +451,10 @@ TEST_F(RulesWindow, TabGoesWhereTheChainRuleSays) {
     for (TWinControl* from : {static_cast<TWinControl*>(a), static_cast<TWinControl*>(field),
                               static_cast<TWinControl*>(r1), static_cast<TWinControl*>(button)}) {
       from->SetFocus();
-      ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == from; }, 10000));
+      ASSERT_TRUE(WaitFor([&] { return Focused() == from; }));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
       TWinControl* wanted = control_rules::NextTabStop(Chain(), from, back);
-      ASSERT_TRUE(QTest::qWaitFor([&] { return Focused() == wanted; }, 10000))
+      ASSERT_TRUE(WaitFor([&] { return Focused() == wanted; }))
           << (back ? "Shift+Tab" : "Tab") << " from control " << from->TabOrder << " went to "
           << (Focused() ? Focused()->TabOrder : -1) << ", the rule says " << (wanted ? wanted->TabOrder : -1);
     }

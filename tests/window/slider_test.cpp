@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QExposeEvent>
 #include <QTest>
 #include <QWindow>
@@ -21,6 +20,7 @@
 #include "platform/scroll_bar.hpp"
 #include "platform/spin_edit.hpp"
 #include "window_fixture.hpp"
+#include "../support/wait_for.hpp"
 #include "platform/qt/widgets.hpp"
 
 namespace {
@@ -294,14 +294,11 @@ TEST_P(Relayout, KeepsThePathDifference) {
     FormUnderTest::ExposeAll();
     EXPECT_EQ(f.ScrollBar1->Position(), 0) << where << ": the paint draws for 0 first";
     if (step.expected > 0) {
-      QElapsedTimer waited;
-      waited.start();
-      while (f.ScrollBar1->Position() != step.expected && waited.elapsed() < 20000) QTest::qWait(10);
-      EXPECT_EQ(f.ScrollBar1->Position(), step.expected) << where;
+      EXPECT_TRUE(WaitFor([&] { return f.ScrollBar1->Position() == step.expected; })) << where;
     } else {
       QTest::qWait(50);
-      EXPECT_EQ(f.ScrollBar1->Position(), 0) << where;
     }
+    EXPECT_EQ(f.ScrollBar1->Position(), step.expected) << where;
     if (step.screenWidth > 0) {
       EXPECT_EQ(f.ScrollBar1->Max(), (step.screenWidth + 8) / 2 - 32) << where;
     }
