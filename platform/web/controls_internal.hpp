@@ -130,6 +130,11 @@ void FitLabel(TControlWidget& w);
 void FitPicture(TControlWidget& w);
 void QueueFlush(TPaintBox* box);
 std::uint32_t Composed(std::uint32_t under, std::uint32_t over);
+// A word 0xAARRGGBB as the canvas's RGBA bytes, opaque: the page hands the
+// changed rectangles straight from this memory to the canvas.
+inline std::uint32_t Rgba(std::uint32_t v) {
+  return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+}
 // The tab chain (tab_chain.cpp).
 std::vector<TWinControl*>& TabChain();
 bool IsTabStop(TWinControl* c);

@@ -75,8 +75,6 @@ int LookWidth = 0, LookHeight = 0;
 // How far round its bounds a control's look may draw [px].
 constexpr int kLookMargin = 8;
 
-// A word 0xAARRGGBB as the canvas's RGBA bytes, opaque.
-std::uint32_t Rgba(std::uint32_t v) { return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu); }
 }  // namespace
 
 namespace web_controls {

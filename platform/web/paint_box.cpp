@@ -57,10 +57,6 @@ std::uint32_t Composed(std::uint32_t under, std::uint32_t over) {
 }  // namespace web_controls
 
 namespace {
-// Opaque, in the byte order of the canvas's ImageData, so that the page
-// hands the changed rectangles straight from this memory to the canvas.
-std::uint32_t Rgba(std::uint32_t v) { return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu); }
-
 // The pixels the page is handed in tiles of this size [px], each only where
 // its pixels changed: what the views' drawing touched is often far more
 // than what changed (a background drawn again, a column over white), and

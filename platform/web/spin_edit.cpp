@@ -42,7 +42,6 @@ void TSpinEdit::SetValue(long long v) {
   SetText(std::to_string(v));
 }
 
-
 void TSpinEdit::SetStepButtonNames(const std::string& up, const std::string& down) {
   ifz_spin_names(Widget()->id, up.c_str(), down.c_str());
 }

@@ -105,7 +105,8 @@
         if (Module._interferenz_scroll_wheel(id, e.wheelDeltaX || 0, e.wheelDeltaY || 0, shiftState(e))) e.preventDefault();
       }, {passive: false});
       // Two fingers scrolling over the slider turn it as the wheel does: a
-      // notch for every 15 CSS px the fingers move, up or left towards the end.
+      // notch for every panPerNotch CSS px the fingers move, up or left towards the end.
+      var panPerNotch = 15;
       // The first finger's press, which a second one takes back.
       var pan = null, before = null;
       var fingers = function (e) {
@@ -128,9 +129,9 @@
         var now = fingers(e);
         pan.left += pan.at - now;
         pan.at = now;
-        var notches = pan.left > 0 ? Math.floor(pan.left / 15) : Math.ceil(pan.left / 15);
+        var notches = pan.left > 0 ? Math.floor(pan.left / panPerNotch) : Math.ceil(pan.left / panPerNotch);
         if (notches === 0) return;
-        pan.left -= notches * 15;
+        pan.left -= notches * panPerNotch;
         // Each a notch of the wheel, down towards the end.
         for (var k = 0; k < Math.abs(notches); ++k) Module._interferenz_scroll_wheel(id, 0, notches > 0 ? -120 : 120, 0);
       }, {passive: false});
